@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ferolka {
+
+// The summary of the last completed calculation. The muzzle velocity is not stored here: it is
+// PelletVelocity[StepCount] of the shot history.
+struct ShotSummary {
+    double MaxPressure = 0;       // MPa, over entries 0..StepCount-1
+    double MaxPistonVelocity = 0; // m/s
+    double MaxTemperature = 0;    // K
+    double MuzzleEnergy = 0;      // J
+};
+
+} // namespace ferolka
