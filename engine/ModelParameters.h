@@ -1,0 +1,66 @@
+#pragma once
+// The engine's working vector: the working copy of the shot state that the equations of motion
+// read, the model's parameters in SI units and the integrator's two time scalars. The program
+// owns one; tests make their own.
+
+#include <array>
+#include <cstddef>
+
+#include "engine/WeaponInputs.h"
+
+namespace ferolka {
+
+inline constexpr std::size_t ShotStateSize = 5;
+
+// Piston travel (m), piston velocity (m/s), pellet travel (m), pellet velocity (m/s) and the
+// product of air pressure and air volume (J), indexed by the constants of StateComponent.
+using ShotState = std::array<double, ShotStateSize>;
+
+namespace StateComponent {
+inline constexpr unsigned PistonTravel = 0;
+inline constexpr unsigned PistonVelocity = 1;
+inline constexpr unsigned PelletTravel = 2;
+inline constexpr unsigned PelletVelocity = 3;
+inline constexpr unsigned PressureVolume = 4;
+} // namespace StateComponent
+
+// The 26 slots in their fixed order (slot number in the comments), then the integrator's scalars.
+struct ModelParameters {
+    ShotState Working = {};                 // 0-4: working state, written by the integrator
+    double BoreDiameter = 0;                // 5: d, m
+    double PelletMass = 0;                  // 6: m_b, kg
+    double PistonMass = 0;                  // 7: M_p, kg
+    double SpringMass = 0;                  // 8: M_s, kg
+    double SpringRate = 0;                  // 9: c, N/m
+    double MinSpringForce = 0;              // 10: F_min, N (at the end of the stroke)
+    double AtmosphericPressure = 0;         // 11: p_a, Pa
+    double AdiabaticExponent = 0;           // 12: kappa
+    double PistonArea = 0;                  // 13: A_p, m2 (pi taken as 3.14159)
+    double SealArea = 0;                    // 14: A_s, m2, lateral area of the seal's band
+    double FrictionCoefficient = 0;         // 15: mu
+    double BarrelResistance = 0;            // 16: K
+    double SecondaryWorkCoefficient = 0;    // 17: phi, fictitious-mass coefficient of the pellet
+    double BoreArea = 0;                    // 18: A_b, m2 (0.82 d^2)
+    double InitialVolume = 0;               // 19: V_0, m3, air in front of the cocked piston
+    double StartPressure = 0;               // 20: p_0, Pa, overpressure that releases the pellet
+    double Stroke = 0;                      // 21: s, m
+    double BarrelLength = 0;                // 22: L, m
+    double AirMass = 0;                     // 23: m_a, kg
+    double BoreFlowResistance = 0;          // 24: lambda, built in (0.01)
+    double DeadLength = 0;                  // 25: l_0, m, built in (0.022)
+
+    double TimeStep = 0;    // dt, s
+    double CurrentTime = 0; // s, the integrator's clock; recorded into the time history only
+};
+
+inline constexpr int ModelParameterSlotCount = 26;
+
+// Writes slots 5-16, 18 and 20-22 and TimeStep from converted inputs; leaves 0-4, 17, 19 and
+// 23-25 alone. Requires SpringStrokeMm > 0 (the spring rate divides by it). Checks nothing else.
+void DeriveModelParameters(const WeaponInputs& inputs, ModelParameters& parameters);
+
+// Writes the built-in constants and the slots derived from other slots: 24, 25, 19, 23, 17, in
+// that order. Requires validated parameters (PelletMass > 0).
+void CompleteModelParameters(ModelParameters& parameters);
+
+} // namespace ferolka
