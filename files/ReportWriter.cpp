@@ -1,0 +1,113 @@
+#include "files/ReportWriter.h"
+
+#include <array>
+
+#include <QSaveFile>
+
+#include "files/CodePage1250.h"
+#include "files/FilePath.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+struct ReportLine {
+    const char* Label; // one blank, the label, the colon
+    int Blanks;        // between the colon and the number field
+};
+
+// Edit1 to Edit16. The numbers start in column 33, except on the lines of the barrel length and
+// the two spring forces (column 32): the layout the reports have always had.
+constexpr std::array<ReportLine, InputFieldCount> InputLines = {{
+    {" Ráže [mm]:", 21},
+    {" Hmotnost střely [g]:", 11},
+    {" Délka hlavně [mm]:", 12},
+    {" Koeficient odporu hlavně [-]:", 2},
+    {" Počáteční tlak [MPa]:", 10},
+    {" Hmotnost pístu [kg]:", 11},
+    {" Průměr pístu [mm]:", 13},
+    {" Koeficient tření [-]:", 10},
+    {" Výška těsnění [mm]:", 12},
+    {" Hmotnost pružiny [kg]:", 9},
+    {" Minimální síla [N]:", 11},
+    {" Maximální síla [N]:", 11},
+    {" Zdvih pružiny [mm]:", 12},
+    {" Adiabatický exponent [-]:", 6},
+    {" Atmosférický tlak [MPa]:", 7},
+    {" Krok výpočtu [ms]:", 13},
+}};
+
+constexpr const char* Hyphens = "--------------------------------------------------\n";
+
+// The report in UTF-8 with "\n" line breaks; the conversion to the file's form comes after.
+class ReportText {
+  public:
+    void Add(std::string_view text) { text_ += text; }
+    void AddNumber(const ReportLine& line, double value, int width, std::string_view after) {
+        text_ += '\n';
+        text_ += line.Label;
+        text_.append(line.Blanks, ' ');
+        text_ += FormatFixed(value, width, 3);
+        text_ += after;
+    }
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+std::string ToFileBytes(const std::string& utf8) {
+    std::string withCrLf;
+    withCrLf.reserve(utf8.size() + 40);
+    for (char c : utf8) {
+        if (c == '\n') withCrLf += '\r';
+        withCrLf += c;
+    }
+    return Utf8ToCp1250(withCrLf);
+}
+
+} // namespace
+
+std::string BuildReport(std::string_view weaponName, const FieldTexts& fields, char decimalSeparator,
+                        const ShotSummary& summary, double muzzleVelocity) {
+    // Convert every field first: a bad field then stops the save before anything is written.
+    std::array<double, InputFieldCount> values{};
+    for (int i = 0; i < InputFieldCount; ++i)
+        values[i] = StrToFloat(fields[i], decimalSeparator);
+
+    ReportText report;
+    report.Add("\n       *** Vnitřní balistika Ferolka *** \n");
+    report.Add(Hyphens);
+    report.Add("                 Hvozdan, 2007 \n");
+    report.Add(Hyphens);
+    report.Add("\n Zbraň: ");
+    report.Add(weaponName);
+    report.Add(" \n");
+    for (int i = 0; i < InputFieldCount - 1; ++i)
+        report.AddNumber(InputLines[i], values[i], 6, "  ");
+    report.AddNumber(InputLines[InputFieldCount - 1], values[InputFieldCount - 1], 6, " \n ");
+    report.Add("\n                 *** Výpočet *** \n");
+    report.Add(Hyphens);
+    report.AddNumber({" Maximální tlak:", 11}, summary.MaxPressure, 9, "  MPa");
+    report.AddNumber({" Max.rychlost pístu:", 9}, summary.MaxPistonVelocity, 7, "  m/s");
+    report.AddNumber({" Max.teplota v hlavni:", 7}, summary.MaxTemperature, 7, "  K");
+    report.AddNumber({" Rychlost střely:", 10}, muzzleVelocity, 9, "  m/s");
+    report.AddNumber({" Energie střely:", 11}, summary.MuzzleEnergy, 9, "  J");
+    return ToFileBytes(report.Text());
+}
+
+void SaveReport(const std::filesystem::path& path, std::string_view weaponName, const FieldTexts& fields,
+                char decimalSeparator, const ShotSummary& summary, double muzzleVelocity) {
+    const std::string bytes = BuildReport(weaponName, fields, decimalSeparator, summary, muzzleVelocity);
+
+    // QSaveFile writes a temporary file beside the target and renames it over the target only on
+    // commit, so a failure at any point leaves the old file untouched.
+    QSaveFile file(PathToQString(path));
+    if (!file.open(QIODevice::WriteOnly)) ShowErrorAndAbort(ReportNotSavedText);
+    const auto written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written != static_cast<qint64>(bytes.size()) || !file.commit()) ShowErrorAndAbort(ReportNotSavedText);
+}
+
+} // namespace ferolka

@@ -1,0 +1,35 @@
+#pragma once
+// The report file written by the save command: a fixed header, the weapon name, the sixteen
+// inputs with three decimals and the five results of the last calculation, in 33 lines of
+// code page 1250 with CR LF line breaks and no line break after the last line. The load
+// command reads the name and the inputs back (ParameterLoader.h).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/ShotSummary.h"
+#include "engine/WeaponInputs.h"
+
+namespace ferolka {
+
+// Shown when the report file cannot be created or written.
+inline constexpr const char* ReportNotSavedText = "Soubor neuložen";
+
+// The report's bytes. weaponName is UTF-8 and is written exactly as given (a character code
+// page 1250 lacks becomes "?"). Each field text is converted with StrToFloat and
+// decimalSeparator, Edit1 to Edit16 in order; the first text that is not a number throws its
+// ConvertError (a number beyond the double range its FloatingPointError). Numbers are written
+// with a point whatever the separator. summary holds the last completed calculation's results
+// and muzzleVelocity (m/s) its PelletVelocity[StepCount].
+std::string BuildReport(std::string_view weaponName, const FieldTexts& fields, char decimalSeparator,
+                        const ShotSummary& summary, double muzzleVelocity);
+
+// Builds the report and writes it to path, replacing an existing file only once the whole report
+// is written (a save that fails leaves the old file as it was and no partial file behind).
+// A field that is not a number throws as BuildReport does before the file is touched; a file
+// that cannot be written shows ReportNotSavedText and ends the command (ShowErrorAndAbort).
+void SaveReport(const std::filesystem::path& path, std::string_view weaponName, const FieldTexts& fields,
+                char decimalSeparator, const ShotSummary& summary, double muzzleVelocity);
+
+} // namespace ferolka
