@@ -35,6 +35,7 @@ void Store(double& slot, double value) {
 } // namespace
 
 void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters) {
+    ClearFloatingPointFaults();
     const FieldReader edit(fields, decimalSeparator);
     ModelParameters& p = parameters;
     Store(p.BoreDiameter, formulas::BoreDiameter(edit(1)));

@@ -24,7 +24,8 @@ using SummaryLines = std::array<std::string, 7>;
 // check on Edit13, Edit12 and 13, 13, 14, 15, 16. A bad text throws ConvertError at the first
 // bad field met in that order, an overflowing value FloatingPointError; slots derived before
 // it keep their new values. A stroke that is not positive ends with InvalidParametersText
-// through ShowErrorAndAbort before the spring rate divides by it.
+// through ShowErrorAndAbort before the spring rate divides by it. Clears the floating-point
+// flags first.
 void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters);
 
 // True when all seventeen derived values the model divides by or relies on are positive.

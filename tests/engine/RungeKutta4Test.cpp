@@ -1,0 +1,69 @@
+// Accuracy of the stepper alone, on problems with known solutions.
+#include <array>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/RungeKutta4.h"
+
+using namespace ferolka;
+
+namespace {
+
+// Integrates to t = 1 in n steps the way the shot does (time reset to i dt before each step)
+// and returns the largest error against the exact solution at the end.
+template <std::size_t N, class System, class Exact>
+double ErrorAtOne(const System& system, std::array<double, N> y, const Exact& exact, int n) {
+    const double dt = 1.0 / n;
+    std::array<double, N> working{};
+    double time = 0;
+    for (int i = 0; i < n; ++i) {
+        time = static_cast<double>(i) * dt;
+        RungeKutta4Step(system, y, working, time, dt);
+    }
+    EXPECT_NEAR(time, 1.0, 1e-12);
+    const std::array<double, N> expected = exact(1.0);
+    double error = 0;
+    for (std::size_t j = 0; j < N; ++j) error = std::max(error, std::abs(y[j] - expected[j]));
+    return error;
+}
+
+template <class ErrorOf> void ExpectFourthOrder(const ErrorOf& errorOf) {
+    double previous = errorOf(8);
+    for (int n : {16, 32, 64}) {
+        const double error = errorOf(n);
+        const double ratio = previous / error;
+        EXPECT_GT(ratio, 14.0) << n << " steps";
+        EXPECT_LT(ratio, 18.0) << n << " steps";
+        previous = error;
+    }
+}
+
+TEST(RungeKutta4Accuracy, OscillatorErrorShrinksSixteenfoldPerHalvedStep) {
+    // x'' = -x from x = 1, v = 0: x = cos t, v = -sin t.
+    const auto oscillator = [](const std::array<double, 2>& x, std::array<double, 2>& dxdt) {
+        dxdt[0] = x[1];
+        dxdt[1] = -x[0];
+    };
+    const auto exact = [](double t) { return std::array<double, 2>{std::cos(t), -std::sin(t)}; };
+    ExpectFourthOrder([&](int n) { return ErrorAtOne(oscillator, std::array<double, 2>{1, 0}, exact, n); });
+}
+
+TEST(RungeKutta4Accuracy, NonlinearDecayErrorShrinksSixteenfoldPerHalvedStep) {
+    // y' = -y^2 from y = 1: y = 1 / (1 + t).
+    const auto decay = [](const std::array<double, 1>& y, std::array<double, 1>& dydt) { dydt[0] = -y[0] * y[0]; };
+    const auto exact = [](double t) { return std::array<double, 1>{1 / (1 + t)}; };
+    ExpectFourthOrder([&](int n) { return ErrorAtOne(decay, std::array<double, 1>{1}, exact, n); });
+}
+
+TEST(RungeKutta4Accuracy, CubicIsIntegratedExactly) {
+    // y' = 3 t^2 written autonomously (t' = 1): fourth order integrates it without error.
+    const auto cubic = [](const std::array<double, 2>& x, std::array<double, 2>& dxdt) {
+        dxdt[0] = 1;
+        dxdt[1] = 3 * x[0] * x[0];
+    };
+    const auto exact = [](double t) { return std::array<double, 2>{t, t * t * t}; };
+    EXPECT_LT(ErrorAtOne(cubic, std::array<double, 2>{0, 0}, exact, 4), 1e-15);
+}
+
+} // namespace
