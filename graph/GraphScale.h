@@ -1,0 +1,41 @@
+#pragma once
+// Axis ranges, label precision and the mapping between data values and host pixels.
+//
+// The plot area of a host W x H pixels runs from x = 35 (XMin) to x = W - 20 (XMax) and from
+// y = H - 35 (YMin) up to y = 20 (YMax); pixel rows grow downwards.
+
+#include "graph/GraphStore.h"
+
+namespace ferolka {
+
+// x rounded to n >= 0 decimal places, halves away from zero; magnitudes below 1e-12 become 0.
+// Every number the graph shows as text goes through this first.
+double RoundToDecimals(double x, int n);
+
+// Decimal places of labels for an axis span d = |min - max|: 0 from 10 up, 1 from 1, 2 from 0.1,
+// 3 from 0.01, 4 from 0.001, else 5.
+int DecimalsForSpan(double d);
+
+// One graph's ranges together with its host's size: what every mapping reads.
+struct PlotFrame {
+    int Width = 0;  // host width, pixels
+    int Height = 0; // host height, pixels
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+};
+
+PlotFrame MakePlotFrame(const GraphStore& store, int g, int width, int height);
+
+// Data value to a pixel coordinate of the host, as a real (drawing truncates it).
+double DataToPixelX(const PlotFrame& frame, double x);
+double DataToPixelY(const PlotFrame& frame, double y);
+// Pixel coordinate of the host to a data value.
+double PixelToDataX(const PlotFrame& frame, double px);
+double PixelToDataY(const PlotFrame& frame, double py);
+
+// Sets graph g's ranges to the extent of its active series (walked with the shot's stepCount),
+// with the maxima widened by 5 %, and its label decimals from the widened spans. No active series:
+// 0 to 1.05 on both axes. A flat Y series gets YMin * 0.95. The maxima start at 1e-20, so data that
+// stays below zero tops out at practically 0. Does not redraw.
+void AutoScale(GraphStore& store, int g, int stepCount);
+
+} // namespace ferolka
