@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include <QSaveFile>
-
+#include "files/AtomicFile.h"
 #include "files/CodePage1250.h"
-#include "files/FilePath.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
@@ -101,13 +99,7 @@ std::string BuildReport(std::string_view weaponName, const FieldTexts& fields, c
 void SaveReport(const std::filesystem::path& path, std::string_view weaponName, const FieldTexts& fields,
                 char decimalSeparator, const ShotSummary& summary, double muzzleVelocity) {
     const std::string bytes = BuildReport(weaponName, fields, decimalSeparator, summary, muzzleVelocity);
-
-    // QSaveFile writes a temporary file beside the target and renames it over the target only on
-    // commit, so a failure at any point leaves the old file untouched.
-    QSaveFile file(PathToQString(path));
-    if (!file.open(QIODevice::WriteOnly)) ShowErrorAndAbort(ReportNotSavedText);
-    const auto written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size()) || !file.commit()) ShowErrorAndAbort(ReportNotSavedText);
+    if (!WriteFileAtomically(path, bytes)) ShowErrorAndAbort(ReportNotSavedText);
 }
 
 } // namespace ferolka

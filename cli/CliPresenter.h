@@ -1,0 +1,23 @@
+#pragma once
+// Where ferolka-cli shows the messages the windows show in a box: standard error, one line
+// each, naming the file the failing step worked on.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Errors.h"
+
+namespace ferolka::cli {
+
+class CliPresenter : public MessagePresenter {
+  public:
+    // Writes "ferolka-cli: FILE: text" (or "ferolka-cli: text" before any file is set).
+    void ShowMessage(const std::string& text) override;
+    // The file named by the following messages.
+    void SetFile(const std::filesystem::path& file) { file_ = file.string(); }
+
+  private:
+    std::string file_;
+};
+
+} // namespace ferolka::cli

@@ -1,0 +1,26 @@
+#include "cli/ParamsCommand.h"
+
+#include <cstdio>
+
+#include "cli/ExitCodes.h"
+#include "files/ParameterLoader.h"
+#include "platform/HandlerBoundary.h"
+
+namespace ferolka::cli {
+
+int ExecuteParams(const CliOptions& options, CliPresenter& presenter) {
+    LoadedParameters loaded;
+    const bool finished = RunHandler([&] {
+        presenter.SetFile(options.InputFile);
+        loaded = LoadParameters(options.InputFile, '.');
+    });
+    if (!finished) return ExitFailure;
+
+    std::string text = loaded.Name + '\n';
+    for (const std::string& field : loaded.Fields)
+        text += field + '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return ExitSuccess;
+}
+
+} // namespace ferolka::cli

@@ -1,0 +1,47 @@
+// ferolka-cli: the calculation and the file commands without the windows.
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/CliPresenter.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitCodes.h"
+#include "cli/ParamsCommand.h"
+#include "cli/RunCommand.h"
+
+using namespace ferolka;
+using namespace ferolka::cli;
+
+int main(int argc, char** argv) {
+    // Take the C locale from the environment as the windowed program does (Qt sets it), so the
+    // command line gives the same texts as the windows under every locale.
+    std::setlocale(LC_ALL, "");
+
+    CliOptions options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "ferolka-cli: %s\n%s", error.what(), UsageText());
+        return ExitUsage;
+    }
+
+    CliPresenter presenter;
+    ScopedPresenter scope(presenter);
+    int status = ExitSuccess;
+    switch (options.Command) {
+    case CliCommand::Help:
+        std::fputs(HelpText(), stdout);
+        break;
+    case CliCommand::Run:
+        status = ExecuteRun(options, presenter);
+        break;
+    case CliCommand::Params:
+        status = ExecuteParams(options, presenter);
+        break;
+    }
+    // Output that cannot be written (a full disk, a closed pipe) is a failed run.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = ExitFailure;
+    return status;
+}

@@ -1,0 +1,17 @@
+#include "files/AtomicFile.h"
+
+#include <QSaveFile>
+
+#include "files/FilePath.h"
+
+namespace ferolka {
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    // An uncommitted QSaveFile removes its temporary file when it goes out of scope.
+    QSaveFile file(PathToQString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.write(bytes.data(), size) == size && file.commit();
+}
+
+} // namespace ferolka

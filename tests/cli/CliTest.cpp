@@ -1,0 +1,247 @@
+// Runs the built ferolka-cli as a user would and checks what it prints, writes and returns.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "files/CodePage1250.h"
+#include "files/FilePath.h"
+
+using namespace ferolka;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
+const fs::path ReferenceExample = ExamplesDir / "reference-4.5mm.txt";
+
+const std::string ReferenceMemo = "-----------------------------------------------------\n"
+                                  " Počet kroků:             1124 \n"
+                                  " Maximální tlak:           4.70  MPa\n"
+                                  " Max. rychlost pístu:    8.81  m/s\n"
+                                  " Max. teplota:          813.18  K\n"
+                                  " Rychlost střely:      188.34  m/s\n"
+                                  " Energie střely:           8.87  J\n";
+
+struct CliResult {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+CliResult RunCli(const std::vector<std::string>& arguments) {
+    QStringList qArguments;
+    for (const std::string& argument : arguments)
+        qArguments << PathToQString(argument);
+    QProcess process;
+    process.start(QString::fromUtf8(FEROLKA_CLI), qArguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << "ferolka-cli did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::string& lineEnd) {
+    std::vector<std::string> lines;
+    size_t begin = 0;
+    for (size_t end; (end = text.find(lineEnd, begin)) != std::string::npos; begin = end + lineEnd.size())
+        lines.push_back(text.substr(begin, end - begin));
+    if (begin < text.size()) lines.push_back(text.substr(begin));
+    return lines;
+}
+
+// A parameter file in the loader's minimal form.
+void WriteParameterFile(const fs::path& path, const std::string& name,
+                        const std::vector<std::string>& values) {
+    std::string text = "\r\n *** \r\n Zbraň:" + name + "\r\n";
+    for (const std::string& value : values)
+        text += " X: " + value + "\r\n";
+    WriteBytes(path, Utf8ToCp1250(text));
+}
+
+const std::vector<std::string> ReferenceValues = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
+                                                  "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+
+class CliTest : public testing::Test {
+  protected:
+    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(CliTest, ReferenceGunPrintsExactlyTheSevenMemoLines) {
+    const CliResult result = RunCli({"run", ReferenceExample.string()});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Out, ReferenceMemo);
+    EXPECT_EQ(result.Err, "");
+
+    // The same from a hand-made file with a long Czech name and blanks in its path.
+    const fs::path folder = Dir() / "Zkušební složka";
+    fs::create_directory(folder);
+    const fs::path input = folder / "Vzduchová pistole – referenční zkouška.txt";
+    WriteParameterFile(input, "Referenční", ReferenceValues);
+    EXPECT_EQ(RunCli({"run", input.string()}).Out, ReferenceMemo);
+}
+
+TEST_F(CliTest, StepLimitEndsWithItsMessageAndWritesNoOutput) {
+    std::vector<std::string> values = ReferenceValues;
+    values[15] = "0.001";
+    const fs::path input = Dir() / "krok.txt";
+    WriteParameterFile(input, "x", values);
+    const fs::path csv = Dir() / "průběh.csv";
+    const fs::path report = Dir() / "zpráva.txt";
+    WriteBytes(report, "old");
+
+    const CliResult result =
+        RunCli({"run", input.string(), "--csv", csv.string(), "--report", report.string()});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "ferolka-cli: " + input.string() +
+                              ": Dosaženo maximálního počtu kroků 10000. Zvětšete krok.\n");
+    EXPECT_FALSE(fs::exists(csv));
+    EXPECT_EQ(ReadBytes(report), "old");
+}
+
+TEST_F(CliTest, ReportRoundTripChangesOnlyTheNameLineByOneBlankAtEachEnd) {
+    const fs::path b = Dir() / "B.txt";
+    const fs::path c = Dir() / "C.txt";
+    ASSERT_EQ(RunCli({"run", ReferenceExample.string(), "--report", b.string()}).ExitCode, 0);
+    ASSERT_EQ(RunCli({"run", b.string(), "--report=" + c.string()}).ExitCode, 0);
+
+    std::vector<std::string> lines[3] = {Lines(ReadBytes(ReferenceExample), "\r\n"),
+                                         Lines(ReadBytes(b), "\r\n"), Lines(ReadBytes(c), "\r\n")};
+    for (const auto& file : lines)
+        ASSERT_EQ(file.size(), 33u);
+    EXPECT_EQ(Cp1250ToUtf8(lines[0][6]), " Zbraň: Referenční pistole 4,5 mm ");
+    EXPECT_EQ(Cp1250ToUtf8(lines[1][6]), " Zbraň:  Referenční pistole 4,5 mm  ");
+    EXPECT_EQ(Cp1250ToUtf8(lines[2][6]), " Zbraň:   Referenční pistole 4,5 mm   ");
+    for (auto& file : lines)
+        file[6].clear();
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(lines[2], lines[1]);
+}
+
+TEST_F(CliTest, ParamsPrintsTheSeventeenTextsTheLoadCommandSets) {
+    const CliResult result = RunCli({"params", ReferenceExample.string()});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Err, "");
+    std::string expected = " Referenční pistole 4,5 mm \n";
+    for (const std::string& value : ReferenceValues)
+        expected += value + "\n";
+    EXPECT_EQ(result.Out, expected);
+}
+
+TEST_F(CliTest, CsvHoldsAHeaderAndOneRowPerEntryUpToStepCount) {
+    const fs::path csv = Dir() / "průběh výstřelu.csv";
+    ASSERT_EQ(RunCli({"run", ReferenceExample.string(), "--csv", csv.string()}).ExitCode, 0);
+    const std::vector<std::string> rows = Lines(ReadBytes(csv), "\n");
+    ASSERT_EQ(rows.size(), 1126u); // header and entries 0..1124
+    EXPECT_EQ(rows[0],
+              "step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,piston_velocity_m_s,"
+              "pressure_MPa,temperature_K");
+    EXPECT_TRUE(rows[1].starts_with("0,0.01,0,0,")) << rows[1];
+    EXPECT_TRUE(rows[1125].starts_with("1124,")) << rows[1125];
+    // The muzzle velocity in full, rounded as the memo shows it.
+    EXPECT_NE(rows[1125].find(",188.33"), std::string::npos) << rows[1125];
+    for (const std::string& row : rows)
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 7) << row;
+}
+
+TEST_F(CliTest, FailuresNameTheFileAndReturnStatus1) {
+    const fs::path missing = Dir() / "chybí.txt";
+    const fs::path notes = Dir() / "poznámky.txt";
+    WriteBytes(notes, "bez hvězdičky");
+    const fs::path badOutput = Dir() / "není složka" / "výstup.csv";
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::string Err;
+    };
+    const Case cases[] = {
+        {{"run", missing.string()}, missing.string() + ": Soubor nenačten"},
+        {{"params", missing.string()}, missing.string() + ": Soubor nenačten"},
+        {{"run", notes.string()}, notes.string() + ": Nejedná se o soubor s parametry"},
+        {{"run", ReferenceExample.string(), "--csv", badOutput.string()},
+         badOutput.string() + ": Soubor neuložen"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.Arguments);
+        EXPECT_EQ(result.ExitCode, 1) << c.Err;
+        EXPECT_EQ(result.Out, "") << c.Err;
+        EXPECT_EQ(result.Err, "ferolka-cli: " + c.Err + "\n");
+    }
+    std::vector<std::string> values = ReferenceValues;
+    values[12] = "0";
+    WriteParameterFile(Dir() / "zdvih.txt", "x", values);
+    EXPECT_EQ(RunCli({"run", (Dir() / "zdvih.txt").string()}).Err,
+              "ferolka-cli: " + (Dir() / "zdvih.txt").string() +
+                  ": Jeden nebo více parametrů špatně zadány.\n");
+}
+
+TEST_F(CliTest, WrongUsageShowsTheUsageOnStandardErrorWithStatus2) {
+    const std::string file = ReferenceExample.string();
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"sweep", file},
+        {"run"},
+        {"run", file, file},
+        {"run", file, "--csv"},
+        {"run", file, "--csv", "--report", "x"},
+        {"run", file, "--csv=", "x"},
+        {"run", file, "--csv", "a", "--csv", "b"},
+        {"run", file, "--plot", "x"},
+        {"params", file, "--report", "x"},
+    };
+    for (const auto& arguments : cases) {
+        const CliResult result = RunCli(arguments);
+        const std::string what = arguments.empty() ? "(none)" : arguments[0] + " ... " + arguments.back();
+        EXPECT_EQ(result.ExitCode, 2) << what;
+        EXPECT_EQ(result.Out, "") << what;
+        EXPECT_TRUE(result.Err.starts_with("ferolka-cli: ")) << result.Err;
+        EXPECT_NE(result.Err.find("Použití:"), std::string::npos) << what;
+    }
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"run", file, "-h"}}) {
+        const CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(result.Err, "");
+        EXPECT_NE(result.Out.find("ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP]"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(CliTest, EveryExampleLoadsRunsAndHoldsItsOwnResults) {
+    int examples = 0;
+    for (const auto& entry : fs::directory_iterator(ExamplesDir)) {
+        if (entry.path().extension() != ".txt") continue;
+        ++examples;
+        SCOPED_TRACE(entry.path().filename().string());
+        const fs::path rerun = Dir() / entry.path().filename();
+        const CliResult result = RunCli({"run", entry.path().string(), "--report", rerun.string()});
+        ASSERT_EQ(result.ExitCode, 0) << result.Err;
+        EXPECT_EQ(Lines(result.Out, "\n").size(), 7u);
+        // The results block is what the program computes from the example's inputs today.
+        const auto original = Lines(ReadBytes(entry.path()), "\r\n");
+        const auto again = Lines(ReadBytes(rerun), "\r\n");
+        ASSERT_EQ(original.size(), 33u);
+        ASSERT_EQ(again.size(), 33u);
+        for (size_t line = 7; line < 33; ++line)
+            EXPECT_EQ(again[line], original[line]) << "line " << line + 1;
+    }
+    EXPECT_GE(examples, 3);
+}
+
+} // namespace
