@@ -22,19 +22,31 @@ void DrawSeries(Canvas& canvas, const GraphStore& store, const PlotFrame& frame,
     const std::int32_t style = store.SeriesStyle[g][s];
     const bool line = style == StyleLine || style == StyleLineCircles;
     const bool circles = style == StyleCircles || style == StyleLineCircles;
-    auto px = [&](int i) { return ToCanvasCoordinate(DataToPixelX(frame, xs[i])); };
-    auto py = [&](int i) { return ToCanvasCoordinate(DataToPixelY(frame, ys[i])); };
 
-    canvas.MoveTo(px(0), py(0));
+    double fromX = DataToPixelX(frame, xs[0]), fromY = DataToPixelY(frame, ys[0]);
+    canvas.MoveTo(ToCanvasCoordinate(fromX), ToCanvasCoordinate(fromY));
     if (!line && !circles) return;
     const int count = SeriesLength(store, g, s, stepCount);
     for (int i = 0; i < count; ++i) {
-        const int x = px(i), y = py(i);
-        if (line)
-            canvas.LineTo(x, y);
-        else
+        const double toX = DataToPixelX(frame, xs[i]), toY = DataToPixelY(frame, ys[i]);
+        const int x = ToCanvasCoordinate(toX), y = ToCanvasCoordinate(toY);
+        if (line) {
+            double ax = fromX, ay = fromY, bx = toX, by = toY;
+            if (!ClipToCanvasRange(ax, ay, bx, by)) {
+                // Wholly beyond the canvas's range: nothing of it can show.
+            } else if (ax == fromX && ay == fromY && bx == toX && by == toY) {
+                canvas.LineTo(x, y);
+            } else {
+                // A point far off after a deep zoom: draw the part within range, on the true line.
+                canvas.MoveTo(ToCanvasCoordinate(ax), ToCanvasCoordinate(ay));
+                canvas.LineTo(ToCanvasCoordinate(bx), ToCanvasCoordinate(by));
+            }
             canvas.MoveTo(x, y);
+        } else {
+            canvas.MoveTo(x, y);
+        }
         if (circles) canvas.Ellipse(x + 4, y + 4, x - 4, y - 4);
+        fromX = toX, fromY = toY;
     }
 }
 

@@ -44,6 +44,37 @@ int ToCanvasCoordinate(double value) {
     return static_cast<int>(value); // truncates toward zero
 }
 
+bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1) {
+    const double limit = CanvasCoordinateLimit;
+    auto within = [limit](double v) { return v >= -limit && v <= limit; };
+    if (within(x0) && within(y0) && within(x1) && within(y1)) return true;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+        for (double* v : {&x0, &y0, &x1, &y1}) *v = std::isnan(*v) ? 0.0 : std::clamp(*v, -limit, limit);
+        return true;
+    }
+    // Liang-Barsky: the part of the segment, as parameters t0..t1, inside the square.
+    const double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0, t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 + limit, limit - x0, y0 + limit, limit - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return false;
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
+    x0 = std::clamp(ax, -limit, limit), y0 = std::clamp(ay, -limit, limit);
+    x1 = std::clamp(bx, -limit, limit), y1 = std::clamp(by, -limit, limit);
+    return true;
+}
+
 Canvas::Canvas(QImage& image) : image_(image) {
     if (image_.isNull()) return;
     if (image_.depth() != 32 || image_.format() == QImage::Format_RGBA8888 ||

@@ -34,6 +34,12 @@ inline constexpr int CanvasCoordinateLimit = 1 << 30;
 // wrapped); NaN becomes 0.
 int ToCanvasCoordinate(double value);
 
+// Brings the segment from (x0, y0) to (x1, y1), in real pixel coordinates, within
+// +-CanvasCoordinateLimit by cutting it along itself, so a line towards a point far beyond the
+// canvas's range keeps its direction (clamping the point alone would bend it). Returns false when
+// no part of the segment lies within the range. Coordinates that are not finite are clamped.
+bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1);
+
 enum class PenStyle { Solid, Dot, Dash };
 
 inline constexpr QRgb ColorBlack = 0xff000000;
