@@ -1,0 +1,36 @@
+#pragma once
+// The file dialogs of the calculation window, behind an interface so that tests can answer them
+// without a blocking dialog. Paths are full paths; an empty path means the user cancelled.
+
+#include <QString>
+
+class QWidget;
+
+namespace ferolka {
+
+class FileDialogs {
+  public:
+    virtual ~FileDialogs() = default;
+
+    // The report to write: proposes "Výstup.txt", lists "Textové soubory (*.txt)", adds ".txt"
+    // to a name typed without an extension and asks before an existing file is replaced.
+    virtual QString AskSavePath(QWidget* parent) = 0;
+
+    // A report to load the parameters from; every file is listed.
+    virtual QString AskOpenPath(QWidget* parent) = 0;
+};
+
+// The program's dialogs. Each opens in the folder of the file chosen last (the working folder
+// at first), so a user who saved a report finds it again when loading.
+class QtFileDialogs final : public FileDialogs {
+  public:
+    QString AskSavePath(QWidget* parent) override;
+    QString AskOpenPath(QWidget* parent) override;
+
+  private:
+    QString Remember(const QString& path);
+
+    QString folder_;
+};
+
+} // namespace ferolka

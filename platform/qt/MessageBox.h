@@ -1,0 +1,18 @@
+#pragma once
+// The windows' message presenter: every message of a command (a conversion error, a
+// floating-point fault, ShowErrorAndAbort) appears in a simple modal box with the text and an
+// OK button, over the window that is active at that moment.
+
+#include <string>
+
+#include "platform/Errors.h"
+
+namespace ferolka {
+
+class MessageBoxPresenter final : public MessagePresenter {
+  public:
+    // Blocks until the user confirms the box. text is UTF-8.
+    void ShowMessage(const std::string& text) override;
+};
+
+} // namespace ferolka

@@ -1,0 +1,20 @@
+#include "ui/ProgramWindows.h"
+
+#include "ui/ProgramLook.h"
+
+namespace ferolka {
+
+ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs) {
+    ApplyProgramLook();
+    ProgramWindows windows;
+    windows.Zakladni = std::make_unique<Tzakladni>();
+    windows.Vstup = new Tvstup(state, dialogs, windows.Zakladni.get());
+    windows.Oprogramu = new Toprogramu(windows.Vstup);
+    windows.Prevody = new Tprevody(windows.Vstup);
+    windows.Pruzina = new Tpruzina(windows.Vstup);
+    windows.Zakladni->SetCalculationWindow(windows.Vstup);
+    windows.Vstup->SetMenuWindows(windows.Oprogramu, windows.Prevody, windows.Pruzina);
+    return windows;
+}
+
+} // namespace ferolka

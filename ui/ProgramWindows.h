@@ -1,0 +1,31 @@
+#pragma once
+// The program's five windows, created once, in the order start window, calculation window,
+// About window, unit converter, spring calculator, and wired to each other. The start window is
+// the main window and owns the others (through Qt's parent links), so they all live until it is
+// destroyed; closing any other window only hides it.
+
+#include <memory>
+
+#include "ui/Oprogramu1.h"
+#include "ui/Prevody1.h"
+#include "ui/Pruzina1.h"
+#include "ui/Vstup1.h"
+#include "ui/Zakladni1.h"
+
+namespace ferolka {
+
+struct ProgramState;
+class FileDialogs;
+
+struct ProgramWindows {
+    std::unique_ptr<Tzakladni> Zakladni;
+    Tvstup* Vstup = nullptr;         // owned by Zakladni
+    Toprogramu* Oprogramu = nullptr; // the next three owned by Vstup, so they are not blocked by it
+    Tprevody* Prevody = nullptr;
+    Tpruzina* Pruzina = nullptr;
+};
+
+// state and dialogs must outlive the windows. Applies the program's look (ProgramLook.h).
+ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs);
+
+} // namespace ferolka

@@ -1,0 +1,34 @@
+#pragma once
+// The spring force calculator: the force of a helical compression spring from its wire
+// thickness, outer diameter, active coils, compression and shear modulus (SpringForce.h).
+// Modeless; closing it only hides it, so its fields keep their texts.
+
+#include <memory>
+
+#include <QWidget>
+
+namespace Ui {
+class Tpruzina;
+}
+
+namespace ferolka {
+
+class Tpruzina : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Tpruzina(QWidget* parent = nullptr);
+    ~Tpruzina() override;
+
+  private:
+    // Writes the defaults that carry a decimal separator (2.9 mm wire, 81.5 GPa) with the
+    // user's separator.
+    void FormCreate();
+    // "Výpočet": reads the five fields (the first bad one stops it with its message) and
+    // writes the force, rounded up to whole newtons, into the result field.
+    void Button1Click();
+
+    std::unique_ptr<Ui::Tpruzina> ui_;
+};
+
+} // namespace ferolka

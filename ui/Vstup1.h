@@ -1,0 +1,78 @@
+#pragma once
+// The calculation window: the weapon name, the sixteen parameter fields, the load, calculate and
+// save commands, the result memo, the graph with its cursor readout and axis selectors, and a
+// menu bar that opens the unit converter, the spring calculator and the About window.
+//
+// How data flows from input to display. The fields hold texts; nothing is converted while the
+// user types. "Výpočet" hands the sixteen texts and the locale's decimal separator to the
+// engine's Calculate, which converts them in its fixed order into the ProgramState's
+// ModelParameters, integrates the shot into its ShotHistory (converted to ms, mm and MPa) and
+// fills its ShotSummary. Halfway, once the histories are in display units, Calculate calls back
+// RadioGroup1Click, which hands the history pair chosen by the two axis groups to the graph on
+// Graf0. It returns the seven summary lines, which are appended to Memo1, and the save button is
+// enabled. Any failure ends the command inside RunHandler with its message box, before the memo
+// or the save button change. "Ulož" writes the fields as they stand now, with the summary and
+// muzzle velocity of the last completed calculation, to the file chosen in the save dialog;
+// "Načti" puts the name and the sixteen values of a saved report back into the fields and
+// changes nothing else.
+
+#include <array>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "engine/WeaponInputs.h"
+
+class QButtonGroup;
+class QLineEdit;
+
+namespace Ui {
+class Tvstup;
+}
+
+namespace ferolka {
+
+struct ProgramState;
+class FileDialogs;
+class Toprogramu;
+class Tprevody;
+class Tpruzina;
+
+class Tvstup : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // state and dialogs must outlive the window.
+    Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent = nullptr);
+    ~Tvstup() override;
+
+    // The windows the menu shows; set once, right after they are created.
+    void SetMenuWindows(Toprogramu* oprogramu, Tprevody* prevody, Tpruzina* pruzina);
+
+  private:
+    void Button1Click(); // "Načti": loads a parameter set from a report into the fields
+    void Button2Click(); // "Vymaž": empties the memo, heading line included
+    void Button3Click(); // "Výpočet": the calculate command
+    void Button7Click(); // "Ulož": writes the report
+    // Plots the history pair chosen by "Osa Y" and "Osa X" on Graf0; also called by the
+    // calculate command once the histories are in display units.
+    void RadioGroup1Click();
+    void RadioGroup2Click();  // "Osa X" changed: replots through RadioGroup1Click
+    void Npovda1Click();      // menu "Převody jednotek": the converter, modeless, in front
+    void Vpoetpruiny1Click(); // menu "Výpočet pružiny": the spring calculator, modeless, in front
+    void Oprogramu1Click();   // menu "O programu": the About window, modal
+
+    FieldTexts ReadFields() const;
+
+    std::unique_ptr<Ui::Tvstup> ui_;
+    ProgramState& state_;
+    FileDialogs& dialogs_;
+    std::array<QLineEdit*, InputFieldCount> fields_{}; // Edit1 to Edit16
+    QButtonGroup* radioGroup1Items_ = nullptr;         // "Osa Y", ids are the item indexes
+    QButtonGroup* radioGroup2Items_ = nullptr;         // "Osa X"
+    Toprogramu* oprogramu_ = nullptr;
+    Tprevody* prevody_ = nullptr;
+    Tpruzina* pruzina_ = nullptr;
+};
+
+} // namespace ferolka
