@@ -8,8 +8,8 @@ namespace ferolka {
 
 namespace {
 
-// The quantities every derivative shares. Both evaluation paths go through this one function,
-// so their results cannot drift apart.
+// The quantities every derivative shares, formed as the model states them: the literal
+// evaluation, the reference that ShotEquations must match bit for bit.
 struct Auxiliaries {
     double CylinderPressure; // P, Pa
     double BasePressure;     // p_b, Pa
@@ -32,9 +32,10 @@ inline Auxiliaries ComputeAuxiliaries(const ShotState& y, const ModelParameters&
     const double pressure = y[StateComponent::PressureVolume] / gasVolume;
 
     // The flow resistance of the air column in the bore lowers the pressure at the pellet's base.
-    const double radicand = pressure * pressure - (pressure * p.BoreFlowResistance * (p.DeadLength + pelletTravel) *
-                                                   pelletVelocity / p.BoreDiameter) /
-                                                      (gasVolume / p.AirMass);
+    const double radicand =
+        pressure * pressure -
+        (pressure * p.BoreFlowResistance * (p.DeadLength + pelletTravel) * pelletVelocity / p.BoreDiameter) /
+            (gasVolume / p.AirMass);
     if (radicand < 0) RaiseFloatingPointFault(InvalidOperationText);
 
     Auxiliaries a;
@@ -57,7 +58,8 @@ inline double PistonAcceleration(const ShotState& y, const ModelParameters& p, c
 }
 
 inline double PelletAcceleration(const ModelParameters& p, const Auxiliaries& a) {
-    return (a.BasePressure - p.AtmosphericPressure) * p.BoreArea / (p.SecondaryWorkCoefficient * p.PelletMass);
+    return (a.BasePressure - p.AtmosphericPressure) * p.BoreArea /
+           (p.SecondaryWorkCoefficient * p.PelletMass);
 }
 
 // Adiabatic: the work the piston does on the air minus the work the air does on the pellet.
@@ -88,18 +90,9 @@ double StateDerivative(unsigned k, const ShotState& state, const ModelParameters
 }
 
 void StateDerivatives(const ShotState& state, const ModelParameters& parameters, ShotState& derivatives) {
-    const Auxiliaries a = ComputeAuxiliaries(state, parameters);
-    // state may alias the parameters' working copy, never derivatives: read it all first.
-    const double pistonVelocity = state[StateComponent::PistonVelocity];
-    const double pelletVelocity = state[StateComponent::PelletVelocity];
-    const double pistonAcceleration = PistonAcceleration(state, parameters, a);
-    const double pelletAcceleration = PelletAcceleration(parameters, a);
-    const double pressureVolumeRate = PressureVolumeRate(state, parameters, a);
-    derivatives[StateComponent::PistonTravel] = pistonVelocity;
-    derivatives[StateComponent::PistonVelocity] = pistonAcceleration;
-    derivatives[StateComponent::PelletTravel] = pelletVelocity;
-    derivatives[StateComponent::PelletVelocity] = pelletAcceleration;
-    derivatives[StateComponent::PressureVolume] = pressureVolumeRate;
+    ShotState result;
+    if (!ShotEquations(parameters).Evaluate(state, result)) RaiseFloatingPointFault(InvalidOperationText);
+    derivatives = result;
 }
 
 } // namespace ferolka
