@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/InputFields.h"
 #include "engine/ParameterFormulas.h"
 #include "platform/Errors.h"
 #include "platform/FloatingPoint.h"
@@ -26,18 +27,25 @@ private:
     char decimalSeparator_;
 };
 
+// The same reads from inputs converted before: a batch of shots varies numbers, not texts.
+class InputReader {
+public:
+    explicit InputReader(const WeaponInputs& inputs) : inputs_(inputs) {}
+
+    double operator()(int editNumber) const { return inputs_.*InputFieldMembers[editNumber - 1]; }
+
+private:
+    const WeaponInputs& inputs_;
+};
+
 // A slot keeps its old value when its derivation faults, as it would under a trapping FPU.
 void Store(double& slot, double value) {
     CheckFloatingPointFaults();
     slot = value;
 }
 
-} // namespace
-
-void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters) {
-    ClearFloatingPointFaults();
-    const FieldReader edit(fields, decimalSeparator);
-    ModelParameters& p = parameters;
+// One derivation order for texts and numbers, so both give the same slots, faults and messages.
+template <class Reader> void DeriveInCommandOrder(const Reader& edit, ModelParameters& p) {
     Store(p.BoreDiameter, formulas::BoreDiameter(edit(1)));
     Store(p.BoreArea, formulas::BoreArea(edit(1)));
     Store(p.PelletMass, formulas::PelletMass(edit(2)));
@@ -63,6 +71,18 @@ void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelPar
     Store(p.AdiabaticExponent, edit(14));
     Store(p.AtmosphericPressure, formulas::AtmosphericPressure(edit(15)));
     Store(p.TimeStep, formulas::TimeStep(edit(16)));
+}
+
+} // namespace
+
+void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters) {
+    ClearFloatingPointFaults();
+    DeriveInCommandOrder(FieldReader(fields, decimalSeparator), parameters);
+}
+
+void ConvertInputs(const WeaponInputs& inputs, ModelParameters& parameters) {
+    ClearFloatingPointFaults();
+    DeriveInCommandOrder(InputReader(inputs), parameters);
 }
 
 bool ParametersValid(const ModelParameters& p) {
@@ -125,6 +145,22 @@ SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& s
         " Rychlost střely:   " + FormatFixed(MuzzleVelocity(history), 9, 2) + "  m/s",
         " Energie střely:      " + FormatFixed(summary.MuzzleEnergy, 9, 2) + "  J",
     };
+}
+
+ShotSummary CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history) {
+    ClearFloatingPointFaults();
+    ConvertInputs(inputs, parameters);
+    if (!ParametersValid(parameters)) ShowErrorAndAbort(std::string(InvalidParametersText));
+    CompleteModelParameters(parameters);
+    CheckFloatingPointFaults();
+
+    // No clearing: every entry a completed shot is read from is written by its own run.
+    IntegrateShot(parameters, history);
+    ToDisplayUnits(history);
+    CheckFloatingPointFaults();
+    const ShotSummary summary = ComputeSummary(history, parameters);
+    CheckFloatingPointFaults();
+    return summary;
 }
 
 SummaryLines Calculate(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,

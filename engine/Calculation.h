@@ -28,6 +28,11 @@ using SummaryLines = std::array<std::string, 7>;
 // flags first.
 void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters);
 
+// ConvertFieldTexts for inputs whose texts were converted before (each text converted once
+// gives the same number every time): the same slots in the same order, with the same faults and
+// the same early stroke check, bit for bit what the texts would give.
+void ConvertInputs(const WeaponInputs& inputs, ModelParameters& parameters);
+
 // True when all seventeen derived values the model divides by or relies on are positive.
 bool ParametersValid(const ModelParameters& parameters);
 
@@ -47,6 +52,13 @@ double MuzzleVelocity(const ShotHistory& history);
 
 // The seven lines the command appends to the result memo.
 SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& summary);
+
+// The calculate command on converted inputs, for batches of shots: ConvertInputs, validation,
+// CompleteModelParameters, IntegrateShot, display units and the summary, bit for bit what
+// Calculate gives for the texts the inputs were converted from, with the same messages and
+// throws. The histories are not cleared first: entries past the shot keep older values (no
+// reader of a completed shot looks there). Allocates nothing unless it fails.
+ShotSummary CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history);
 
 // The whole calculate command minus its window: conversion, early stroke check, validation
 // (InvalidParametersText through ShowErrorAndAbort), CompleteModelParameters, clearing of the
