@@ -15,26 +15,26 @@ namespace {
 
 // Reads the field texts in the command's order; a text is converted every time a slot needs it.
 class FieldReader {
-public:
+  public:
     FieldReader(const FieldTexts& fields, char decimalSeparator)
         : fields_(fields), decimalSeparator_(decimalSeparator) {}
 
     // Field by its control number, Edit1 to Edit16.
     double operator()(int editNumber) const { return StrToFloat(fields_[editNumber - 1], decimalSeparator_); }
 
-private:
+  private:
     const FieldTexts& fields_;
     char decimalSeparator_;
 };
 
 // The same reads from inputs converted before: a batch of shots varies numbers, not texts.
 class InputReader {
-public:
+  public:
     explicit InputReader(const WeaponInputs& inputs) : inputs_(inputs) {}
 
     double operator()(int editNumber) const { return inputs_.*InputFieldMembers[editNumber - 1]; }
 
-private:
+  private:
     const WeaponInputs& inputs_;
 };
 
@@ -89,10 +89,22 @@ bool ParametersValid(const ModelParameters& p) {
     // The tests are on the derived values: a negative piston diameter passes as long as the
     // seal thickness is negative too, since only the areas enter the model.
     const double mustBePositive[] = {
-        p.BoreDiameter,   p.BoreArea,        p.PelletMass,          p.BarrelLength,
-        p.BarrelResistance, p.StartPressure, p.PistonMass,          p.PistonArea,
-        p.FrictionCoefficient, p.SealArea,   p.SpringMass,          p.MinSpringForce,
-        p.SpringRate,     p.Stroke,          p.AdiabaticExponent,   p.AtmosphericPressure,
+        p.BoreDiameter,
+        p.BoreArea,
+        p.PelletMass,
+        p.BarrelLength,
+        p.BarrelResistance,
+        p.StartPressure,
+        p.PistonMass,
+        p.PistonArea,
+        p.FrictionCoefficient,
+        p.SealArea,
+        p.SpringMass,
+        p.MinSpringForce,
+        p.SpringRate,
+        p.Stroke,
+        p.AdiabaticExponent,
+        p.AtmosphericPressure,
         p.TimeStep,
     };
     return std::all_of(std::begin(mustBePositive), std::end(mustBePositive), [](double v) { return v > 0; });
@@ -127,7 +139,8 @@ ShotSummary ComputeSummary(const ShotHistory& history, const ModelParameters& pa
     // The muzzle entry itself is not part of the maxima.
     for (int i = 0; i < history.StepCount; ++i) {
         if (history.Pressure[i] > summary.MaxPressure) summary.MaxPressure = history.Pressure[i];
-        if (history.PistonVelocity[i] > summary.MaxPistonVelocity) summary.MaxPistonVelocity = history.PistonVelocity[i];
+        if (history.PistonVelocity[i] > summary.MaxPistonVelocity)
+            summary.MaxPistonVelocity = history.PistonVelocity[i];
         if (history.Temperature[i] > summary.MaxTemperature) summary.MaxTemperature = history.Temperature[i];
     }
     const double velocity = MuzzleVelocity(history);

@@ -14,7 +14,8 @@ inline constexpr double MaxPelletEnergy = 16; // J
 
 inline constexpr std::string_view StepLimitText = "Dosaženo maximálního počtu kroků 10000. Zvětšete krok.";
 inline constexpr std::string_view EnergyLimitText = "Dosažena maximální energie střely 16 J.";
-inline constexpr std::string_view MuzzleInFirstStepText = "Střela opustila hlaveň v prvním kroku. Zmenšete krok.";
+inline constexpr std::string_view MuzzleInFirstStepText =
+    "Střela opustila hlaveň v prvním kroku. Zmenšete krok.";
 
 // Requires parameters completed and validated. Writes the histories (SI units) entry by entry,
 // CurrentTime and the working state, and on reaching the muzzle sets StepCount and returns.

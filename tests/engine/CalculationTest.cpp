@@ -23,7 +23,9 @@ const SummaryLines ReferenceLines = {
     " Energie střely:           8.87  J",
 };
 
-bool SameBits(const ShotHistory& a, const ShotHistory& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const ShotHistory& a, const ShotHistory& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 bool SameSummary(const ShotSummary& a, const ShotSummary& b) {
     return a.MaxPressure == b.MaxPressure && a.MaxPistonVelocity == b.MaxPistonVelocity &&
@@ -109,9 +111,8 @@ struct FailureCase {
 const std::string Invalid(InvalidParametersText);
 
 const FailureCase RejectedBeforeTheRun[] = {
-    {"all fields at their initial text", FieldTexts{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                    "0", "0", "0"},
-     Invalid},
+    {"all fields at their initial text",
+     FieldTexts{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, Invalid},
     {"calibre 0", Changed(ReferenceFields(), {{1, "0"}}), Invalid},
     {"negative calibre", Changed(ReferenceFields(), {{1, "-4.5"}}), Invalid},
     {"pellet mass 0", Changed(ReferenceFields(), {{2, "0"}}), Invalid},
@@ -133,8 +134,10 @@ const FailureCase RejectedBeforeTheRun[] = {
     {"atmosphere 0", Changed(ReferenceFields(), {{15, "0"}}), Invalid},
     {"step 0", Changed(ReferenceFields(), {{16, "0"}}), Invalid},
     // Conversion: the first bad field in the command's order wins.
-    {"text in a field", Changed(ReferenceFields(), {{4, "abc"}}), "'abc' is not a valid floating point value"},
-    {"empty field", Changed(ReferenceFields(), {{16, "x"}, {1, ""}}), "'' is not a valid floating point value"},
+    {"text in a field", Changed(ReferenceFields(), {{4, "abc"}}),
+     "'abc' is not a valid floating point value"},
+    {"empty field", Changed(ReferenceFields(), {{16, "x"}, {1, ""}}),
+     "'' is not a valid floating point value"},
     {"stroke is read before the maximum force", Changed(ReferenceFields(), {{12, "max"}, {13, "zdvih"}}),
      "'zdvih' is not a valid floating point value"},
     {"stroke check before the maximum force", Changed(ReferenceFields(), {{12, "max"}, {13, "0"}}), Invalid},
@@ -262,12 +265,16 @@ TEST(Summary, LinesKeepTheirWidthsBlanksAndPoint) {
         SummaryLines expected;
     };
     const Case cases[] = {
-        {0, {0, 0, 0, 0}, 0,
-         {"-----------------------------------------------------", " Počet kroků:                  ",
-          " Maximální tlak:           0.00  MPa", " Max. rychlost pístu:    0.00  m/s",
-          " Max. teplota:            0.00  K", " Rychlost střely:        0.00  m/s",
-          " Energie střely:           0.00  J"}},
-        {10000, {123456.785, 12345.678, -0.004, 1.005}, -2.5,
+        {0,
+         {0, 0, 0, 0},
+         0,
+         {"-----------------------------------------------------",
+          " Počet kroků:                  ", " Maximální tlak:           0.00  MPa",
+          " Max. rychlost pístu:    0.00  m/s", " Max. teplota:            0.00  K",
+          " Rychlost střely:        0.00  m/s", " Energie střely:           0.00  J"}},
+        {10000,
+         {123456.785, 12345.678, -0.004, 1.005},
+         -2.5,
          {"-----------------------------------------------------", " Počet kroků:            10000 ",
           " Maximální tlak:      123456.79  MPa", " Max. rychlost pístu: 12345.68  m/s",
           " Max. teplota:           -0.00  K", " Rychlost střely:       -2.50  m/s",

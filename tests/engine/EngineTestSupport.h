@@ -14,7 +14,7 @@
 namespace ferolka::test {
 
 class RecordingPresenter : public MessagePresenter {
-public:
+  public:
     void ShowMessage(const std::string& text) override { shown.push_back(text); }
     std::vector<std::string> shown;
 };
@@ -22,7 +22,7 @@ public:
 // The reference gun: 4.5 mm, 0.5 g pellet, 450 mm barrel, piston 0.2 kg / 25 mm, spring
 // 200-400 N over 50 mm, step 0.01 ms.
 inline FieldTexts ReferenceFields() {
-    return {"4.5", "0.5", "450", "1.1", "1",   "0.2", "25",  "0.1",
+    return {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
             "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
 }
 
@@ -36,7 +36,8 @@ inline FieldTexts WithDecimalComma(FieldTexts fields) {
 
 // Fields changed by control number (Edit1..Edit16).
 inline FieldTexts Changed(FieldTexts fields, std::initializer_list<std::pair<int, const char*>> changes) {
-    for (const auto& [edit, text] : changes) fields[edit - 1] = text;
+    for (const auto& [edit, text] : changes)
+        fields[edit - 1] = text;
     return fields;
 }
 

@@ -22,10 +22,18 @@ struct DerivativeCase {
 
 // The reference gun at rest, in motion forward and with the piston rebounding.
 const DerivativeCase DerivativeCases[] = {
-    {"cocked at rest, air below the atmosphere", {0, 0, 0, 0, 2.4543672}, {0, 1664.967, 0, -43.4418, 0},
+    {"cocked at rest, air below the atmosphere",
+     {0, 0, 0, 0, 2.4543672},
+     {0, 1664.967, 0, -43.4418, 0},
      {0, 5e-4, 0, 5e-5, 0}},
-    {"piston forward", {0.02, 5, 0.1, 100, 3}, {5, 1144.329, 100, 2341.771, 56.884}, {0, 5e-4, 0, 5e-4, 5e-4}},
-    {"piston rebounding", {0.02, -1, 0.1, 100, 3}, {-1, 1303.489, 100, 2341.771, -154.093}, {0, 5e-4, 0, 5e-4, 5e-4}},
+    {"piston forward",
+     {0.02, 5, 0.1, 100, 3},
+     {5, 1144.329, 100, 2341.771, 56.884},
+     {0, 5e-4, 0, 5e-4, 5e-4}},
+    {"piston rebounding",
+     {0.02, -1, 0.1, 100, 3},
+     {-1, 1303.489, 100, 2341.771, -154.093},
+     {0, 5e-4, 0, 5e-4, 5e-4}},
 };
 
 TEST(StateDerivative, ReferenceGunStates) {
@@ -64,10 +72,11 @@ TEST(StateDerivative, PelletAtRestFeelsTheCylinderPressure) {
     const auto p = ReferenceParameters();
     for (double pelletTravel : {0.0, 0.1, 0.4}) {
         const ShotState y = {0.02, 5, pelletTravel, 0, 3};
-        const double volume = p->InitialVolume - p->PistonArea * y[0] + p->BoreArea * y[2] + p->BoreArea * p->DeadLength;
+        const double volume =
+            p->InitialVolume - p->PistonArea * y[0] + p->BoreArea * y[2] + p->BoreArea * p->DeadLength;
         const double pressure = y[4] / volume;
-        EXPECT_EQ(StateDerivative(3, y, *p),
-                  (pressure - p->AtmosphericPressure) * p->BoreArea / (p->SecondaryWorkCoefficient * p->PelletMass));
+        EXPECT_EQ(StateDerivative(3, y, *p), (pressure - p->AtmosphericPressure) * p->BoreArea /
+                                                 (p->SecondaryWorkCoefficient * p->PelletMass));
     }
 }
 

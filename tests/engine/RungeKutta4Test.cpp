@@ -24,7 +24,8 @@ double ErrorAtOne(const System& system, std::array<double, N> y, const Exact& ex
     EXPECT_NEAR(time, 1.0, 1e-12);
     const std::array<double, N> expected = exact(1.0);
     double error = 0;
-    for (std::size_t j = 0; j < N; ++j) error = std::max(error, std::abs(y[j] - expected[j]));
+    for (std::size_t j = 0; j < N; ++j)
+        error = std::max(error, std::abs(y[j] - expected[j]));
     return error;
 }
 
@@ -51,7 +52,9 @@ TEST(RungeKutta4Accuracy, OscillatorErrorShrinksSixteenfoldPerHalvedStep) {
 
 TEST(RungeKutta4Accuracy, NonlinearDecayErrorShrinksSixteenfoldPerHalvedStep) {
     // y' = -y^2 from y = 1: y = 1 / (1 + t).
-    const auto decay = [](const std::array<double, 1>& y, std::array<double, 1>& dydt) { dydt[0] = -y[0] * y[0]; };
+    const auto decay = [](const std::array<double, 1>& y, std::array<double, 1>& dydt) {
+        dydt[0] = -y[0] * y[0];
+    };
     const auto exact = [](double t) { return std::array<double, 1>{1 / (1 + t)}; };
     ExpectFourthOrder([&](int n) { return ErrorAtOne(decay, std::array<double, 1>{1}, exact, n); });
 }

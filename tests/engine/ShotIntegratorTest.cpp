@@ -44,7 +44,8 @@ std::unique_ptr<ModelParameters> ParametersFor(const FieldTexts& fields) {
 }
 
 // Runs an integrator inside the handler boundary; the message it ended with, or "" on success.
-template <class Integrator> std::string RunRecorded(Integrator integrate, ModelParameters& p, ShotHistory& h) {
+template <class Integrator>
+std::string RunRecorded(Integrator integrate, ModelParameters& p, ShotHistory& h) {
     RecordingPresenter presenter;
     ScopedPresenter scope(presenter);
     const bool completed = RunHandler([&] { integrate(p, h); });
@@ -105,11 +106,12 @@ const RunCase RunCases[] = {
     {"reference", ReferenceFields(), "", 1125},
     {"piston stops at its stroke", Changed(ReferenceFields(), {{12, "800"}}), "", 840},
     {"step limit", Changed(ReferenceFields(), {{16, "0.001"}}), std::string(StepLimitText), 10000},
-    {"start pressure never reached", Changed(ReferenceFields(), {{5, "1000"}}), std::string(StepLimitText), 10000},
-    {"energy limit",
-     Changed(ReferenceFields(), {{7, "32"}, {12, "1500"}, {11, "700"}, {2, "1"}, {13, "80"}}),
+    {"start pressure never reached", Changed(ReferenceFields(), {{5, "1000"}}), std::string(StepLimitText),
+     10000},
+    {"energy limit", Changed(ReferenceFields(), {{7, "32"}, {12, "1500"}, {11, "700"}, {2, "1"}, {13, "80"}}),
      std::string(EnergyLimitText), 599},
-    {"piston through the charge in a coarse step", Changed(ReferenceFields(), {{16, "5"}}), InvalidOperationText, 1},
+    {"piston through the charge in a coarse step", Changed(ReferenceFields(), {{16, "5"}}),
+     InvalidOperationText, 1},
     {"muzzle in the first step", Changed(ReferenceFields(), {{5, "0.0001"}, {16, "2"}, {3, "0.0001"}}),
      std::string(MuzzleInFirstStepText), 0},
 };
