@@ -7,7 +7,7 @@
 namespace ferolka {
 
 class GraphHost {
-public:
+  public:
     virtual ~GraphHost() = default;
 
     // The host's current size in pixels; every mapping and every redraw reads it afresh.

@@ -14,7 +14,7 @@ namespace ferolka {
 class GraphImage : public QWidget, public GraphHost {
     Q_OBJECT
 
-public:
+  public:
     explicit GraphImage(QWidget* parent = nullptr);
 
     QImage& Picture() override { return picture_; }
@@ -32,20 +32,20 @@ public:
     QPoint ZoomBandStart() const { return bandStart_; }
     QPoint ZoomBandEnd() const { return bandEnd_; }
 
-signals:
+  signals:
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
     void DoubleClicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage picture_;
     bool bandVisible_ = false;
     bool bandRefused_ = false;

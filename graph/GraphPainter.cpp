@@ -57,7 +57,8 @@ std::string XTickLabel(const PlotFrame& frame, int k, int decimals, char decimal
 }
 
 std::string YTickLabel(const PlotFrame& frame, int k, int decimals, char decimalSeparator) {
-    return FloatToStr(RoundToDecimals(PixelToDataY(frame, frame.Height - 35 - k), decimals), decimalSeparator);
+    return FloatToStr(RoundToDecimals(PixelToDataY(frame, frame.Height - 35 - k), decimals),
+                      decimalSeparator);
 }
 
 void RedrawGraph(GraphContext& context, int g) {

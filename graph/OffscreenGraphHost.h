@@ -7,7 +7,7 @@
 namespace ferolka {
 
 class OffscreenGraphHost : public GraphHost {
-public:
+  public:
     OffscreenGraphHost(int width, int height) : width_(width), height_(height) {}
 
     // Changes the host's size; the picture follows only through ResizeGraph.
@@ -20,7 +20,7 @@ public:
     int HostHeight() const override { return height_; }
     QImage& Picture() override { return picture_; }
 
-private:
+  private:
     int width_;
     int height_;
     QImage picture_;

@@ -1,11 +1,15 @@
 #include "ui/Vstup1.h"
 
 #include <QButtonGroup>
+#include <QResizeEvent>
 
 #include "engine/Calculation.h"
 #include "files/FilePath.h"
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphOperations.h"
+#include "graph/ShotPlot.h"
 #include "platform/HandlerBoundary.h"
 #include "platform/qt/FileDialogs.h"
 #include "ui/LocaleSeparator.h"
@@ -19,7 +23,8 @@
 namespace ferolka {
 
 Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::Tvstup>()), state_(state), dialogs_(dialogs) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Tvstup>()), state_(state), dialogs_(dialogs),
+      graph_(state.Graphs) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -43,10 +48,9 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     // (the separator) is cut at the edge rather than wrapped.
     ui_->Memo1->document()->setDocumentMargin(2);
 
-    // The graph's bitmap starts white at the image's size.
-    QImage& picture = ui_->Graf0->Picture();
-    picture = QImage(ui_->Graf0->size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    graph_.Hosts[ShotGraph] = ui_->Graf0;
+    graph_.StepCount = &state_.History.StepCount;
+    graph_.DecimalSeparator = DecimalSeparator();
 
     FixAndCentre(*this);
 
@@ -61,9 +65,15 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     connect(radioGroup2Items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) RunHandler([this] { RadioGroup2Click(); });
     });
+    connect(ui_->Graf0, &GraphImage::MouseDown, this, &Tvstup::Graf0MouseDown);
+    connect(ui_->Graf0, &GraphImage::MouseMove, this, &Tvstup::Graf0MouseMove);
+    connect(ui_->Graf0, &GraphImage::MouseUp, this, &Tvstup::Graf0MouseUp);
+    connect(ui_->Graf0, &GraphImage::DoubleClicked, this, &Tvstup::Graf0DblClick);
     connect(ui_->Npovda1, &QAction::triggered, this, &Tvstup::Npovda1Click);
     connect(ui_->Vpoetpruiny1, &QAction::triggered, this, &Tvstup::Vpoetpruiny1Click);
     connect(ui_->Oprogramu1, &QAction::triggered, this, &Tvstup::Oprogramu1Click);
+
+    FormCreate();
 }
 
 Tvstup::~Tvstup() = default;
@@ -116,8 +126,9 @@ void Tvstup::Button7Click() {
 }
 
 void Tvstup::RadioGroup1Click() {
-    // The plot of the chosen history pair hooks in here. It runs inside the calling command's
-    // RunHandler (the calculate command's or the radio group's), so a failure ends that command.
+    // Runs inside the calling command's RunHandler (the calculate command's or the radio
+    // group's), so a failure ends that command.
+    PlotShot(graph_, state_.History, radioGroup2Items_->checkedId(), radioGroup1Items_->checkedId());
 }
 
 void Tvstup::RadioGroup2Click() {
@@ -140,6 +151,39 @@ void Tvstup::Oprogramu1Click() {
     RunHandler([this] {
         if (oprogramu_) ShowInFront(*oprogramu_);
     });
+}
+
+void Tvstup::FormCreate() {
+    RunHandler([this] { ResetGraph(graph_, ShotGraph); });
+}
+
+void Tvstup::FormResize() {
+    RunHandler([this] { ResizeGraph(graph_, ShotGraph); });
+}
+
+void Tvstup::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void Tvstup::Graf0MouseDown(int x, int y) {
+    RunHandler([this, x, y] {
+        const CursorReadout readout = StartDrag(graph_, x, y, ShotGraph);
+        ui_->Edit17->setText(QString::fromStdString(readout.X));
+        ui_->Edit18->setText(QString::fromStdString(readout.Y));
+    });
+}
+
+void Tvstup::Graf0MouseMove(int x, int y) {
+    RunHandler([this, x, y] { TrackZoomBand(graph_, x, y, ShotGraph); });
+}
+
+void Tvstup::Graf0MouseUp(int x, int y) {
+    RunHandler([this, x, y] { FinishZoom(graph_, x, y, ShotGraph); });
+}
+
+void Tvstup::Graf0DblClick() {
+    RunHandler([this] { ReturnToAutoScale(graph_, ShotGraph); });
 }
 
 } // namespace ferolka

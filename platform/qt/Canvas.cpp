@@ -19,7 +19,9 @@ long long Clamp(long long v) {
 }
 
 // Smallest integer >= a / b, for b > 0.
-Wide CeilDiv(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+Wide CeilDiv(Wide a, Wide b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
 
 // Whether step i of a line is drawn: dotted 3 on, 3 off; dashed 18 on, 6 off.
 bool PatternOn(PenStyle style, long long i) {
@@ -33,7 +35,9 @@ bool PatternOn(PenStyle style, long long i) {
     }
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -49,7 +53,8 @@ bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1) {
     auto within = [limit](double v) { return v >= -limit && v <= limit; };
     if (within(x0) && within(y0) && within(x1) && within(y1)) return true;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
-        for (double* v : {&x0, &y0, &x1, &y1}) *v = std::isnan(*v) ? 0.0 : std::clamp(*v, -limit, limit);
+        for (double* v : {&x0, &y0, &x1, &y1})
+            *v = std::isnan(*v) ? 0.0 : std::clamp(*v, -limit, limit);
         return true;
     }
     // Liang-Barsky: the part of the segment, as parameters t0..t1, inside the square.
@@ -78,7 +83,8 @@ bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1) {
 Canvas::Canvas(QImage& image) : image_(image) {
     if (image_.isNull()) return;
     if (image_.depth() != 32 || image_.format() == QImage::Format_RGBA8888 ||
-        image_.format() == QImage::Format_RGBX8888 || image_.format() == QImage::Format_RGBA8888_Premultiplied)
+        image_.format() == QImage::Format_RGBX8888 ||
+        image_.format() == QImage::Format_RGBA8888_Premultiplied)
         image_ = image_.convertToFormat(QImage::Format_RGB32);
     bits_ = image_.bits(); // detaches a shared image once, here
     stride_ = image_.bytesPerLine();
@@ -95,7 +101,9 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
     }
 }
 
-void Canvas::MoveTo(int x, int y) { pos_ = QPoint(int(Clamp(x)), int(Clamp(y))); }
+void Canvas::MoveTo(int x, int y) {
+    pos_ = QPoint(int(Clamp(x)), int(Clamp(y)));
+}
 
 void Canvas::LineTo(int x, int y) {
     const QPoint end(int(Clamp(x)), int(Clamp(y)));
@@ -106,7 +114,8 @@ void Canvas::LineTo(int x, int y) {
 void Canvas::Stamp(long long x, long long y, int width, QRgb color) {
     const int lo = -(width / 2);
     for (int dy = lo; dy < lo + width; ++dy)
-        for (int dx = lo; dx < lo + width; ++dx) SetPixel(x + dx, y + dy, color);
+        for (int dx = lo; dx < lo + width; ++dx)
+            SetPixel(x + dx, y + dy, color);
 }
 
 // Pixel i (0 <= i < n) of the line lies at major = m0 + sm*i, minor = n0 + sn*q(i) with
@@ -230,7 +239,9 @@ int Canvas::TextWidth(std::string_view text) {
     return QFontMetrics(CurrentFont()).horizontalAdvance(FromUtf8(text));
 }
 
-int Canvas::TextHeight(std::string_view) { return QFontMetrics(CurrentFont()).height(); }
+int Canvas::TextHeight(std::string_view) {
+    return QFontMetrics(CurrentFont()).height();
+}
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
     x = int(Clamp(x));

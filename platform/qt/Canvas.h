@@ -61,7 +61,7 @@ struct CanvasFont {
 };
 
 class Canvas {
-public:
+  public:
     // The image must stay alive and unresized while the canvas exists; other than 32-bit formats
     // are converted to Format_RGB32 first. A null image gives a canvas that draws nothing.
     explicit Canvas(QImage& image);
@@ -88,7 +88,7 @@ public:
     int TextHeight(std::string_view text);
     QPoint PenPos() const { return pos_; }
 
-private:
+  private:
     void DrawLine(int x0, int y0, int x1, int y1);
     void Stamp(long long x, long long y, int width, QRgb color);
     void SetPixel(long long x, long long y, QRgb color) {

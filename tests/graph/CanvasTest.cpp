@@ -37,7 +37,8 @@ PixelSet PixelsOf(const QImage& image, QRgb color) {
 
 PixelSet Row(int y, int x0, int x1) { // x0..x1 inclusive
     PixelSet set;
-    for (int x = x0; x <= x1; ++x) set.insert({x, y});
+    for (int x = x0; x <= x1; ++x)
+        set.insert({x, y});
     return set;
 }
 
@@ -52,15 +53,15 @@ TEST(CanvasLine, LeavesOutTheEndPixelAndMovesTheCurrentPosition) {
     canvas.LineTo(8, 9); // continues from (8, 5): its start pixel is drawn now
     canvas.LineTo(8, 9); // zero length: nothing
     PixelSet expected = Row(5, 2, 7);
-    for (int y = 5; y <= 8; ++y) expected.insert({8, y});
+    for (int y = 5; y <= 8; ++y)
+        expected.insert({8, y});
     EXPECT_EQ(PixelsOf(image, ColorBlack), expected);
 
     QImage diagonal = Blank(20, 20);
     Canvas d(diagonal);
     d.MoveTo(10, 10);
     d.LineTo(4, 7); // x-major, leftwards and up; halfway rows go away from the start
-    EXPECT_EQ(PixelsOf(diagonal, ColorBlack),
-              (PixelSet{{10, 10}, {9, 9}, {8, 9}, {7, 8}, {6, 8}, {5, 7}}));
+    EXPECT_EQ(PixelsOf(diagonal, ColorBlack), (PixelSet{{10, 10}, {9, 9}, {8, 9}, {7, 8}, {6, 8}, {5, 7}}));
 }
 
 TEST(CanvasLine, DotsAndDashesRestartWithEveryLineAndWidePensDrawSolid) {
@@ -100,7 +101,8 @@ TEST(CanvasLine, WidthTwoStampsThePixelAndItsUpperLeftNeighbours) {
     canvas.LineTo(9, 4);
     PixelSet expected = Row(5, 2, 6);
     expected.merge(Row(6, 2, 6));
-    for (int y = 1; y <= 3; ++y) expected.insert({8, y}), expected.insert({9, y});
+    for (int y = 1; y <= 3; ++y)
+        expected.insert({8, y}), expected.insert({9, y});
     EXPECT_EQ(PixelsOf(image, ColorRed), expected);
 }
 
@@ -145,7 +147,8 @@ TEST(CanvasLine, FarCoordinatesAreClampedNotWrapped) {
     // Towards a far corner: the line leaves along the diagonal it heads for.
     canvas.MoveTo(10, 20);
     canvas.LineTo(INT_MAX, INT_MIN);
-    for (int d = 0; d <= 20; ++d) EXPECT_EQ(image.pixel(10 + d, 20 - d), ColorBlack) << d;
+    for (int d = 0; d <= 20; ++d)
+        EXPECT_EQ(image.pixel(10 + d, 20 - d), ColorBlack) << d;
 }
 
 TEST(CanvasEllipse, InscribedInItsBoxOutlinedWithThePenAndFilledWithTheBrush) {

@@ -32,12 +32,14 @@ struct InteractionFixture : testing::Test {
         context.StepCount = &stepCount;
         context.DecimalSeparator = ',';
         // Wired as the calculation window wires its graph.
-        QObject::connect(&image, &GraphImage::MouseDown, [this](int x, int y) { readout = StartDrag(context, x, y, 1); });
+        QObject::connect(&image, &GraphImage::MouseDown,
+                         [this](int x, int y) { readout = StartDrag(context, x, y, 1); });
         QObject::connect(&image, &GraphImage::MouseMove, [this](int x, int y) {
             TrackZoomBand(context, x, y, 1);
             if (image.ZoomBandVisible()) bandRefusedDuringDrag.push_back(image.ZoomBandRefused());
         });
-        QObject::connect(&image, &GraphImage::MouseUp, [this](int x, int y) { FinishZoom(context, x, y, 1); });
+        QObject::connect(&image, &GraphImage::MouseUp,
+                         [this](int x, int y) { FinishZoom(context, x, y, 1); });
         QObject::connect(&image, &GraphImage::DoubleClicked, [this] { ReturnToAutoScale(context, 1); });
         image.resize(426, 258);
         image.show();
@@ -102,8 +104,8 @@ TEST_F(InteractionFixture, ZoomNeedsATenthOfEachRangeInEitherDirection) {
     for (const auto& drag : drags) {
         ResetGraph(context, 1);
         Drag(drag.from, drag.to);
-        const std::string name = std::to_string(drag.from.x()) + "," + std::to_string(drag.from.y()) + " to " +
-                                 std::to_string(drag.to.x()) + "," + std::to_string(drag.to.y());
+        const std::string name = std::to_string(drag.from.x()) + "," + std::to_string(drag.from.y()) +
+                                 " to " + std::to_string(drag.to.x()) + "," + std::to_string(drag.to.y());
         if (drag.accepted) {
             EXPECT_EQ(Current(), zoomed) << name;
             EXPECT_EQ(store->XDecimals[1], 2) << name; // spans about 0.108
@@ -131,7 +133,8 @@ TEST_F(InteractionFixture, TheBandIsDashedOverThePictureInItsTwoColours) {
     QTest::mouseMove(&image, QPoint(300, 200));
     shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int black = 0, gaps = 0;
-    for (int x = 101; x < 300; ++x) (shown.pixel(x, 60) == ColorBlack ? black : gaps)++;
+    for (int x = 101; x < 300; ++x)
+        (shown.pixel(x, 60) == ColorBlack ? black : gaps)++;
     EXPECT_GT(black, 120);
     EXPECT_GT(gaps, 30);
     // The picture itself is untouched by the band.

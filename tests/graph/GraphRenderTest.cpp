@@ -35,7 +35,8 @@ struct RenderFixture : testing::Test {
         store->YMin[1] = 0, store->YMax[1] = 203;
     }
     void SetSeries(int s, std::vector<double> xs, std::vector<double> ys, std::int32_t style) {
-        for (size_t i = 0; i < xs.size(); ++i) store->XPoints[1][s][i] = xs[i], store->YPoints[1][s][i] = ys[i];
+        for (size_t i = 0; i < xs.size(); ++i)
+            store->XPoints[1][s][i] = xs[i], store->YPoints[1][s][i] = ys[i];
         store->SeriesActive[1][s] = 1;
         store->SeriesStyle[1][s] = style;
     }
@@ -70,24 +71,30 @@ TEST_F(RenderFixture, GridFrameAndTicksAtTheDesignSize) {
 
     // Grid lines are dotted, three on and three off, from the bottom edge up and from the left
     // edge across.
-    for (int y = 199; y < 219; ++y) EXPECT_EQ(Black(85, y), (223 - y) % 6 < 3) << y;
-    for (int x = 41; x < 85; ++x) EXPECT_EQ(Black(x, 198), (x - 35) % 6 < 3) << x;
+    for (int y = 199; y < 219; ++y)
+        EXPECT_EQ(Black(85, y), (223 - y) % 6 < 3) << y;
+    for (int x = 41; x < 85; ++x)
+        EXPECT_EQ(Black(x, 198), (x - 35) % 6 < 3) << x;
 
     // The frame from (35, 20) to (406, 223), nothing beyond its corners.
-    for (int x = 35; x <= 406; ++x) EXPECT_TRUE(Black(x, 20) && Black(x, 223)) << x;
-    for (int y = 20; y <= 223; ++y) EXPECT_TRUE(Black(35, y) && Black(406, y)) << y;
+    for (int x = 35; x <= 406; ++x)
+        EXPECT_TRUE(Black(x, 20) && Black(x, 223)) << x;
+    for (int y = 20; y <= 223; ++y)
+        EXPECT_TRUE(Black(35, y) && Black(406, y)) << y;
     for (auto [x, y] : {std::pair{34, 20}, {35, 19}, {406, 19}, {407, 20}, {407, 223}, {406, 224}})
         EXPECT_EQ(Picture().pixel(x, y), ColorWhite) << x << "," << y;
 
     // Ticks reach 5 pixels either side of the edges: X ticks rows 219 to 228, Y ticks columns 31 to 40.
     for (int k = 0; k <= 350; k += 50) {
-        for (int y = 219; y <= 228; ++y) EXPECT_TRUE(Black(35 + k, y)) << k << "," << y;
+        for (int y = 219; y <= 228; ++y)
+            EXPECT_TRUE(Black(35 + k, y)) << k << "," << y;
         if (k > 0) {
             EXPECT_FALSE(Black(35 + k, 218)) << k;
         }
     }
     for (int k = 25; k <= 200; k += 25) {
-        for (int x = 31; x <= 40; ++x) EXPECT_TRUE(Black(x, 223 - k)) << k << "," << x;
+        for (int x = 31; x <= 40; ++x)
+            EXPECT_TRUE(Black(x, 223 - k)) << k << "," << x;
     }
 }
 
@@ -108,14 +115,18 @@ TEST_F(RenderFixture, LabelsAfterAResetInBothNotations) {
         ResetGraph(context, 1);
         const PlotFrame frame = CurrentFrame(context, 1);
         std::vector<std::string> xLabels, yLabels;
-        for (int k = 0; k <= 371; k += 50) xLabels.push_back(XTickLabel(frame, k, 2, notation.separator));
-        for (int k = 0; k <= 203; k += 25) yLabels.push_back(YTickLabel(frame, k, 2, notation.separator));
+        for (int k = 0; k <= 371; k += 50)
+            xLabels.push_back(XTickLabel(frame, k, 2, notation.separator));
+        for (int k = 0; k <= 203; k += 25)
+            yLabels.push_back(YTickLabel(frame, k, 2, notation.separator));
         EXPECT_EQ(xLabels, notation.x);
         EXPECT_EQ(yLabels, notation.y);
         // Each label stands on its own white box: X labels from x = 30 + k on row 229,
         // Y labels from x = 5 on the rows of their grid lines.
-        for (int i = 0; i < 8; ++i) ExpectLabel(30 + 50 * i, 229, notation.x[i]);
-        for (int i = 0; i < 9; ++i) ExpectLabel(5, 223 - 25 * i, notation.y[i]);
+        for (int i = 0; i < 8; ++i)
+            ExpectLabel(30 + 50 * i, 229, notation.x[i]);
+        for (int i = 0; i < 9; ++i)
+            ExpectLabel(5, 223 - 25 * i, notation.y[i]);
     }
 }
 
@@ -132,7 +143,8 @@ TEST_F(RenderFixture, AWideYLabelHidesThePieceOfTheFrameBehindIt) {
     ASSERT_GT(5 + Canvas(probe).TextWidth(label), 36);
     ExpectLabel(5, 123, label);
     int frameHidden = 0;
-    for (int y = 123; y < 123 + 15; ++y) frameHidden += !Black(35, y);
+    for (int y = 123; y < 123 + 15; ++y)
+        frameHidden += !Black(35, y);
     EXPECT_GT(frameHidden, 5);
 }
 
@@ -154,7 +166,8 @@ TEST_F(RenderFixture, CirclesSitInTheirBoxesWithoutConnectingLines) {
     // The white inside: a 4 x 4 square without its corners.
     for (int y = 131; y <= 134; ++y)
         for (int x = 143; x <= 146; ++x)
-            EXPECT_EQ(Picture().pixel(x, y), (x == 143 || x == 146) && (y == 131 || y == 134) ? ColorRed : ColorWhite)
+            EXPECT_EQ(Picture().pixel(x, y),
+                      (x == 143 || x == 146) && (y == 131 || y == 134) ? ColorRed : ColorWhite)
                 << x << "," << y;
     EXPECT_EQ(bounds(QRect(150, 137, 90, 41)), QRect()); // nothing between the two
 
@@ -174,13 +187,15 @@ TEST_F(RenderFixture, EachSlotItsPenAndSlotsFourToNineInheritTheLastOne) {
         QRgb color;
         int width;
     } rows[] = {
-        {{0}, 0, ColorRed, 2},   {{1}, 1, ColorBlue, 2},        {{2}, 2, ColorBlack, 2},
-        {{3}, 3, ColorGreen, 2}, {{5}, 5, ColorBlack, 1},       {{0, 5}, 5, ColorRed, 2},
+        {{0}, 0, ColorRed, 2},      {{1}, 1, ColorBlue, 2},        {{2}, 2, ColorBlack, 2},
+        {{3}, 3, ColorGreen, 2},    {{5}, 5, ColorBlack, 1},       {{0, 5}, 5, ColorRed, 2},
         {{3, 9}, 9, ColorGreen, 2}, {{1, 2, 4}, 4, ColorBlack, 2}, {{7, 8}, 8, ColorBlack, 1},
     };
     for (const auto& row : rows) {
-        for (int s = 0; s < MaxSeries; ++s) store->SeriesActive[1][s] = 0;
-        for (int s : row.active) SetSeries(s, {0, 290}, {31.0 + 5 * s, 31.0 + 5 * s}, StyleLine);
+        for (int s = 0; s < MaxSeries; ++s)
+            store->SeriesActive[1][s] = 0;
+        for (int s : row.active)
+            SetSeries(s, {0, 290}, {31.0 + 5 * s, 31.0 + 5 * s}, StyleLine);
         RedrawGraph(context, 1);
         const int y = 223 - (31 + 5 * row.probeSlot);
         EXPECT_EQ(Picture().pixel(200, y), row.color) << "slot " << row.probeSlot;
@@ -197,8 +212,10 @@ TEST_F(RenderFixture, StandingStartDrawsAVerticalStrokeAtTheFirstX) {
     const std::vector<double> travel = {0, 0, 0, 0, 1, 2, 3}, pressure = {1, 2, 3, 4, 3, 2, 1};
     AddSeries(context, travel, pressure, 0, 6, 1, 1, 0, StyleLine);
     const PlotFrame frame = CurrentFrame(context, 1);
-    const int top = ToCanvasCoordinate(DataToPixelY(frame, 4)), bottom = ToCanvasCoordinate(DataToPixelY(frame, 1));
-    for (int y = top + 1; y < bottom; ++y) EXPECT_EQ(Picture().pixel(34, y), ColorRed) << y;
+    const int top = ToCanvasCoordinate(DataToPixelY(frame, 4)),
+              bottom = ToCanvasCoordinate(DataToPixelY(frame, 1));
+    for (int y = top + 1; y < bottom; ++y)
+        EXPECT_EQ(Picture().pixel(34, y), ColorRed) << y;
     EXPECT_EQ(Picture().pixel(34, bottom + 2), ColorWhite);
 }
 
@@ -212,7 +229,8 @@ TEST_F(RenderFixture, AfterADeepZoomTheSeriesRunsOverTheMarginsTowardsItsFarPoin
     RedrawGraph(context, 1);
     // The segment keeps its 45-degree slope through the bottom-left corner of the plot area,
     // (0.5, 0.5), and runs on across the margins.
-    for (int d = -30; d <= 30; d += 5) EXPECT_EQ(Picture().pixel(35 + d, 223 - d), ColorRed) << d;
+    for (int d = -30; d <= 30; d += 5)
+        EXPECT_EQ(Picture().pixel(35 + d, 223 - d), ColorRed) << d;
     EXPECT_EQ(Picture().pixel(2, 256), ColorRed);
     EXPECT_EQ(Picture().pixel(100, 100), ColorWhite);
 }

@@ -11,6 +11,7 @@
 
 #include "graph/GraphOperations.h"
 #include "graph/GraphScale.h"
+#include "graph/ShotPlot.h"
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
 #include "platform/NumberText.h"
@@ -20,7 +21,7 @@ using namespace ferolka;
 namespace {
 
 class RecordingPresenter : public MessagePresenter {
-public:
+  public:
     void ShowMessage(const std::string& text) override { shown.push_back(text); }
     std::vector<std::string> shown;
 };
@@ -49,10 +50,22 @@ TEST(RoundToDecimals, RoundsHalvesAwayFromZeroAndFlushesTinyValues) {
         int n;
         const char* shown; // through FloatToStr with a point
     } rows[] = {
-        {3.14159, 2, "3.14"}, {-2.71828, 3, "-2.718"}, {2.5, 0, "3"},       {7.5, 0, "8"},
-        {-7.5, 0, "-8"},      {1e-13, 0, "0"},         {-1e-13, 5, "0"},    {0.566037735849, 4, "0.566"},
-        {0.125, 2, "0.13"},   {0.124999, 2, "0.12"},   {1234.5678, 1, "1234.6"}, {0, 3, "0"},
-        {0.00004, 5, "4E-5"}, {99.996, 2, "100"},      {-0.005, 2, "-0.01"}, {1e-20, 5, "0"},
+        {3.14159, 2, "3.14"},
+        {-2.71828, 3, "-2.718"},
+        {2.5, 0, "3"},
+        {7.5, 0, "8"},
+        {-7.5, 0, "-8"},
+        {1e-13, 0, "0"},
+        {-1e-13, 5, "0"},
+        {0.566037735849, 4, "0.566"},
+        {0.125, 2, "0.13"},
+        {0.124999, 2, "0.12"},
+        {1234.5678, 1, "1234.6"},
+        {0, 3, "0"},
+        {0.00004, 5, "4E-5"},
+        {99.996, 2, "100"},
+        {-0.005, 2, "-0.01"},
+        {1e-20, 5, "0"},
     };
     for (const auto& row : rows) {
         const double rounded = RoundToDecimals(row.x, row.n);
@@ -63,10 +76,11 @@ TEST(RoundToDecimals, RoundsHalvesAwayFromZeroAndFlushesTinyValues) {
 
 TEST(DecimalsForSpan, StepsDownByDecades) {
     const std::pair<double, int> rows[] = {
-        {1e6, 0}, {10, 0},     {9.99, 1},     {1, 1},     {0.999, 2}, {0.1, 2}, {0.0999, 3},
-        {0.01, 3}, {0.001, 4}, {0.000999, 5}, {1e-30, 5}, {0, 5},
+        {1e6, 0},    {10, 0},   {9.99, 1},  {1, 1},        {0.999, 2}, {0.1, 2},
+        {0.0999, 3}, {0.01, 3}, {0.001, 4}, {0.000999, 5}, {1e-30, 5}, {0, 5},
     };
-    for (auto [span, decimals] : rows) EXPECT_EQ(DecimalsForSpan(span), decimals) << span;
+    for (auto [span, decimals] : rows)
+        EXPECT_EQ(DecimalsForSpan(span), decimals) << span;
 }
 
 TEST(Mappings, PlotAreaEdgesAndInverse) {
@@ -75,22 +89,25 @@ TEST(Mappings, PlotAreaEdgesAndInverse) {
     EXPECT_DOUBLE_EQ(DataToPixelX(frame, 8), 406);
     EXPECT_DOUBLE_EQ(DataToPixelY(frame, 100), 223);
     EXPECT_DOUBLE_EQ(DataToPixelY(frame, 300), 20);
-    for (int px : {0, 35, 123, 406, 425}) EXPECT_NEAR(DataToPixelX(frame, PixelToDataX(frame, px)), px, 1e-9);
-    for (int py : {0, 20, 77, 223, 257}) EXPECT_NEAR(DataToPixelY(frame, PixelToDataY(frame, py)), py, 1e-9);
+    for (int px : {0, 35, 123, 406, 425})
+        EXPECT_NEAR(DataToPixelX(frame, PixelToDataX(frame, px)), px, 1e-9);
+    for (int py : {0, 20, 77, 223, 257})
+        EXPECT_NEAR(DataToPixelY(frame, PixelToDataY(frame, py)), py, 1e-9);
 }
 
 TEST_F(GraphFixture, SeriesWalkGoesOnWhileXRisesOrBelowTheStepCount) {
     // The pellet stands still for the first points; then travel rises until the muzzle.
     SetSeries(1, 0, {0, 0, 0, 0, 1, 2, 3}, {5, 6, 7, 8, 9, 10, 11});
     EXPECT_EQ(SeriesLength(*store, 1, 0, 6), 7);
-    EXPECT_EQ(SeriesLength(*store, 1, 0, 3), 7);  // the rise carries it past the standing start
-    EXPECT_EQ(SeriesLength(*store, 1, 0, 2), 3);  // stopped at the standing start
+    EXPECT_EQ(SeriesLength(*store, 1, 0, 3), 7); // the rise carries it past the standing start
+    EXPECT_EQ(SeriesLength(*store, 1, 0, 2), 3); // stopped at the standing start
     EXPECT_EQ(SeriesLength(*store, 1, 0, 0), 1);
     EXPECT_EQ(SeriesLength(*store, 1, 0, -1), 1);
     EXPECT_EQ(SeriesLength(*store, 1, 0, 9), 10); // the zeros behind the series still count
 
     // A series that rises through the whole block ends at its last slot.
-    for (int i = 0; i < SeriesCapacity; ++i) store->XPoints[2][3][i] = i + 1;
+    for (int i = 0; i < SeriesCapacity; ++i)
+        store->XPoints[2][3][i] = i + 1;
     EXPECT_EQ(SeriesLength(*store, 2, 3, 0), SeriesCapacity);
     EXPECT_EQ(SeriesLength(*store, 2, 3, 20000), SeriesCapacity);
 }
@@ -102,10 +119,8 @@ TEST_F(GraphFixture, AutoScaleCases) {
         double yMin, yMax;
         int yDecimals;
     } rows[] = {
-        {"flat at 5", {5, 5, 5}, 4.75, 5.25, 2},
-        {"all zero", {0, 0, 0}, 0, 1.05e-20, 5},
-        {"all negative", {-1, -5, -3}, -5, 1.05e-20, 1},
-        {"across zero", {-2, 3, 0}, -2, 3.15, 1},
+        {"flat at 5", {5, 5, 5}, 4.75, 5.25, 2},         {"all zero", {0, 0, 0}, 0, 1.05e-20, 5},
+        {"all negative", {-1, -5, -3}, -5, 1.05e-20, 1}, {"across zero", {-2, 3, 0}, -2, 3.15, 1},
         {"positive", {200, 1000, 400}, 200, 1050, 0},
     };
     for (const auto& row : rows) {
@@ -155,8 +170,10 @@ TEST_F(GraphFixture, AutoScaleVisitsOnlyTheWalkedPoints) {
 
 TEST_F(GraphFixture, AddSeriesCopiesEveryStepthEntryAndZeroesTheRest) {
     std::vector<double> xs(20), ys(20);
-    for (int i = 0; i < 20; ++i) xs[i] = i + 1, ys[i] = 100 + i;
-    for (int i = 0; i < SeriesCapacity; ++i) store->XPoints[1][2][i] = store->YPoints[1][2][i] = -7;
+    for (int i = 0; i < 20; ++i)
+        xs[i] = i + 1, ys[i] = 100 + i;
+    for (int i = 0; i < SeriesCapacity; ++i)
+        store->XPoints[1][2][i] = store->YPoints[1][2][i] = -7;
 
     AddSeries(context, xs, ys, 0, 9, 2, 1, 2, StyleCircles);
     const double copied[] = {1, 3, 5, 7, 9};
@@ -169,7 +186,8 @@ TEST_F(GraphFixture, AddSeriesCopiesEveryStepthEntryAndZeroesTheRest) {
         ASSERT_EQ(store->YPoints[1][2][j], 0) << j;
     }
     // The last nine slots of a block are never cleared.
-    for (int j = 10001; j < SeriesCapacity; ++j) EXPECT_EQ(store->XPoints[1][2][j], -7);
+    for (int j = 10001; j < SeriesCapacity; ++j)
+        EXPECT_EQ(store->XPoints[1][2][j], -7);
     EXPECT_EQ(store->SeriesActive[1][2], 1);
     EXPECT_EQ(store->SeriesStyle[1][2], StyleCircles);
     EXPECT_DOUBLE_EQ(store->XMax[1], 9 * 1.05); // rescaled
@@ -198,7 +216,8 @@ TEST_F(GraphFixture, AddSeriesWithLastBeforeFirstLeavesOnePointAtTheOrigin) {
 
 TEST_F(GraphFixture, AddSeriesAcceptsAFullBlockAndRefusesOneMorePoint) {
     std::vector<double> xs(2 * SeriesCapacity + 1), ys(xs.size());
-    for (size_t i = 0; i < xs.size(); ++i) xs[i] = double(i), ys[i] = 2.0 * i;
+    for (size_t i = 0; i < xs.size(); ++i)
+        xs[i] = double(i), ys[i] = 2.0 * i;
 
     // (last - first) div step = 10009: exactly the block.
     AddSeries(context, xs, ys, 2, 2 + 10009 * 2, 2, 1, 0, StyleLine);
@@ -211,7 +230,8 @@ TEST_F(GraphFixture, AddSeriesAcceptsAFullBlockAndRefusesOneMorePoint) {
     // 10010: one point too many. The slot is zeroed, nothing else changes, the handler ends.
     EXPECT_FALSE(RunHandler([&] { AddSeries(context, xs, ys, 0, 10010, 1, 1, 0, StyleCircles); }));
     EXPECT_EQ(presenter.shown, std::vector<std::string>{"Příliš mnoho dat v grafu"});
-    for (int j = 0; j <= 10000; ++j) ASSERT_EQ(store->XPoints[1][0][j], 0) << j;
+    for (int j = 0; j <= 10000; ++j)
+        ASSERT_EQ(store->XPoints[1][0][j], 0) << j;
     EXPECT_EQ(store->XPoints[1][0][SeriesCapacity - 1], 2 + 10009 * 2);
     EXPECT_EQ(store->SeriesActive[1][0], 1);
     EXPECT_EQ(store->SeriesStyle[1][0], StyleLine);
@@ -248,6 +268,16 @@ TEST_F(GraphFixture, RemoveSeriesAndResetGraph) {
     EXPECT_EQ(store->YDecimals[1], 2);
     EXPECT_EQ(store->Dragging, 0);
     EXPECT_EQ(store->SeriesActive[1][0], 1);
+}
+
+TEST(ShotPlot, IndexesOutsideTheAxisGroupsPlotNothing) {
+    auto history = std::make_unique<ShotHistory>();
+    for (auto [x, y] : {std::pair{-1, 0}, {2, 0}, {0, -1}, {0, 6}, {1, 1}, {1, 2}, {1, 3}})
+        EXPECT_FALSE(ChosenHistories(*history, x, y).has_value()) << x << "," << y;
+    const auto pair = ChosenHistories(*history, 1, 5);
+    ASSERT_TRUE(pair.has_value());
+    EXPECT_EQ(pair->X, history->PelletTravel);
+    EXPECT_EQ(pair->Y, history->Temperature);
 }
 
 } // namespace

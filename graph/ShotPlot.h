@@ -1,0 +1,31 @@
+#pragma once
+// The calculation window's plot of the last shot: the pair of time histories chosen by the axis
+// groups "Osa X" and "Osa Y", drawn as series slot 0 of graph 1 (the image Graf0).
+
+#include <optional>
+
+#include "engine/ShotHistory.h"
+#include "graph/GraphContext.h"
+
+namespace ferolka {
+
+inline constexpr int ShotGraph = 1;
+inline constexpr int ShotSeries = 0;
+
+struct HistoryPair {
+    const double* X;
+    const double* Y;
+};
+
+// xIndex is the item of "Osa X": 0 Time, 1 PelletTravel. yIndex is the item of "Osa Y":
+// 0 PelletVelocity, 1 PelletTravel, 2 PistonVelocity, 3 PistonTravel, 4 Pressure, 5 Temperature.
+// Pellet travel against pellet travel, piston velocity or piston travel plots nothing (nullopt),
+// as does any other index (a group with no item chosen).
+std::optional<HistoryPair> ChosenHistories(const ShotHistory& history, int xIndex, int yIndex);
+
+// Plots entries 0 to StepCount of the chosen pair, every one, as a red line in the shot's slot
+// (AddSeries: replaces the slot, rescales, discarding any zoom, and repaints). A pair that plots
+// nothing leaves the graph as it is, zoom included. Returns whether it plotted.
+bool PlotShot(GraphContext& context, const ShotHistory& history, int xIndex, int yIndex);
+
+} // namespace ferolka
