@@ -64,12 +64,12 @@ class Tvstup : public QMainWindow {
     void Oprogramu1Click();   // menu "O programu": the About window, modal
 
     // The graph on Graf0 (graph 1 of the program's GraphStore).
-    void FormCreate();                   // resets the graph: 0 to 1.05 on both axes, an empty grid
-    void FormResize();                   // matches the graph's bitmap to Graf0 and repaints it
-    void Graf0MouseDown(int x, int y);   // readout into Edit17 and Edit18, starts a zoom drag
-    void Graf0MouseMove(int x, int y);   // the zoom band while dragging
-    void Graf0MouseUp(int x, int y);     // zooms to the band, or refuses one too small
-    void Graf0DblClick();                // back to the automatic scale
+    void FormCreate();                 // resets the graph: 0 to 1.05 on both axes, an empty grid
+    void FormResize();                 // matches the graph's bitmap to Graf0 and repaints it
+    void Graf0MouseDown(int x, int y); // readout into Edit17 and Edit18, starts a zoom drag
+    void Graf0MouseMove(int x, int y); // the zoom band while dragging
+    void Graf0MouseUp(int x, int y);   // zooms to the band, or refuses one too small
+    void Graf0DblClick();              // back to the automatic scale
     void resizeEvent(QResizeEvent* event) override;
 
     FieldTexts ReadFields() const;
