@@ -11,10 +11,12 @@ namespace ferolka::cli {
 
 class CliPresenter : public MessagePresenter {
   public:
-    // Writes "ferolka-cli: FILE: text" (or "ferolka-cli: text" before any file is set).
+    // Writes "ferolka-cli: FILE: text" (or "ferolka-cli: text" before any file or subject is set).
     void ShowMessage(const std::string& text) override;
     // The file named by the following messages.
     void SetFile(const std::filesystem::path& file) { file_ = file.string(); }
+    // What the following messages are about when it is not a file (an option, a shot of a batch).
+    void SetSubject(std::string subject) { file_ = std::move(subject); }
 
   private:
     std::string file_;

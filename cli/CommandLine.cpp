@@ -1,7 +1,13 @@
 #include "cli/CommandLine.h"
 
 #include <array>
+#include <charconv>
+#include <exception>
+#include <set>
 #include <string_view>
+
+#include "engine/InputFields.h"
+#include "platform/NumberText.h"
 
 namespace ferolka::cli {
 
@@ -10,33 +16,233 @@ namespace {
 struct SubcommandRule {
     std::string_view Name;
     CliCommand Command;
-    bool TakesOutputs; // --csv and --report
+    int MinFiles; // parameter files on the line
+    int MaxFiles;
 };
 
-constexpr std::array<SubcommandRule, 2> Subcommands = {{
-    {"run", CliCommand::Run, true},
-    {"params", CliCommand::Params, false},
+constexpr std::array<SubcommandRule, 6> Subcommands = {{
+    {"run", CliCommand::Run, 1, 1},
+    {"params", CliCommand::Params, 1, 1},
+    {"sweep", CliCommand::Sweep, 1, 1},
+    {"solve", CliCommand::Solve, 1, 1},
+    {"spread", CliCommand::Spread, 1, 1},
+    {"compare", CliCommand::Compare, 2, 4},
 }};
 
-struct OutputOption {
+constexpr unsigned Bit(CliCommand command) { return 1u << static_cast<unsigned>(command); }
+constexpr unsigned AllCommands = Bit(CliCommand::Run) | Bit(CliCommand::Params) | Bit(CliCommand::Sweep) |
+                                 Bit(CliCommand::Solve) | Bit(CliCommand::Spread) | Bit(CliCommand::Compare);
+
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+// What a value-taking option is missing when none is given.
+enum class ValueKind { None, FileName, Value };
+
+using OptionSetter = void (*)(CliOptions& options, std::string_view name, std::string_view value);
+
+struct OptionRule {
     std::string_view Name;
-    std::optional<std::filesystem::path> CliOptions::*Target;
+    unsigned Commands; // Bit() of each subcommand that takes it
+    ValueKind Kind;
+    bool Repeatable;
+    OptionSetter Set;
 };
 
-constexpr std::array<OutputOption, 2> OutputOptions = {{
-    {"--csv", &CliOptions::CsvFile},
-    {"--report", &CliOptions::ReportFile},
+std::filesystem::path PathOf(std::string_view value) { return std::filesystem::path(std::string(value)); }
+
+// A number of a command-line value: point notation, as the report file writes numbers.
+double NumberOf(std::string_view text, std::string_view option) {
+    try {
+        return StrToFloat(text, '.');
+    } catch (const std::exception&) {
+        throw UsageError("volba " + Quoted(option) + ": " + Quoted(text) + " není číslo");
+    }
+}
+
+// A whole number from min to max, digits only.
+long long WholeNumberOf(std::string_view text, std::string_view option, long long min, long long max) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-' ||
+        value < min || value > max)
+        throw UsageError("volba " + Quoted(option) + ": " + Quoted(text) + " není celé číslo od " +
+                         std::to_string(min) + " do " + std::to_string(max));
+    return value;
+}
+
+// NAME=REST, split at the first '='.
+std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view value, std::string_view option,
+                                                              const char* form) {
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos)
+        throw UsageError("volba " + Quoted(option) + " čeká " + form + ", ne " + Quoted(value));
+    return {value.substr(0, equals), value.substr(equals + 1)};
+}
+
+std::vector<std::string_view> SplitColons(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t begin = 0;
+    for (size_t colon; (colon = text.find(':', begin)) != std::string_view::npos; begin = colon + 1)
+        parts.push_back(text.substr(begin, colon - begin));
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+
+void SetCsv(CliOptions& o, std::string_view, std::string_view value) { o.CsvFile = PathOf(value); }
+void SetReport(CliOptions& o, std::string_view, std::string_view value) { o.ReportFile = PathOf(value); }
+void SetPlot(CliOptions& o, std::string_view, std::string_view value) { o.PlotFile = PathOf(value); }
+void SetDetails(CliOptions& o, std::string_view, std::string_view) { o.Details = true; }
+
+void SetOverride(CliOptions& o, std::string_view name, std::string_view value) {
+    const auto [field, text] = SplitAssignment(value, name, "NÁZEV=HODNOTA");
+    o.Overrides.push_back({ParseInputName(field, name, true), std::string(text)});
+}
+
+void SetVary(CliOptions& o, std::string_view name, std::string_view value) {
+    const char* form = "NÁZEV=OD:DO:POČET (sweep) nebo NÁZEV=OD:DO (solve)";
+    const auto [field, range] = SplitAssignment(value, name, form);
+    const std::vector<std::string_view> parts = SplitColons(range);
+    if (parts.size() < 2 || parts.size() > 3)
+        throw UsageError("volba " + Quoted(name) + " čeká " + form + ", ne " + Quoted(value));
+    VaryRange vary;
+    vary.Field = ParseInputName(field, name, false);
+    vary.From = NumberOf(parts[0], name);
+    vary.To = NumberOf(parts[1], name);
+    if (parts.size() == 3) vary.Count = static_cast<int>(WholeNumberOf(parts[2], name, 2, MaxBatchShots));
+    for (const VaryRange& other : o.Vary)
+        if (other.Field == vary.Field)
+            throw UsageError("volba " + Quoted(name) + ": parametr " + Quoted(field) + " je zadán dvakrát");
+    o.Vary.push_back(vary);
+}
+
+void SetJobs(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Jobs = static_cast<int>(WholeNumberOf(value, name, 1, 1024));
+}
+
+ShotQuantity QuantityOf(std::string_view text, std::string_view option, bool allowEfficiency) {
+    if (text == "velocity") return ShotQuantity::Velocity;
+    if (text == "energy") return ShotQuantity::Energy;
+    if (allowEfficiency && text == "efficiency") return ShotQuantity::Efficiency;
+    throw UsageError("volba " + Quoted(option) + ": neznámá veličina " + Quoted(text) + " (" +
+                     (allowEfficiency ? "velocity, energy nebo efficiency)" : "velocity nebo energy)"));
+}
+
+void SetGoal(CliOptions& o, SolveGoal goal) {
+    if (o.Goal) throw UsageError("zadejte jen jednu z voleb „--target“ a „--maximize“, jednou");
+    o.Goal = goal;
+}
+
+void SetTarget(CliOptions& o, std::string_view name, std::string_view value) {
+    const auto [quantity, target] = SplitAssignment(value, name, "energy=J nebo velocity=M/S");
+    SetGoal(o, {false, QuantityOf(quantity, name, false), NumberOf(target, name)});
+}
+
+void SetMaximize(CliOptions& o, std::string_view name, std::string_view value) {
+    SetGoal(o, {true, QuantityOf(value, name, true), 0});
+}
+
+void SetShots(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Shots = static_cast<int>(WholeNumberOf(value, name, 1, MaxBatchShots));
+}
+
+void SetScatter(CliOptions& o, std::string_view name, std::string_view value) {
+    const auto [field, percent] = SplitAssignment(value, name, "NÁZEV=PROCENTA");
+    InputScatter scatter{ParseInputName(field, name, false), NumberOf(percent, name)};
+    if (!(scatter.Percent >= 0))
+        throw UsageError("volba " + Quoted(name) + ": směrodatná odchylka nesmí být záporná");
+    for (const InputScatter& other : o.Scatter)
+        if (other.Field == scatter.Field)
+            throw UsageError("volba " + Quoted(name) + ": parametr " + Quoted(field) + " je zadán dvakrát");
+    o.Scatter.push_back(scatter);
+}
+
+void SetSeed(CliOptions& o, std::string_view name, std::string_view value) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (error != std::errc() || end != value.data() + value.size() || value.empty())
+        throw UsageError("volba " + Quoted(name) + ": " + Quoted(value) + " není celé nezáporné číslo");
+    o.Seed = seed;
+}
+
+void SetPlotX(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PlotX = static_cast<int>(WholeNumberOf(value, name, 0, 1));
+}
+
+void SetPlotY(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PlotY = static_cast<int>(WholeNumberOf(value, name, 0, 5));
+}
+
+constexpr unsigned RunSweep = Bit(CliCommand::Run) | Bit(CliCommand::Sweep);
+constexpr unsigned SweepCompare = Bit(CliCommand::Sweep) | Bit(CliCommand::Compare);
+
+constexpr std::array<OptionRule, 14> Options = {{
+    {"--csv", RunSweep, ValueKind::FileName, false, &SetCsv},
+    {"--report", Bit(CliCommand::Run), ValueKind::FileName, false, &SetReport},
+    {"--plot", SweepCompare, ValueKind::FileName, false, &SetPlot},
+    {"--set", AllCommands, ValueKind::Value, true, &SetOverride},
+    {"--details", Bit(CliCommand::Run), ValueKind::None, false, &SetDetails},
+    {"--vary", Bit(CliCommand::Sweep) | Bit(CliCommand::Solve), ValueKind::Value, true, &SetVary},
+    {"--jobs", Bit(CliCommand::Sweep), ValueKind::Value, false, &SetJobs},
+    {"--target", Bit(CliCommand::Solve), ValueKind::Value, false, &SetTarget},
+    {"--maximize", Bit(CliCommand::Solve), ValueKind::Value, false, &SetMaximize},
+    {"--shots", Bit(CliCommand::Spread), ValueKind::Value, false, &SetShots},
+    {"--sd", Bit(CliCommand::Spread), ValueKind::Value, true, &SetScatter},
+    {"--seed", Bit(CliCommand::Spread), ValueKind::Value, false, &SetSeed},
+    {"--x", Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotX},
+    {"--y", Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotY},
 }};
 
 bool IsHelp(std::string_view argument) {
     return argument == "--help" || argument == "-h";
 }
 
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
+// The rules between options that no single option can check.
+void CheckCombination(const CliOptions& o, const std::set<std::string_view>& given) {
+    switch (o.Command) {
+    case CliCommand::Sweep: {
+        if (o.Vary.empty() || o.Vary.size() > 2) throw UsageError("příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“");
+        long long shots = 1;
+        for (const VaryRange& vary : o.Vary) {
+            if (vary.Count == 0)
+                throw UsageError("volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET");
+            shots *= vary.Count;
+        }
+        if (shots > MaxBatchShots)
+            throw UsageError("příliš mnoho výstřelů (nejvýše " + std::to_string(MaxBatchShots) + ")");
+        break;
+    }
+    case CliCommand::Solve:
+        if (o.Vary.size() != 1) throw UsageError("příkaz „solve“ potřebuje právě jednu volbu „--vary“");
+        if (o.Vary[0].Count != 0) throw UsageError("volba „--vary“ příkazu „solve“ čeká NÁZEV=OD:DO");
+        if (!(o.Vary[0].From < o.Vary[0].To) && !(o.Vary[0].From > o.Vary[0].To))
+            throw UsageError("volba „--vary“: meze intervalu musí být různé");
+        if (!o.Goal) throw UsageError("příkaz „solve“ potřebuje volbu „--target“ nebo „--maximize“");
+        break;
+    case CliCommand::Spread:
+        if (o.Shots == 0) throw UsageError("příkaz „spread“ potřebuje volbu „--shots“");
+        if (o.Scatter.empty()) throw UsageError("příkaz „spread“ potřebuje aspoň jednu volbu „--sd“");
+        break;
+    case CliCommand::Compare:
+        if ((given.count("--x") || given.count("--y")) && !o.PlotFile)
+            throw UsageError("volby „--x“ a „--y“ platí jen s volbou „--plot“");
+        if (o.PlotX == 1 && o.PlotY >= 1 && o.PlotY <= 3)
+            throw UsageError("dráhu střely nelze vykreslit proti dráze střely, rychlosti ani dráze pístu");
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
+
+int ParseInputName(std::string_view name, std::string_view option, bool allowName) {
+    const int field = FindInputField(name);
+    if (field >= 0) return field;
+    if (allowName && name == "WeaponName") return WeaponNameField;
+    throw UsageError("volba " + Quoted(option) + ": neznámý parametr " + Quoted(name) + " (názvy vypíše --help)");
+}
 
 CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
     CliOptions options;
@@ -50,42 +256,65 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!rule) throw UsageError("neznámý příkaz " + Quoted(arguments[0]));
     options.Command = rule->Command;
 
-    bool haveInput = false;
+    int files = 0;
+    std::set<std::string_view> given;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument.starts_with("--")) {
             const size_t equals = argument.find('=');
             const std::string_view name = argument.substr(0, equals);
-            const OutputOption* option = nullptr;
-            for (const OutputOption& candidate : OutputOptions)
-                if (rule->TakesOutputs && candidate.Name == name) option = &candidate;
+            const OptionRule* option = nullptr;
+            for (const OptionRule& candidate : Options)
+                if ((candidate.Commands & Bit(rule->Command)) && candidate.Name == name) option = &candidate;
             if (!option) throw UsageError("neznámá volba " + Quoted(name) + " příkazu " + Quoted(rule->Name));
+            if (!option->Repeatable && given.count(option->Name))
+                throw UsageError("volba " + Quoted(name) + " je zadána dvakrát");
+            given.insert(option->Name);
 
             std::string value;
-            if (equals != std::string_view::npos) {
-                value = argument.substr(equals + 1);
-            } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
-                value = arguments[++i];
+            if (option->Kind == ValueKind::None) {
+                if (equals != std::string_view::npos)
+                    throw UsageError("volba " + Quoted(name) + " nemá hodnotu");
+            } else {
+                if (equals != std::string_view::npos) {
+                    value = argument.substr(equals + 1);
+                } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+                    value = arguments[++i];
+                }
+                if (value.empty())
+                    throw UsageError("volba " + Quoted(name) + " potřebuje " +
+                                     (option->Kind == ValueKind::FileName ? "název souboru" : "hodnotu"));
             }
-            if (value.empty()) throw UsageError("volba " + Quoted(name) + " potřebuje název souboru");
-            auto& target = options.*(option->Target);
-            if (target) throw UsageError("volba " + Quoted(name) + " je zadána dvakrát");
-            target = std::filesystem::path(value);
-        } else if (!haveInput && !argument.empty()) {
-            options.InputFile = std::filesystem::path(std::string(argument));
-            haveInput = true;
+            option->Set(options, name, value);
+        } else if (files < rule->MaxFiles && !argument.empty()) {
+            std::filesystem::path file = std::filesystem::path(std::string(argument));
+            if (files == 0) {
+                options.InputFile = std::move(file);
+            } else {
+                options.OtherFiles.push_back(std::move(file));
+            }
+            ++files;
         } else {
             throw UsageError("nadbytečný argument " + Quoted(argument));
         }
     }
-    if (!haveInput) throw UsageError("chybí SOUBOR s parametry");
+    if (files == 0) throw UsageError("chybí SOUBOR s parametry");
+    if (files < rule->MinFiles) throw UsageError("příkaz " + Quoted(rule->Name) + " potřebuje aspoň dva soubory");
+    CheckCombination(options, given);
     return options;
 }
 
 const char* UsageText() {
     return "Použití:\n"
-           "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP]\n"
+           "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
            "  ferolka-cli params SOUBOR\n"
+           "  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
+           "                    [--plot OBRÁZEK.png] [--jobs N]\n"
+           "  ferolka-cli solve SOUBOR --vary NÁZEV=OD:DO\n"
+           "                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)\n"
+           "  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
+           "  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
+           "  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
            "  ferolka-cli --help\n";
 }
 
@@ -93,8 +322,14 @@ const char* HelpText() {
     return "ferolka-cli: vnitřní balistika vzduchovky bez oken.\n"
            "\n"
            "Použití:\n"
-           "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP]\n"
+           "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
            "  ferolka-cli params SOUBOR\n"
+           "  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
+           "                    [--plot OBRÁZEK.png] [--jobs N]\n"
+           "  ferolka-cli solve SOUBOR --vary NÁZEV=OD:DO\n"
+           "                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)\n"
+           "  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
+           "  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
            "  ferolka-cli --help\n"
            "\n"
            "SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená\n"
@@ -109,8 +344,47 @@ const char* HelpText() {
            "                     (čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).\n"
            "    --report VÝSTUP  Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“\n"
            "                     (název a parametry tak, jak byly načteny).\n"
+           "    --details        Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny\n"
+           "                     (0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu\n"
+           "                     ve °C s varováním před dieselováním nad 442 °C a rychlost pístu\n"
+           "                     ve chvíli, kdy střela opouští hlaveň.\n"
            "  params  Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct\n"
            "          parametrů, jeden na řádek, s desetinnou tečkou.\n"
+           "  sweep   Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.\n"
+           "          Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka\n"
+           "          pokračuje.\n"
+           "    --vary NÁZEV=OD:DO:POČET  POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).\n"
+           "    --csv VÝSTUP     Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,\n"
+           "                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,\n"
+           "                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.\n"
+           "    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů\n"
+           "                     teplotní mapa energie střely se stupnicí.\n"
+           "    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).\n"
+           "  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela\n"
+           "          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních\n"
+           "          hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při\n"
+           "          které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).\n"
+           "          Vypíše hodnotu a sedm řádků výsledku výstřelu s ní.\n"
+           "  spread  Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,\n"
+           "          směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku\n"
+           "          a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů\n"
+           "          nad 16 J.\n"
+           "    --seed S         Počáteční hodnota generátoru; bez ní se zvolí a vypíše.\n"
+           "  compare Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.\n"
+           "    --plot OBRÁZEK.png  Průběhy všech výstřelů v jednom grafu (červená A, modrá B,\n"
+           "                     černá C, zelená D).\n"
+           "    --x 0|1          Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).\n"
+           "    --y 0..5         Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,\n"
+           "                     3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).\n"
+           "\n"
+           "Všechny příkazy:\n"
+           "  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole\n"
+           "                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:\n"
+           "                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,\n"
+           "                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,\n"
+           "                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,\n"
+           "                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.\n"
+           "                     Tytéž názvy berou --vary a --sd.\n"
            "\n"
            "Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.\n"
            "\n"

@@ -3,26 +3,80 @@
 // struct. A new subcommand adds its name to CliCommand, its options to CliOptions and its rules
 // to the tables in CommandLine.cpp.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ferolka::cli {
 
 enum class CliCommand {
-    Help,   // --help anywhere: the help text on standard output
-    Run,    // run FILE [--csv OUT] [--report OUT]
-    Params, // params FILE
+    Help,    // --help anywhere: the help text on standard output
+    Run,     // run FILE [--csv OUT] [--report OUT] [--details]
+    Params,  // params FILE
+    Sweep,   // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
+    Solve,   // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
+    Spread,  // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S]
+    Compare, // compare A B [C D] [--plot OUT.png [--x 0|1] [--y 0..5]]
+};
+
+// Index of the weapon name in InputOverride::Field, after the sixteen numeric fields 0..15.
+inline constexpr int WeaponNameField = 16;
+
+// --set NAME=VALUE: one input replaced after loading. The text is what the field would hold;
+// it is checked when the command runs, as the field's text would be.
+struct InputOverride {
+    int Field = 0; // 0..15 (Edit1..Edit16) or WeaponNameField
+    std::string Text;
+};
+
+// --vary NAME=FROM:TO:COUNT (sweep) or NAME=LOW:HIGH (solve, Count 0).
+struct VaryRange {
+    int Field = 0; // 0..15
+    double From = 0;
+    double To = 0;
+    int Count = 0;
+};
+
+enum class ShotQuantity { Velocity, Energy, Efficiency };
+
+// solve: --target energy=J | velocity=M_S, or --maximize velocity|energy|efficiency.
+struct SolveGoal {
+    bool Maximize = false;
+    ShotQuantity Quantity = ShotQuantity::Velocity;
+    double Target = 0; // J or m/s; unused when maximizing
+};
+
+// spread: --sd NAME=PCT, the standard deviation of one input in per cent of its value.
+struct InputScatter {
+    int Field = 0; // 0..15
+    double Percent = 0;
 };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
-    std::filesystem::path InputFile;                 // the report file to load
-    std::optional<std::filesystem::path> CsvFile;    // run: the shot's histories
+    std::filesystem::path InputFile;                 // the report file to load (compare: A)
+    std::vector<std::filesystem::path> OtherFiles;   // compare: B, C, D
+    std::optional<std::filesystem::path> CsvFile;    // run: the shot's histories; sweep: the grid
     std::optional<std::filesystem::path> ReportFile; // run: the report after the calculation
+    std::optional<std::filesystem::path> PlotFile;   // sweep, compare: a PNG picture
+    std::vector<InputOverride> Overrides;            // every command, applied in the given order
+    bool Details = false;                            // run: the extra lines after the seven
+    std::vector<VaryRange> Vary;                     // sweep: one or two; solve: one
+    int Jobs = 0;                                    // sweep: worker threads; 0 = every core
+    std::optional<SolveGoal> Goal;                   // solve
+    int Shots = 0;                                   // spread
+    std::vector<InputScatter> Scatter;               // spread
+    std::optional<std::uint64_t> Seed;               // spread; none: a fresh one, printed
+    int PlotX = 0;                                   // compare: item of "Osa X" (0 time, 1 travel)
+    int PlotY = 0;                                   // compare: item of "Osa Y" (0..5)
 };
+
+// Largest number of shots of one sweep or spread: the rows are held in memory until written.
+inline constexpr int MaxBatchShots = 1000000;
 
 // A command line that does not fit; the text says why (Czech, without the program name).
 class UsageError : public std::runtime_error {
@@ -32,6 +86,10 @@ class UsageError : public std::runtime_error {
 
 // arguments without the program name. Throws UsageError.
 CliOptions ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The field index of a --set, --vary or --sd name; throws UsageError naming the option for an
+// unknown name (WeaponName only where allowName).
+int ParseInputName(std::string_view name, std::string_view option, bool allowName);
 
 // The short usage lines shown after a usage error.
 const char* UsageText();

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/ExitCodes.h"
-#include "files/ParameterLoader.h"
+#include "cli/LoadedGun.h"
 #include "platform/HandlerBoundary.h"
 
 namespace ferolka::cli {
@@ -11,8 +11,7 @@ namespace ferolka::cli {
 int ExecuteParams(const CliOptions& options, CliPresenter& presenter) {
     LoadedParameters loaded;
     const bool finished = RunHandler([&] {
-        presenter.SetFile(options.InputFile);
-        loaded = LoadParameters(options.InputFile, '.');
+        loaded = LoadGun(options.InputFile, options.Overrides, presenter);
     });
     if (!finished) return ExitFailure;
 

@@ -5,9 +5,10 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/HistoryCsv.h"
+#include "cli/LoadedGun.h"
+#include "cli/OutputFile.h"
+#include "cli/ShotDetails.h"
 #include "engine/Calculation.h"
-#include "files/AtomicFile.h"
-#include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "platform/HandlerBoundary.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr char Separator = '.';
 
-void WriteOutput(const std::filesystem::path& path, const std::string& bytes, CliPresenter& presenter) {
-    presenter.SetFile(path);
-    if (!WriteFileAtomically(path, bytes)) ShowErrorAndAbort(ReportNotSavedText);
-}
-
 } // namespace
 
 int ExecuteRun(const CliOptions& options, CliPresenter& presenter) {
@@ -29,22 +25,28 @@ int ExecuteRun(const CliOptions& options, CliPresenter& presenter) {
     auto history = std::make_unique<ShotHistory>();
     ShotSummary summary;
     SummaryLines lines;
+    std::vector<std::string> details;
 
     const bool finished = RunHandler([&] {
-        presenter.SetFile(options.InputFile);
-        const LoadedParameters loaded = LoadParameters(options.InputFile, Separator);
+        const LoadedParameters loaded = LoadGun(options.InputFile, options.Overrides, presenter);
         lines = Calculate(loaded.Fields, Separator, *parameters, *history, summary);
+        if (options.Details)
+            details = FormatDetailLines(ComputeShotDetails(ConvertLoadedInputs(loaded), *history, summary));
 
         std::string csv, report;
         if (options.CsvFile) csv = HistoryCsv(*history);
         if (options.ReportFile)
             report = BuildReport(loaded.Name, loaded.Fields, Separator, summary, MuzzleVelocity(*history));
-        if (options.CsvFile) WriteOutput(*options.CsvFile, csv, presenter);
-        if (options.ReportFile) WriteOutput(*options.ReportFile, report, presenter);
+        if (options.CsvFile) WriteOutputFile(*options.CsvFile, csv, presenter);
+        if (options.ReportFile) WriteOutputFile(*options.ReportFile, report, presenter);
     });
     if (!finished) return ExitFailure;
 
     for (const std::string& line : lines) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+    for (const std::string& line : details) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
     }

@@ -7,9 +7,13 @@
 
 #include "cli/CliPresenter.h"
 #include "cli/CommandLine.h"
+#include "cli/CompareCommand.h"
 #include "cli/ExitCodes.h"
 #include "cli/ParamsCommand.h"
 #include "cli/RunCommand.h"
+#include "cli/SolveCommand.h"
+#include "cli/SpreadCommand.h"
+#include "cli/SweepCommand.h"
 
 using namespace ferolka;
 using namespace ferolka::cli;
@@ -39,6 +43,18 @@ int main(int argc, char** argv) {
         break;
     case CliCommand::Params:
         status = ExecuteParams(options, presenter);
+        break;
+    case CliCommand::Sweep:
+        status = ExecuteSweep(options, presenter);
+        break;
+    case CliCommand::Solve:
+        status = ExecuteSolve(options, presenter);
+        break;
+    case CliCommand::Spread:
+        status = ExecuteSpread(options, presenter);
+        break;
+    case CliCommand::Compare:
+        status = ExecuteCompare(options, presenter);
         break;
     }
     // Output that cannot be written (a full disk, a closed pipe) is a failed run.

@@ -1,0 +1,41 @@
+#include "cli/LoadedGun.h"
+
+#include "engine/InputFields.h"
+#include "platform/NumberText.h"
+
+namespace ferolka::cli {
+
+namespace {
+
+constexpr char Separator = '.';
+
+} // namespace
+
+LoadedParameters LoadGun(const std::filesystem::path& file, const std::vector<InputOverride>& overrides,
+                         CliPresenter& presenter) {
+    presenter.SetFile(file);
+    LoadedParameters loaded = LoadParameters(file, Separator);
+    for (const InputOverride& override : overrides) {
+        if (override.Field == WeaponNameField) {
+            loaded.Name = override.Text;
+            continue;
+        }
+        presenter.SetSubject("--set " + std::string(InputFieldNames[override.Field]) + "=" + override.Text);
+        StrToFloat(override.Text, Separator); // the field's own conversion message for a bad text
+        loaded.Fields[override.Field] = override.Text;
+    }
+    presenter.SetFile(file);
+    return loaded;
+}
+
+WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded) {
+    WeaponInputs inputs;
+    for (int i = 0; i < InputFieldCount; ++i)
+        inputs.*InputFieldMembers[i] = StrToFloat(loaded.Fields[i], Separator);
+    inputs.WeaponName = loaded.Name;
+    return inputs;
+}
+
+std::string FieldTextOf(double value) { return ShortestRoundTrip(value); }
+
+} // namespace ferolka::cli

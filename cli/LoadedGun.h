@@ -1,0 +1,30 @@
+#pragma once
+// A gun as every command takes it: a parameter file loaded as the load command loads it (with the
+// decimal point), then the --set overrides applied in their order.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/CliPresenter.h"
+#include "cli/CommandLine.h"
+#include "engine/WeaponInputs.h"
+#include "files/ParameterLoader.h"
+
+namespace ferolka::cli {
+
+// Loads file and applies overrides. A numeric override's text must be a number as a field text
+// is (StrToFloat with the point), else its ConvertError is thrown with the presenter naming the
+// override ("--set NAME=TEXT"); the file's own messages name the file. Leaves the presenter
+// naming the file.
+LoadedParameters LoadGun(const std::filesystem::path& file, const std::vector<InputOverride>& overrides,
+                         CliPresenter& presenter);
+
+// Each field text converted once with the point. Requires texts that are numbers, as LoadGun
+// leaves them; a batch sets its varied values on these and calculates with CalculateInputs.
+WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded);
+
+// The field text that converts back to exactly value: what a batch shot would have had typed.
+std::string FieldTextOf(double value);
+
+} // namespace ferolka::cli

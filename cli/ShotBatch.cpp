@@ -1,0 +1,93 @@
+#include "cli/ShotBatch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/Calculation.h"
+#include "engine/InputFields.h"
+#include "platform/Errors.h"
+#include "platform/HandlerBoundary.h"
+
+namespace ferolka::cli {
+
+namespace {
+
+// One worker: takes the next shot until none is left.
+void Work(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::size_t>& next,
+          std::atomic<std::size_t>& done) {
+    ShotRunner runner;
+    WeaponInputs inputs = plan.Base;
+    const std::size_t width = plan.Fields.size();
+    const std::size_t total = plan.ShotCount();
+    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < total;) {
+        for (std::size_t k = 0; k < width; ++k)
+            inputs.*InputFieldMembers[plan.Fields[k]] = plan.Values[i * width + k];
+        runner.Run(inputs, rows[i]);
+        done.fetch_add(1, std::memory_order_release);
+    }
+}
+
+} // namespace
+
+ShotRunner::ShotRunner()
+    : parameters_(std::make_unique<ModelParameters>()), history_(std::make_unique<ShotHistory>()) {}
+
+ShotRunner::~ShotRunner() = default;
+
+void ShotRunner::Run(const WeaponInputs& inputs, BatchShot& row) {
+    ScopedPresenter scope(recorder_);
+    row.Completed = RunHandler([&] {
+        row.Summary = CalculateInputs(inputs, *parameters_, *history_);
+        row.StepCount = history_->StepCount;
+        row.MuzzleVelocity = MuzzleVelocity(*history_);
+        row.Details = ComputeShotDetails(inputs, *history_, row.Summary);
+    });
+    if (row.Completed) {
+        row.Message.clear();
+    } else {
+        row.Message = recorder_.Last;
+    }
+}
+
+std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const BatchProgress& progress) {
+    const std::size_t total = plan.ShotCount();
+    std::vector<BatchShot> rows(total);
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> done = 0;
+
+    const int workers = static_cast<int>(std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(total, 1)));
+    std::vector<std::thread> threads;
+    threads.reserve(workers);
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<int> running = workers;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            Work(plan, rows, next, done);
+            std::lock_guard lock(mutex);
+            if (--running == 0) finished.notify_all();
+        });
+
+    if (progress) {
+        std::unique_lock lock(mutex);
+        while (running > 0) {
+            progress(done.load(std::memory_order_acquire), total);
+            finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; });
+        }
+        lock.unlock();
+    }
+    for (std::thread& thread : threads) thread.join();
+    if (progress) progress(done.load(), total);
+    return rows;
+}
+
+int DefaultJobCount() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace ferolka::cli

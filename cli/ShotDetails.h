@@ -1,0 +1,36 @@
+#pragma once
+// What tuners ask of a shot beyond the seven memo lines: how long the shot took, how much of the
+// spring's energy reached the pellet, how hot the air got and what the piston did at the exit.
+
+#include <string>
+#include <vector>
+
+#include "engine/ShotHistory.h"
+#include "engine/ShotSummary.h"
+#include "engine/WeaponInputs.h"
+
+namespace ferolka::cli {
+
+// Above this air temperature the lubricant in the cylinder can ignite (dieseling).
+inline constexpr double DieselingTemperatureC = 442;
+inline constexpr double ZeroCelsiusK = 273.15;
+
+struct ShotDetails {
+    double BarrelTimeMs = 0;         // Time[StepCount]: from the spring's release to the muzzle entry
+    double SpringEnergyJ = 0;        // 0.5 x (min + max force) x stroke: what the spring releases
+    double EfficiencyPct = 0;        // muzzle energy / spring energy x 100
+    double PeakTemperatureC = 0;     // the summary's maximum temperature in degrees Celsius
+    double ExitPistonVelocity = 0;   // PistonVelocity[StepCount], m/s (negative: moving back)
+    bool DieselingRisk = false;      // PeakTemperatureC above DieselingTemperatureC
+};
+
+// From a completed shot: the histories in display units, as the calculation leaves them, and
+// the inputs it was calculated from.
+ShotDetails ComputeShotDetails(const WeaponInputs& inputs, const ShotHistory& history,
+                               const ShotSummary& summary);
+
+// The lines run --details prints after the seven memo lines, in the memo's style (C-locale
+// numbers); the dieseling warning is a line of its own, only when there is a risk.
+std::vector<std::string> FormatDetailLines(const ShotDetails& details);
+
+} // namespace ferolka::cli

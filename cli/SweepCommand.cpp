@@ -1,0 +1,36 @@
+#include "cli/SweepCommand.h"
+
+#include <cstdio>
+
+#include "cli/ExitCodes.h"
+#include "cli/LoadedGun.h"
+#include "cli/OutputFile.h"
+#include "cli/ProgressBar.h"
+#include "cli/SweepGrid.h"
+#include "platform/HandlerBoundary.h"
+
+namespace ferolka::cli {
+
+int ExecuteSweep(const CliOptions& options, CliPresenter& presenter) {
+    std::string table;
+    const bool finished = RunHandler([&] {
+        const LoadedParameters loaded = LoadGun(options.InputFile, options.Overrides, presenter);
+        const BatchPlan plan = SweepPlan(ConvertLoadedInputs(loaded), options.Vary);
+
+        ProgressBar bar(ProgressBar::StandardErrorIsTerminal());
+        const std::vector<BatchShot> shots =
+            RunShotBatch(plan, options.Jobs > 0 ? options.Jobs : DefaultJobCount(),
+                         [&](std::size_t done, std::size_t total) { bar.Update(done, total); });
+        bar.Finish();
+
+        std::string csv;
+        if (options.CsvFile) csv = SweepCsv(plan, shots);
+        table = SweepTable(plan, shots);
+        if (options.CsvFile) WriteOutputFile(*options.CsvFile, csv, presenter);
+    });
+    if (!finished) return ExitFailure;
+    std::fwrite(table.data(), 1, table.size(), stdout);
+    return ExitSuccess;
+}
+
+} // namespace ferolka::cli

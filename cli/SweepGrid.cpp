@@ -1,0 +1,111 @@
+#include "cli/SweepGrid.h"
+
+#include "cli/LoadedGun.h"
+#include "cli/TextTable.h"
+#include "engine/WeaponInputs.h"
+#include "platform/NumberText.h"
+
+namespace ferolka::cli {
+
+namespace {
+
+// A CSV cell: quoted when it holds a separator, a quote or a line end.
+std::string CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::vector<double> GridValues(const VaryRange& range) {
+    std::vector<double> values(range.Count);
+    const int last = range.Count - 1;
+    // Weighted ends rather than From + i * step: exact at both ends and symmetric between them.
+    for (int i = 0; i <= last; ++i)
+        values[i] = (range.From * (last - i) + range.To * i) / last;
+    values[0] = range.From;
+    values[last] = range.To;
+    return values;
+}
+
+BatchPlan SweepPlan(const WeaponInputs& base, const std::vector<VaryRange>& ranges) {
+    BatchPlan plan;
+    plan.Base = base;
+    const std::vector<double> outer = GridValues(ranges[0]);
+    plan.Fields.push_back(ranges[0].Field);
+    if (ranges.size() == 1) {
+        plan.Values = outer;
+        return plan;
+    }
+    const std::vector<double> inner = GridValues(ranges[1]);
+    plan.Fields.push_back(ranges[1].Field);
+    plan.Values.reserve(outer.size() * inner.size() * 2);
+    for (double a : outer)
+        for (double b : inner) {
+            plan.Values.push_back(a);
+            plan.Values.push_back(b);
+        }
+    return plan;
+}
+
+std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
+    std::string csv;
+    for (int field : plan.Fields)
+        csv += std::string(InputFieldNames[field]) + ',';
+    csv += "max_pressure_MPa,max_piston_velocity_m_s,max_temperature_K,muzzle_velocity_m_s,muzzle_energy_J,"
+           "steps,barrel_time_ms,efficiency_pct,message\n";
+    const std::size_t width = plan.Fields.size();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        for (std::size_t k = 0; k < width; ++k)
+            csv += FieldTextOf(plan.Values[i * width + k]) + ',';
+        const BatchShot& shot = shots[i];
+        if (shot.Completed) {
+            for (double value : {shot.Summary.MaxPressure, shot.Summary.MaxPistonVelocity,
+                                 shot.Summary.MaxTemperature, shot.MuzzleVelocity, shot.Summary.MuzzleEnergy})
+                csv += ShortestRoundTrip(value) + ',';
+            csv += std::to_string(shot.StepCount) + ',';
+            csv += ShortestRoundTrip(shot.Details.BarrelTimeMs) + ',';
+            csv += ShortestRoundTrip(shot.Details.EfficiencyPct) + ',';
+        } else {
+            csv += ",,,,,,,,";
+        }
+        csv += CsvCell(shot.Message) + '\n';
+    }
+    return csv;
+}
+
+std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header;
+    for (int field : plan.Fields) header.push_back(InputFieldNames[field]);
+    for (const char* title : {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
+        header.push_back(title);
+    rows.push_back(header);
+    const std::size_t width = plan.Fields.size();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        std::vector<std::string> row;
+        for (std::size_t k = 0; k < width; ++k) row.push_back(FloatToStr(plan.Values[i * width + k], '.'));
+        const BatchShot& shot = shots[i];
+        if (shot.Completed) {
+            row.push_back(FormatFixed(shot.MuzzleVelocity, 0, 2));
+            row.push_back(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2));
+            row.push_back(FormatFixed(shot.Summary.MaxPressure, 0, 2));
+            row.push_back(std::to_string(shot.StepCount));
+            row.push_back(FormatFixed(shot.Details.EfficiencyPct, 0, 1));
+        } else {
+            row.insert(row.end(), 5, "–");
+            row.push_back(shot.Message);
+        }
+        rows.push_back(std::move(row));
+    }
+    std::vector<bool> left(width + 6, false);
+    left.back() = true;
+    return FormatTable(rows, left);
+}
+
+} // namespace ferolka::cli
