@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/GraphImage.h"
+#include "graph/PlotImage.h"
 #include "graph/ShotPlot.h"
 #include "platform/Errors.h"
 #include "platform/qt/Canvas.h"
@@ -230,6 +231,22 @@ TEST_F(GraphWindowTest, AfterAnInterruptedRunAPickPlotsItsHistoriesUpToTheOldCou
     EXPECT_NEAR(store.XPoints[1][0][completed], (completed + 1) * 0.001e-3, 1e-12);
     EXPECT_DOUBLE_EQ(store.XMax[1], h.Time[completed] * 1.05);
     EXPECT_LT(store.XMax[1], lastTimeMs / 100);
+}
+
+TEST_F(GraphWindowTest, TheOffscreenShotPlotIsThePictureTheWindowShows) {
+    const ShotHistory& h = state->History;
+    Choose("RadioGroup1", 4);
+    Choose("RadioGroup2", 1);
+    TypeGun(Reference);
+    Calculate();
+    EXPECT_TRUE(graf0->Picture() == ShotPlotImage(h, 1, 4, DecimalSeparator()));
+    for (auto [x, y] : {std::pair{0, 0}, {0, 5}, {1, 0}}) {
+        Choose("RadioGroup2", x);
+        Choose("RadioGroup1", y);
+        EXPECT_TRUE(graf0->Picture() == ShotPlotImage(h, x, y, DecimalSeparator())) << x << "," << y;
+    }
+    const QImage png = QImage::fromData(QByteArray::fromStdString(PngBytes(graf0->Picture())), "PNG");
+    EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == graf0->Picture());
 }
 
 } // namespace
