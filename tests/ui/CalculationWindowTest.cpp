@@ -189,6 +189,21 @@ TEST_F(SaveAndLoad, SavedValuesKeepThreeDecimals) {
     EXPECT_EQ(VstupField(6)->text(), QStringLiteral("0"));
 }
 
+TEST_F(SaveAndLoad, SaveWritesTheFieldsAsTheyStandWithTheLastCalculationsResults) {
+    TypeReferenceGun();
+    Calculate();
+    TypeInto(VstupField(1), Typed("5.5")); // changed after the calculation
+    Save(Path("changed.txt"));
+
+    QFile report(Path("changed.txt"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(report.readAll());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\]: +5\\.500  \r\n"))));
+    EXPECT_FALSE(text.contains(QStringLiteral("4.500")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(": +188\\.3\\d\\d  m/s"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(": +8\\.8\\d\\d  J$"))));
+}
+
 TEST_F(SaveAndLoad, LoadingNeverEnablesSaveNorTouchesTheMemo) {
     Load(QStringLiteral(FEROLKA_SOURCE_DIR "/examples/reference-4.5mm.txt"));
     ASSERT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
