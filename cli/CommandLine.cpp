@@ -180,7 +180,7 @@ constexpr unsigned SweepCompare = Bit(CliCommand::Sweep) | Bit(CliCommand::Compa
 constexpr std::array<OptionRule, 14> Options = {{
     {"--csv", RunSweep, ValueKind::FileName, false, &SetCsv},
     {"--report", Bit(CliCommand::Run), ValueKind::FileName, false, &SetReport},
-    {"--plot", SweepCompare, ValueKind::FileName, false, &SetPlot},
+    {"--plot", Bit(CliCommand::Run) | SweepCompare, ValueKind::FileName, false, &SetPlot},
     {"--set", AllCommands, ValueKind::Value, true, &SetOverride},
     {"--details", Bit(CliCommand::Run), ValueKind::None, false, &SetDetails},
     {"--vary", Bit(CliCommand::Sweep) | Bit(CliCommand::Solve), ValueKind::Value, true, &SetVary},
@@ -190,8 +190,8 @@ constexpr std::array<OptionRule, 14> Options = {{
     {"--shots", Bit(CliCommand::Spread), ValueKind::Value, false, &SetShots},
     {"--sd", Bit(CliCommand::Spread), ValueKind::Value, true, &SetScatter},
     {"--seed", Bit(CliCommand::Spread), ValueKind::Value, false, &SetSeed},
-    {"--x", Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotX},
-    {"--y", Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotY},
+    {"--x", Bit(CliCommand::Run) | Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotX},
+    {"--y", Bit(CliCommand::Run) | Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotY},
 }};
 
 bool IsHelp(std::string_view argument) {
@@ -224,6 +224,7 @@ void CheckCombination(const CliOptions& o, const std::set<std::string_view>& giv
         if (o.Shots == 0) throw UsageError("příkaz „spread“ potřebuje volbu „--shots“");
         if (o.Scatter.empty()) throw UsageError("příkaz „spread“ potřebuje aspoň jednu volbu „--sd“");
         break;
+    case CliCommand::Run:
     case CliCommand::Compare:
         if ((given.count("--x") || given.count("--y")) && !o.PlotFile)
             throw UsageError("volby „--x“ a „--y“ platí jen s volbou „--plot“");
@@ -307,6 +308,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
 const char* UsageText() {
     return "Použití:\n"
            "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
+           "                  [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
            "  ferolka-cli params SOUBOR\n"
            "  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
            "                    [--plot OBRÁZEK.png] [--jobs N]\n"
@@ -323,6 +325,7 @@ const char* HelpText() {
            "\n"
            "Použití:\n"
            "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
+           "                  [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
            "  ferolka-cli params SOUBOR\n"
            "  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
            "                    [--plot OBRÁZEK.png] [--jobs N]\n"
@@ -348,6 +351,9 @@ const char* HelpText() {
            "                     (0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu\n"
            "                     ve °C s varováním před dieselováním nad 442 °C a rychlost pístu\n"
            "                     ve chvíli, kdy střela opouští hlaveň.\n"
+           "    --plot OBRÁZEK.png  Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto výpočtu\n"
+           "                     ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky\n"
+           "                     s desetinným oddělovačem prostředí jako v okně.\n"
            "  params  Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct\n"
            "          parametrů, jeden na řádek, s desetinnou tečkou.\n"
            "  sweep   Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.\n"

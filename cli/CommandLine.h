@@ -15,7 +15,7 @@ namespace ferolka::cli {
 
 enum class CliCommand {
     Help,    // --help anywhere: the help text on standard output
-    Run,     // run FILE [--csv OUT] [--report OUT] [--details]
+    Run,     // run FILE [--csv OUT] [--report OUT] [--details] [--plot OUT.png [--x 0|1] [--y 0..5]]
     Params,  // params FILE
     Sweep,   // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
     Solve,   // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
@@ -62,7 +62,7 @@ struct CliOptions {
     std::vector<std::filesystem::path> OtherFiles;   // compare: B, C, D
     std::optional<std::filesystem::path> CsvFile;    // run: the shot's histories; sweep: the grid
     std::optional<std::filesystem::path> ReportFile; // run: the report after the calculation
-    std::optional<std::filesystem::path> PlotFile;   // sweep, compare: a PNG picture
+    std::optional<std::filesystem::path> PlotFile;   // run, sweep, compare: a PNG picture
     std::vector<InputOverride> Overrides;            // every command, applied in the given order
     bool Details = false;                            // run: the extra lines after the seven
     std::vector<VaryRange> Vary;                     // sweep: one or two; solve: one
@@ -71,8 +71,8 @@ struct CliOptions {
     int Shots = 0;                                   // spread
     std::vector<InputScatter> Scatter;               // spread
     std::optional<std::uint64_t> Seed;               // spread; none: a fresh one, printed
-    int PlotX = 0;                                   // compare: item of "Osa X" (0 time, 1 travel)
-    int PlotY = 0;                                   // compare: item of "Osa Y" (0..5)
+    int PlotX = 0;                                   // run, compare: item of "Osa X" (0 time, 1 travel)
+    int PlotY = 0;                                   // run, compare: item of "Osa Y" (0..5)
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.

@@ -8,6 +8,7 @@
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
 #include "cli/ShotDetails.h"
+#include "cli/ShotPlotFile.h"
 #include "engine/Calculation.h"
 #include "files/ReportWriter.h"
 #include "platform/HandlerBoundary.h"
@@ -33,12 +34,14 @@ int ExecuteRun(const CliOptions& options, CliPresenter& presenter) {
         if (options.Details)
             details = FormatDetailLines(ComputeShotDetails(ConvertLoadedInputs(loaded), *history, summary));
 
-        std::string csv, report;
+        std::string csv, report, plot;
         if (options.CsvFile) csv = HistoryCsv(*history);
+        if (options.PlotFile) plot = ShotPlotPng(*history, options.PlotX, options.PlotY);
         if (options.ReportFile)
             report = BuildReport(loaded.Name, loaded.Fields, Separator, summary, MuzzleVelocity(*history));
         if (options.CsvFile) WriteOutputFile(*options.CsvFile, csv, presenter);
         if (options.ReportFile) WriteOutputFile(*options.ReportFile, report, presenter);
+        if (options.PlotFile) WriteOutputFile(*options.PlotFile, plot, presenter);
     });
     if (!finished) return ExitFailure;
 

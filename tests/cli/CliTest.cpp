@@ -203,7 +203,8 @@ TEST_F(CliTest, WrongUsageShowsTheUsageOnStandardErrorWithStatus2) {
         {"run", file, "--csv", "--report", "x"},
         {"run", file, "--csv=", "x"},
         {"run", file, "--csv", "a", "--csv", "b"},
-        {"run", file, "--plot", "x"},
+        {"run", file, "--x", "1"},
+        {"run", file, "--plot", "x", "--x", "1", "--y", "2"},
         {"params", file, "--report", "x"},
     };
     for (const auto& arguments : cases) {
