@@ -6,8 +6,9 @@
 namespace ferolka {
 
 void MessageBoxPresenter::ShowMessage(const std::string& text) {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent) parent = QApplication::activeWindow();
+    // Over the window the user was working in (a side calculator included), else over the modal one.
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent) parent = QApplication::activeModalWidget();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ferolka"), QString::fromStdString(text),
                     QMessageBox::Ok, parent);
     box.exec();
