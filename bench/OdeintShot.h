@@ -55,7 +55,7 @@ inline void IntegrateShotOdeint(ModelParameters& p, ShotHistory& h) {
             y[3] = pelletVelocity = 0;
         }
         if (pressure >= releasePressure) pelletReleased = true;
-        h.Time[i] = time + dt;
+        h.Time[i] = dt * 0.5 + (dt * 0.5 + time); // the clock as the engine advances it
         h.PistonTravel[i] = pistonTravel;
         h.PistonVelocity[i] = pistonVelocity;
         h.PelletTravel[i] = pelletTravel;

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Turns the results of scripts/bench.sh into the table of docs/performance.md.
+
+Every figure is the median over the repetitions of one run (CPU time of the benchmark's thread
+for the benchmarks), set against its peer or its budget as a ratio."""
+import json
+import os
+import subprocess
+import sys
+
+
+def medians(path):
+    """Benchmark name -> the JSON entry of its median aggregate."""
+    with open(path) as f:
+        data = json.load(f)
+    return {b["run_name"]: b for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
+
+
+def probe_medians(path):
+    with open(path) as f:
+        last = [line for line in f if line.startswith("median")][-1]
+    return {k: float(v) for k, v in (pair.split("=") for pair in last.split()[1:])}
+
+
+def ms(entry):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
+    return entry["cpu_time"] * scale
+
+
+def ns_per_step(entry):
+    return entry["per_step"] * 1e9
+
+
+def machine():
+    cpu = "unknown"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
+    return cpu, os.cpu_count(), commit
+
+
+def main(out):
+    engine = medians(os.path.join(out, "engine.json"))
+    window = medians(os.path.join(out, "window.json"))
+    startup = probe_medians(os.path.join(out, "startup.txt"))
+    frame = probe_medians(os.path.join(out, "first-frame.txt"))
+    program = probe_medians(os.path.join(out, "program-memory.txt"))
+    cli = probe_medians(os.path.join(out, "cli-memory.txt"))
+
+    rows = []
+
+    def row(figure, value, against, ratio, target, met):
+        rows.append((figure, value, against, f"{ratio:.2f}", target, "met" if met else "MISSED"))
+
+    for run, label in (("Reference", "reference gun, 1124 steps"), ("Long", "0.00113 ms step, 9961 steps")):
+        product = ns_per_step(engine[f"Shot/Product_{run}"])
+        literal = ns_per_step(engine[f"Shot/Literal_{run}"])
+        odeint = ns_per_step(engine[f"Shot/Odeint_{run}"])
+        chain = ns_per_step(engine["DependentChain"])
+        row(f"Engine per step, {label}", f"{product:.1f} ns", f"literal evaluation {literal:.1f} ns",
+            literal / product, "literal / product >= 3", literal / product >= 3)
+        row(f"Engine per step, {label}", f"{product:.1f} ns", f"odeint runge_kutta4 {odeint:.1f} ns",
+            odeint / product, "odeint / product >= 1", odeint / product >= 1)
+        row(f"Engine per step, {label}", f"{product:.1f} ns", f"dependent-chain bound {chain:.1f} ns",
+            product / chain, "product / bound <= 2", product / chain <= 2)
+
+    frame_ms = 1000 / 60
+    for key, label in (("RedrawDesignSize/series:1", "RedrawGraph 426x258, 1 series of 10010 points"),
+                       ("RedrawDesignSize/series:10", "RedrawGraph 426x258, 10 series of 10010 points")):
+        t = ms(window[key])
+        row(label, f"{t:.2f} ms", "60 Hz frame 16.7 ms", t / frame_ms, "< 1 (10 series)", t < frame_ms)
+    for key, label in (("AddSeriesOfAShot/Reference", "AddSeries of the reference shot (1125 points)"),
+                       ("AddSeriesOfAShot/Longest", "AddSeries of the longest shot (9962 points)")):
+        t = ms(window[key])
+        row(label, f"{t:.2f} ms", "60 Hz frame 16.7 ms", t / frame_ms, "< 1", t < frame_ms)
+    t = ms(window["ZoomBandRepaint"])
+    row("Zoom band: one mouse move, band and repaint", f"{t * 1000:.0f} us", "60 Hz frame 16.7 ms",
+        t / frame_ms, "< 1", t < frame_ms)
+    t = ms(window["CalculateClick"])
+    row("Calculate click, reference gun (whole command)", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
+    t = ms(window["CalculateWithoutWindow"])
+    row("  of which the command without its window", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
+    row("Start-up to the start window mapped", f"{startup['mapped_ms']:.0f} ms", "budget 300 ms",
+        startup["mapped_ms"] / 300, "< 1", startup["mapped_ms"] < 300)
+    row("Start-up to its first frame painted", f"{frame['painted_ms']:.0f} ms", "budget 300 ms",
+        frame["painted_ms"] / 300, "< 1", frame["painted_ms"] < 300)
+    peak = program["probe_peak_kb"] / 1024
+    row("Peak resident memory of the program after a calculation", f"{peak:.1f} MB", "budget 100 MB",
+        peak / 100, "< 1", peak < 100)
+    peak = cli["peak_kb"] / 1024
+    row("Peak resident memory of ferolka-cli run", f"{peak:.1f} MB", "budget 40 MB", peak / 40, "< 1", peak < 40)
+
+    cpu, cores, commit = machine()
+    with open(os.path.join(out, "load-before.txt")) as f:
+        before = f.read().strip()
+    with open(os.path.join(out, "load-after.txt")) as f:
+        after = f.read().strip()
+    print(f"Machine: {cpu}, nproc {cores}; commit {commit}")
+    print(f"Load: before `{before}`, after `{after}`")
+    print()
+    print("| figure | value | set against | ratio | target | |")
+    print("|---|---|---|---|---|---|")
+    for r in rows:
+        print("| " + " | ".join(r) + " |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "build-bench/bench-results")

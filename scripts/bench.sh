@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark once, side by side, and prints the table of
+# docs/performance.md: the engine against the literal evaluation, odeint's stepper and the
+# dependent-chain bound; the graph, the zoom band and the calculate click against a 60 Hz frame
+# and their budgets; start-up and peak memory of the program and of ferolka-cli (the program
+# under a virtual X server). Not part of the tests. Usage: scripts/bench.sh [repetitions]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repetitions=${1:-10}
+build=${FEROLKA_BENCH_BUILD:-build-bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target ferolka_bench_engine ferolka_bench_window ferolka_startup_probe \
+    ferolka_program_probe ferolka ferolka-cli >/dev/null
+out="$build/bench-results"
+rm -rf "$out"
+mkdir -p "$out"
+export LC_ALL=C LANG=C LANGUAGE=
+uptime >"$out/load-before.txt"
+
+run_benchmarks() {
+    "$1" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_out="$2" --benchmark_out_format=json >/dev/null
+}
+run_benchmarks "$build/bench/ferolka_bench_engine" "$out/engine.json"
+run_benchmarks "$build/bench/ferolka_bench_window" "$out/window.json"
+
+xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+probe="$build/bench/ferolka_startup_probe"
+preload="$build/bench/libferolka_program_probe.so"
+xvfb "$probe" --runs 20 -- "$build/ui/ferolka" >"$out/startup.txt"
+xvfb "$probe" --runs 20 --preload "$preload" -- "$build/ui/ferolka" >"$out/first-frame.txt"
+xvfb "$probe" --runs 5 --preload "$preload" --calculate -- "$build/ui/ferolka" >"$out/program-memory.txt"
+"$probe" --no-window --runs 5 -- "$build/cli/ferolka-cli" run examples/reference-4.5mm.txt >"$out/cli-memory.txt"
+
+uptime >"$out/load-after.txt"
+python3 bench/PerformanceTable.py "$out"
