@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
+#include "cli/InputLabels.h"
 #include "cli/LoadedGun.h"
+#include "cli/OutputFile.h"
 #include "cli/TextTable.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
@@ -15,14 +18,6 @@
 namespace ferolka::cli {
 
 namespace {
-
-// The inputs as the window labels them, with their units.
-constexpr std::array<const char*, InputFieldCount> InputLabels = {
-    "Ráže [mm]",           "Hmotnost střely [g]",   "Délka hlavně [mm]",      "Koef. odporu [-]",
-    "Počáteční tlak [MPa]", "Hmotnost pístu [kg]",  "Průměr pístu [mm]",      "Koeficient tření [-]",
-    "Tloušťka těsnění [mm]", "Hmotnost pružiny [kg]", "Minimální síla [N]",   "Maximální síla [N]",
-    "Zdvih pružiny [mm]",  "Adiabatický exponent [-]", "Atmosférický tlak [MPa]", "Krok výpočtu [ms]",
-};
 
 struct ResultRow {
     const char* Label;
@@ -161,6 +156,22 @@ int ExecuteCompare(const CliOptions& options, CliPresenter& presenter) {
         });
         if (!gun.Completed) gun.Message = keeping.Last;
         allCompleted = allCompleted && gun.Completed;
+    }
+
+    if (options.PlotFile) {
+        std::vector<PlottedGun> plotted;
+        for (size_t g = 0; g < guns.size(); ++g) {
+            std::string name = guns[g].Loaded.Name;
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            plotted.push_back({guns[g].Label, guns[g].File + (name.empty() ? "" : " (" + name + ")"),
+                               guns[g].Completed ? histories[g].get() : nullptr, guns[g].Message});
+        }
+        const bool written = RunHandler([&] {
+            const std::string png = ComparisonPlotPng(plotted, options.PlotX, options.PlotY);
+            WriteOutputFile(*options.PlotFile, png, presenter);
+        });
+        if (!written) return ExitFailure;
     }
 
     const std::string table = CompareTable(guns);

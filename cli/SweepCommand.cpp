@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
@@ -23,10 +24,12 @@ int ExecuteSweep(const CliOptions& options, CliPresenter& presenter) {
                          [&](std::size_t done, std::size_t total) { bar.Update(done, total); });
         bar.Finish();
 
-        std::string csv;
+        std::string csv, plot;
         if (options.CsvFile) csv = SweepCsv(plan, shots);
+        if (options.PlotFile) plot = SweepPlotPng(options.Vary, plan, shots, loaded.Name);
         table = SweepTable(plan, shots);
         if (options.CsvFile) WriteOutputFile(*options.CsvFile, csv, presenter);
+        if (options.PlotFile) WriteOutputFile(*options.PlotFile, plot, presenter);
     });
     if (!finished) return ExitFailure;
     std::fwrite(table.data(), 1, table.size(), stdout);

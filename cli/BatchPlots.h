@@ -1,0 +1,56 @@
+#pragma once
+// The pictures of the batch commands: a sweep's muzzle velocity against its input (drawn by the
+// graph component), a two-input sweep's heat map of muzzle energy with its colour scale, and up
+// to four compared shots overlaid in the graph component's series slots 0 to 3. Each carries a
+// title, axis titles and a legend, so that it reads without the command line beside it.
+
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+
+#include "cli/CommandLine.h"
+#include "cli/ShotBatch.h"
+#include "engine/ShotHistory.h"
+
+namespace ferolka::cli {
+
+// One shot of a comparison as the plot shows it.
+struct PlottedGun {
+    std::string Label;                 // "A" to "D": series slot 0 to 3, red, blue, black, green
+    std::string Description;           // the file and the weapon's name
+    const ShotHistory* History = nullptr; // null when the shot ended with a message
+    std::string Message;               // that message
+};
+
+// The images. Labels of numbers take decimalSeparator. They need a GUI application for the fonts
+// (WithOffscreenGui of graph/PlotImage.h).
+QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots, const std::string& gunName,
+                          char decimalSeparator);
+// ranges: the sweep's two; shot i * (second count) + j is at the first's i-th value and the
+// second's j-th, as SweepPlan orders them.
+QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
+                        const std::string& gunName, char decimalSeparator);
+// Where SweepEnergyImage draws the cell of the first input's i-th value (across) and the second's
+// j-th (upwards) in a map of columns x rows, and the colours it fills cells with: the scale's
+// colour at t = 0 for the lowest energy up to t = 1 for the highest, a red for a shot the 16 J
+// limit stopped and a grey for any other message.
+QRectF EnergyMapCell(int columns, int rows, int i, int j);
+QColor EnergyScaleColour(double t);
+inline const QColor EnergyLimitColour(205, 60, 60);
+inline const QColor OtherMessageColour(200, 200, 200);
+
+// xIndex and yIndex are the items of the window's axis groups "Osa X" and "Osa Y"; the pair must
+// be one the window plots.
+QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yIndex, char decimalSeparator);
+
+// The PNG bytes of the sweep's picture (the velocity curve for one varied input, the energy map
+// for two) and of the comparison, drawn on Qt's offscreen platform with the labels in the
+// locale's decimal separator, as the window's graph shows them.
+std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan, const std::vector<BatchShot>& shots,
+                        const std::string& gunName);
+std::string ComparisonPlotPng(const std::vector<PlottedGun>& guns, int xIndex, int yIndex);
+
+} // namespace ferolka::cli
