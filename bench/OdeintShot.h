@@ -18,8 +18,9 @@ namespace ferolka::bench {
 
 using OdeintStepper = boost::numeric::odeint::runge_kutta4<ShotState>;
 
-// Same contract as IntegrateShot, the step loop written as the engine's, except that the
-// working state and CurrentTime in parameters are not maintained.
+// Same contract as IntegrateShot, and the step loop written as the engine's (its two phases,
+// each entry written once), except that the working state and CurrentTime in parameters are
+// not maintained.
 inline void IntegrateShotOdeint(ModelParameters& p, ShotHistory& h) {
     constexpr double GasConstantOfAir = 287;
     ClearFloatingPointFaults();
@@ -35,43 +36,70 @@ inline void IntegrateShotOdeint(ModelParameters& p, ShotHistory& h) {
     const double airMass = p.AirMass;
     const double releasePressure = p.AtmosphericPressure + p.StartPressure;
     ShotState y = {0, 0, 0, 0, p.AtmosphericPressure * p.InitialVolume};
-    bool pelletReleased = false;
 
-    for (int i = 0;; ++i) {
+    struct Entry {
+        double Time, PistonTravel, PistonVelocity, PelletTravel, PelletVelocity, Pressure, Temperature;
+    };
+    const auto advance = [&](int i) __attribute__((always_inline)) {
         const double time = static_cast<double>(i) * dt;
         stepper.do_step(system, y, time, dt);
-
-        double pistonTravel = y[0], pistonVelocity = y[1], pelletTravel = y[2], pelletVelocity = y[3];
-        const double pressure = y[4] / equations.GasVolume(y[0], y[2]);
-        const double temperature = y[4] / airMass * (1.0 / GasConstantOfAir);
+        Entry e = {dt * 0.5 + (dt * 0.5 + time), // the clock as the engine advances it
+                   y[0],
+                   y[1],
+                   y[2],
+                   y[3],
+                   y[4] / equations.GasVolume(y[0], y[2]),
+                   y[4] / airMass * (1.0 / GasConstantOfAir)};
         CheckFloatingPointFaults();
-        if (pistonTravel > stroke) {
-            y[0] = pistonTravel = stroke;
-            y[1] = pistonVelocity = 0;
+        if (e.PistonTravel > stroke) {
+            y[0] = e.PistonTravel = stroke;
+            y[1] = e.PistonVelocity = 0;
         }
         if (i >= MaxStepIndex) ShowErrorAndAbort(std::string(StepLimitText));
-        if (!pelletReleased && releasePressure > pressure) {
-            y[2] = pelletTravel = 0;
-            y[3] = pelletVelocity = 0;
-        }
-        if (pressure >= releasePressure) pelletReleased = true;
-        h.Time[i] = dt * 0.5 + (dt * 0.5 + time); // the clock as the engine advances it
-        h.PistonTravel[i] = pistonTravel;
-        h.PistonVelocity[i] = pistonVelocity;
-        h.PelletTravel[i] = pelletTravel;
-        h.PelletVelocity[i] = pelletVelocity;
-        h.Pressure[i] = pressure;
-        h.Temperature[i] = temperature;
-
+        return e;
+    };
+    const auto finish = [&](int i, const Entry& e) __attribute__((always_inline)) {
+        h.Time[i] = e.Time;
+        h.PistonTravel[i] = e.PistonTravel;
+        h.PistonVelocity[i] = e.PistonVelocity;
+        h.PelletTravel[i] = e.PelletTravel;
+        h.PelletVelocity[i] = e.PelletVelocity;
+        h.Pressure[i] = e.Pressure;
+        h.Temperature[i] = e.Temperature;
         if (y[2] >= barrelLength) {
             if (i == 0) ShowErrorAndAbort(std::string(MuzzleInFirstStepText));
             h.StepCount = i - 1;
-            return;
+            return true;
         }
-        if (0.5 * pelletMass * pelletVelocity * pelletVelocity > MaxPelletEnergy) {
+        if (0.5 * pelletMass * e.PelletVelocity * e.PelletVelocity > MaxPelletEnergy) {
             CheckFloatingPointFaults();
             ShowErrorAndAbort(std::string(EnergyLimitText));
         }
+        return false;
+    };
+
+    int i = 0;
+    bool pelletReleased = false;
+    for (;; ++i) { // the pellet in its seat
+        Entry e = advance(i);
+        if (!(releasePressure > e.Pressure)) {
+            pelletReleased = e.Pressure >= releasePressure;
+            if (finish(i, e)) return;
+            ++i;
+            break;
+        }
+        y[2] = e.PelletTravel = 0;
+        y[3] = e.PelletVelocity = 0;
+        if (finish(i, e)) return;
+    }
+    for (;; ++i) { // released
+        Entry e = advance(i);
+        if (!pelletReleased && releasePressure > e.Pressure) {
+            y[2] = e.PelletTravel = 0;
+            y[3] = e.PelletVelocity = 0;
+        }
+        if (e.Pressure >= releasePressure) pelletReleased = true;
+        if (finish(i, e)) return;
     }
 }
 
