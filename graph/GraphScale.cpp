@@ -31,22 +31,6 @@ PlotFrame MakePlotFrame(const GraphStore& store, int g, int width, int height) {
     return {width, height, store.XMin[g], store.XMax[g], store.YMin[g], store.YMax[g]};
 }
 
-double DataToPixelX(const PlotFrame& f, double x) {
-    return 35 + (f.Width - 55) * (x - f.XMin) / (f.XMax - f.XMin);
-}
-
-double DataToPixelY(const PlotFrame& f, double y) {
-    return f.Height - 35 - (f.Height - 55) * (y - f.YMin) / (f.YMax - f.YMin);
-}
-
-double PixelToDataX(const PlotFrame& f, double px) {
-    return f.XMin + (px - 35) / ((f.Width - 55) / (f.XMax - f.XMin));
-}
-
-double PixelToDataY(const PlotFrame& f, double py) {
-    return f.YMin + (f.Height - (35 + py)) / ((f.Height - 55) / (f.YMax - f.YMin));
-}
-
 void AutoScale(GraphStore& store, int g, int stepCount) {
     double xMin = 1e20, yMin = 1e20, xMax = 1e-20, yMax = 1e-20;
     for (int s = 0; s < MaxSeries; ++s) {

@@ -26,11 +26,20 @@ struct PlotFrame {
 PlotFrame MakePlotFrame(const GraphStore& store, int g, int width, int height);
 
 // Data value to a pixel coordinate of the host, as a real (drawing truncates it).
-double DataToPixelX(const PlotFrame& frame, double x);
-double DataToPixelY(const PlotFrame& frame, double y);
+inline double DataToPixelX(const PlotFrame& f, double x) {
+    return 35 + (f.Width - 55) * (x - f.XMin) / (f.XMax - f.XMin);
+}
+inline double DataToPixelY(const PlotFrame& f, double y) {
+    return f.Height - 35 - (f.Height - 55) * (y - f.YMin) / (f.YMax - f.YMin);
+}
+
 // Pixel coordinate of the host to a data value.
-double PixelToDataX(const PlotFrame& frame, double px);
-double PixelToDataY(const PlotFrame& frame, double py);
+inline double PixelToDataX(const PlotFrame& f, double px) {
+    return f.XMin + (px - 35) / ((f.Width - 55) / (f.XMax - f.XMin));
+}
+inline double PixelToDataY(const PlotFrame& f, double py) {
+    return f.YMin + (f.Height - (35 + py)) / ((f.Height - 55) / (f.YMax - f.YMin));
+}
 
 // Sets graph g's ranges to the extent of its active series (walked with the shot's stepCount),
 // with the maxima widened by 5 %, and its label decimals from the widened spans. No active series:

@@ -41,13 +41,6 @@ QString FromUtf8(std::string_view text) {
 
 } // namespace
 
-int ToCanvasCoordinate(double value) {
-    if (std::isnan(value)) return 0;
-    if (value <= -CanvasCoordinateLimit) return -CanvasCoordinateLimit;
-    if (value >= CanvasCoordinateLimit) return CanvasCoordinateLimit;
-    return static_cast<int>(value); // truncates toward zero
-}
-
 bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1) {
     const double limit = CanvasCoordinateLimit;
     auto within = [limit](double v) { return v >= -limit && v <= limit; };
@@ -146,49 +139,86 @@ void Canvas::DrawLine(int x0, int y0, int x1, int y1) {
     const long long ma = xMajor ? xa : ya, mb = xMajor ? xb : yb;
     const long long na = xMajor ? ya : xa, nb = xMajor ? yb : xb;
 
-    long long iFirst = 0, iLast = n - 1;
-    // Major coordinate within [ma, mb].
-    if (sm > 0) {
-        iFirst = std::max(iFirst, ma - m0);
-        iLast = std::min(iLast, mb - m0);
-    } else {
-        iFirst = std::max(iFirst, m0 - mb);
-        iLast = std::min(iLast, m0 - ma);
-    }
-    // Minor offset q within [qa, qb].
-    const long long qa = sn > 0 ? na - nn0 : nn0 - nb;
-    const long long qb = sn > 0 ? nb - nn0 : nn0 - na;
-    if (qb < 0 || qa > qb) return;
-    if (aN == 0) {
-        if (qa > 0) return;
-    } else {
-        const Wide twoM = Wide(2) * aM, twoN = Wide(2) * aN;
-        if (qa > 0) iFirst = std::max<long long>(iFirst, (long long)CeilDiv(twoM * qa - aM, twoN));
-        const Wide last = CeilDiv(twoM * (Wide(qb) + 1) - aM, twoN) - 1;
-        if (last < iLast) iLast = (long long)last;
-    }
-    if (iFirst > iLast) return;
-
-    // q and the remainder of its numerator at the first drawn pixel.
-    const Wide numerator = Wide(2) * iFirst * aN + aM;
-    long long q = (long long)(numerator / (Wide(2) * aM));
-    long long rem = (long long)(numerator % (Wide(2) * aM));
-    const long long twoM = 2 * aM, twoN = 2 * aN;
-    long long m = m0 + sm * iFirst;
-    for (long long i = iFirst; i <= iLast; ++i) {
-        if (style == PenStyle::Solid || PatternOn(style, i)) {
-            const long long mn = nn0 + sn * q;
-            const long long px = xMajor ? m : mn, py = xMajor ? mn : m;
-            if (width == 1)
-                SetPixel(px, py, color);
-            else
-                Stamp(px, py, width, color);
+    long long iFirst = 0, iLast = n - 1, q = 0, rem = aM;
+    const bool endsInside =
+        x0 >= xa && x0 <= xb && x1 >= xa && x1 <= xb && y0 >= ya && y0 <= yb && y1 >= ya && y1 <= yb;
+    if (!endsInside) {
+        // Major coordinate within [ma, mb].
+        if (sm > 0) {
+            iFirst = std::max(iFirst, ma - m0);
+            iLast = std::min(iLast, mb - m0);
+        } else {
+            iFirst = std::max(iFirst, m0 - mb);
+            iLast = std::min(iLast, m0 - ma);
         }
-        m += sm;
+        // Minor offset q within [qa, qb].
+        const long long qa = sn > 0 ? na - nn0 : nn0 - nb;
+        const long long qb = sn > 0 ? nb - nn0 : nn0 - na;
+        if (qb < 0 || qa > qb) return;
+        if (aN == 0) {
+            if (qa > 0) return;
+        } else {
+            const Wide twoM = Wide(2) * aM, twoN = Wide(2) * aN;
+            if (qa > 0) iFirst = std::max<long long>(iFirst, (long long)CeilDiv(twoM * qa - aM, twoN));
+            const Wide last = CeilDiv(twoM * (Wide(qb) + 1) - aM, twoN) - 1;
+            if (last < iLast) iLast = (long long)last;
+        }
+        if (iFirst > iLast) return;
+        // q and the remainder of its numerator at the first drawn pixel.
+        const Wide numerator = Wide(2) * iFirst * aN + aM;
+        q = (long long)(numerator / (Wide(2) * aM));
+        rem = (long long)(numerator % (Wide(2) * aM));
+    }
+
+    // Steps in x and y along the major axis and, when the error overflows, along the minor one.
+    const long long majorX = xMajor ? sm : 0, majorY = xMajor ? 0 : sm;
+    const long long minorX = xMajor ? 0 : sn, minorY = xMajor ? sn : 0;
+    long long x = x0 + majorX * iFirst + minorX * q;
+    long long y = y0 + majorY * iFirst + minorY * q;
+    const long long twoM = 2 * aM, twoN = 2 * aN;
+    // Every stamp inside the image: write through a running pointer without checks.
+    const bool unchecked = std::min(x0, x1) + lo >= 0 && std::max(x0, x1) + hi < width_ &&
+                           std::min(y0, y1) + lo >= 0 && std::max(y0, y1) + hi < height_;
+    if (unchecked && (style == PenStyle::Solid || width > 1)) {
+        const qsizetype row = stride_ / qsizetype(sizeof(QRgb));
+        const qsizetype majorStep = majorX + majorY * row, minorStep = minorX + minorY * row;
+        QRgb* p = reinterpret_cast<QRgb*>(bits_ + y * stride_) + x;
+        const long long count = iLast - iFirst + 1;
+        if (width == 1) {
+            for (long long i = 0; i < count; ++i) {
+                *p = color;
+                p += majorStep;
+                rem += twoN;
+                if (rem >= twoM) rem -= twoM, p += minorStep;
+            }
+        } else if (width == 2) {
+            for (long long i = 0; i < count; ++i) {
+                p[0] = p[-1] = p[-row] = p[-row - 1] = color;
+                p += majorStep;
+                rem += twoN;
+                if (rem >= twoM) rem -= twoM, p += minorStep;
+            }
+        } else {
+            for (long long i = 0; i < count; ++i) {
+                for (int sy = lo; sy <= hi; ++sy)
+                    for (int sx = lo; sx <= hi; ++sx)
+                        p[sy * row + sx] = color;
+                p += majorStep;
+                rem += twoN;
+                if (rem >= twoM) rem -= twoM, p += minorStep;
+            }
+        }
+        return;
+    }
+    for (long long i = iFirst; i <= iLast; ++i) {
+        if (style == PenStyle::Solid || PatternOn(style, i)) Stamp(x, y, width, color);
+        x += majorX;
+        y += majorY;
         rem += twoN;
         if (rem >= twoM) {
             rem -= twoM;
-            ++q;
+            x += minorX;
+            y += minorY;
         }
     }
 }
@@ -196,6 +226,17 @@ void Canvas::DrawLine(int x0, int y0, int x1, int y1) {
 // Pixel centres are tested against the ellipse in half-pixel units, exactly, in integers:
 // a centre at offsets (u, v) from the box's centre lies inside an ellipse with axes (A, B) when
 // u^2 * B^2 + v^2 * A^2 <= A^2 * B^2.
+Canvas::EllipsePart Canvas::EllipsePixel(long long w, long long h, long long ring, long long x, long long y) {
+    const long long iw = w - 2 * ring, ih = h - 2 * ring; // the filled inside
+    const Wide u = 2 * x + 1 - w, v = 2 * y + 1 - h;
+    if (u * u * (Wide(h) * h) + v * v * (Wide(w) * w) > Wide(w) * w * (Wide(h) * h))
+        return EllipsePart::Outside;
+    if (iw > 0 && ih > 0 &&
+        u * u * (Wide(ih) * ih) + v * v * (Wide(iw) * iw) <= Wide(iw) * iw * (Wide(ih) * ih))
+        return EllipsePart::Inside;
+    return EllipsePart::Outline;
+}
+
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (!bits_) return;
     const long long left = std::min(Clamp(x1), Clamp(x2)), right = std::max(Clamp(x1), Clamp(x2));
@@ -203,21 +244,28 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const long long w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0) return;
     const long long ring = std::max(Pen.Width, 1);
-    const long long iw = w - 2 * ring, ih = h - 2 * ring; // the filled inside
-
-    const Wide outerW2 = Wide(w) * w, outerH2 = Wide(h) * h, outer = outerW2 * outerH2;
-    const Wide innerW2 = Wide(iw) * iw, innerH2 = Wide(ih) * ih, inner = innerW2 * innerH2;
     const long long xs = std::max(left, 0LL), xe = std::min(right, (long long)width_);
     const long long ys = std::max(top, 0LL), ye = std::min(bottom, (long long)height_);
+    if (xs >= xe || ys >= ye) return;
+
+    // Small ellipses (the markers of a series, all alike) reuse the shape worked out last.
+    const bool cached = w <= 64 && h <= 64;
+    if (cached && (w != maskWidth_ || h != maskHeight_ || ring != maskRing_)) {
+        maskWidth_ = int(w), maskHeight_ = int(h), maskRing_ = int(ring);
+        mask_.resize(size_t(w * h));
+        for (long long y = 0; y < h; ++y)
+            for (long long x = 0; x < w; ++x)
+                mask_[size_t(y * w + x)] = EllipsePixel(w, h, ring, x, y);
+    }
     for (long long y = ys; y < ye; ++y) {
-        const Wide v = 2 * (y - top) + 1 - h;
-        const Wide v2 = v * v;
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
         for (long long x = xs; x < xe; ++x) {
-            const Wide u = 2 * (x - left) + 1 - w;
-            const Wide u2 = u * u;
-            if (u2 * outerH2 + v2 * outerW2 > outer) continue;
-            const bool inside = iw > 0 && ih > 0 && u2 * innerH2 + v2 * innerW2 <= inner;
-            SetPixel(x, y, inside ? BrushColor : Pen.Color);
+            const EllipsePart part = cached ? mask_[size_t((y - top) * w + (x - left))]
+                                            : EllipsePixel(w, h, ring, x - left, y - top);
+            if (part == EllipsePart::Outline)
+                row[x] = Pen.Color;
+            else if (part == EllipsePart::Inside)
+                row[x] = BrushColor;
         }
     }
 }

@@ -20,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -32,7 +33,12 @@ inline constexpr int CanvasCoordinateLimit = 1 << 30;
 
 // A real pixel coordinate truncated toward zero and clamped to the canvas's range (never
 // wrapped); NaN becomes 0.
-int ToCanvasCoordinate(double value);
+inline int ToCanvasCoordinate(double value) {
+    if (value != value) return 0;
+    if (value <= -CanvasCoordinateLimit) return -CanvasCoordinateLimit;
+    if (value >= CanvasCoordinateLimit) return CanvasCoordinateLimit;
+    return static_cast<int>(value);
+}
 
 // Brings the segment from (x0, y0) to (x1, y1), in real pixel coordinates, within
 // +-CanvasCoordinateLimit by cutting it along itself, so a line towards a point far beyond the
@@ -96,6 +102,9 @@ class Canvas {
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = color;
     }
     const QFont& CurrentFont();
+    enum class EllipsePart : unsigned char { Outside, Outline, Inside };
+    // Which part of the ellipse inscribed in a w x h box pixel (x, y) of the box belongs to.
+    static EllipsePart EllipsePixel(long long w, long long h, long long ring, long long x, long long y);
 
     QImage& image_;
     uchar* bits_ = nullptr;
@@ -106,6 +115,8 @@ class Canvas {
     QFont font_;
     std::string fontName_;
     int fontSize_ = -1;
+    std::vector<EllipsePart> mask_; // the last small ellipse's shape, row by row
+    int maskWidth_ = 0, maskHeight_ = 0, maskRing_ = 0;
 };
 
 } // namespace ferolka
