@@ -81,6 +81,8 @@ def main(out):
         t / frame_ms, "< 1", t < frame_ms)
     t = ms(window["CalculateClick"])
     row("Calculate click, reference gun (whole command)", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
+    t = ms(window["CalculateClickAndRepaint"])
+    row("  with the window's repaint that shows it", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
     t = ms(window["CalculateWithoutWindow"])
     row("  of which the command without its window", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
     row("Start-up to the start window mapped", f"{startup['mapped_ms']:.0f} ms", "budget 300 ms",

@@ -143,6 +143,21 @@ void CalculateClick(benchmark::State& state) {
 }
 BENCHMARK(CalculateClick)->Unit(benchmark::kMillisecond);
 
+// The same click followed by the event loop's repaint of what it changed (the memo's new lines,
+// the new plot, the save button), which shows its result.
+void CalculateClickAndRepaint(benchmark::State& state) {
+    ProgramUnderTest program;
+    for (auto _ : state) {
+        program.calculate->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        program.clearMemo->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CalculateClickAndRepaint)->Unit(benchmark::kMillisecond);
+
 // The engine's share of the click: the calculate command without its window.
 void CalculateWithoutWindow(benchmark::State& state) {
     const FieldTexts fields = ReferenceGunFields();
