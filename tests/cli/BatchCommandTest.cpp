@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -346,6 +347,35 @@ TEST_F(BatchCommandTest, CompareShowsAShotThatEndedWithAMessageAndFails) {
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_EQ(missing.Out, "");
     EXPECT_EQ(missing.Err, "ferolka-cli: " + (Dir() / "není.txt").string() + ": Soubor nenačten\n");
+}
+
+TEST_F(BatchCommandTest, PlotsArePngPicturesReplacedWholeOrNotAtAll) {
+    const fs::path curve = Dir() / "křivka.png", map = Dir() / "mapa.png", shots = Dir() / "výstřely.png";
+    const std::vector<std::vector<std::string>> commands = {
+        {"sweep", Reference, "--vary", "BarrelLengthMm=300:600:4", "--plot", curve.string()},
+        {"sweep", Reference, "--vary", "BarrelLengthMm=300:600:4", "--vary", "PelletMassG=0.4:0.6:3", "--plot",
+         map.string()},
+        {"compare", Reference, Rifle45, Rifle55, "--plot", shots.string(), "--x", "1", "--y", "4"},
+    };
+    for (const auto& command : commands) {
+        const CliResult result = RunCli(command);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err;
+        EXPECT_EQ(result.Err, "");
+    }
+    for (const fs::path& picture : {curve, map, shots}) {
+        const std::string bytes = ReadBytes(picture);
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG"))
+            << picture;
+        EXPECT_GE(image.width(), 700);
+        EXPECT_GE(image.height(), 500);
+    }
+
+    const fs::path nowhere = Dir() / "chybí" / "obrázek.png";
+    const CliResult failed = RunCli({"sweep", Reference, "--vary", "CalibreMm=4:5:2", "--plot", nowhere.string()});
+    EXPECT_EQ(failed.ExitCode, 1);
+    EXPECT_EQ(failed.Out, "");
+    EXPECT_EQ(failed.Err, "ferolka-cli: " + nowhere.string() + ": Soubor neuložen\n");
 }
 
 } // namespace
