@@ -1,0 +1,61 @@
+// A sweep of 1000 shots of the reference gun (the maximum spring force from 350 to 450 N) on one
+// worker and on two: wall time per sweep, shots per second, and the allocations a sweep makes
+// (a fixed few per worker and one for the rows, none per shot). The speed-up of two workers over
+// one is the ratio of the two times.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchGuns.h"
+#include "cli/LoadedGun.h"
+#include "cli/ShotBatch.h"
+#include "cli/SweepGrid.h"
+#include "engine/InputFields.h"
+
+namespace {
+std::atomic<long long> allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace ferolka::bench {
+namespace {
+
+constexpr int SweepShots = 1000;
+
+void Sweep(benchmark::State& state) {
+    const int jobs = static_cast<int>(state.range(0));
+    LoadedParameters gun;
+    gun.Fields = ReferenceGunFields();
+    const cli::BatchPlan plan =
+        cli::SweepPlan(cli::ConvertLoadedInputs(gun), {{FindInputField("MaxSpringForceN"), 350, 450, SweepShots}});
+    // Every shot must reach the muzzle: a sweep of shots that stop early times the wrong work.
+    for (const cli::BatchShot& shot : cli::RunShotBatch(plan, jobs))
+        if (!shot.Completed) {
+            state.SkipWithError(shot.Message.c_str());
+            return;
+        }
+
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        std::vector<cli::BatchShot> rows = cli::RunShotBatch(plan, jobs);
+        benchmark::DoNotOptimize(rows.data());
+        benchmark::ClobberMemory();
+    }
+    const double sweeps = static_cast<double>(state.iterations());
+    state.counters["shots_per_s"] = benchmark::Counter(SweepShots * sweeps, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_sweep"] = static_cast<double>(allocations.load() - before) / sweeps;
+}
+
+BENCHMARK(Sweep)->ArgName("jobs")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ferolka::bench
