@@ -94,7 +94,10 @@ BisectionResult Bisect(const QuantityAt& f, double low, double high, double targ
             b = m, vb = *vm;
         }
     }
-    return std::abs(va - target) <= std::abs(vb - target) ? found(a, va) : found(b, vb);
+    BisectionResult result = std::abs(va - target) <= std::abs(vb - target) ? found(a, va) : found(b, vb);
+    result.OtherInput = result.Input == a ? b : a;
+    result.OtherValue = result.Input == a ? vb : va;
+    return result;
 }
 
 std::optional<MaximumResult> GoldenSectionMaximum(const QuantityAt& f, const std::vector<double>& grid,
@@ -176,6 +179,10 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
                                   quantity.Unit + " leží mimo.");
             answer = result.Input;
             note = " (cíl " + FloatToStr(goal.Target, '.') + " " + quantity.Unit + ")";
+            if (std::abs(result.Value - goal.Target) > std::abs(goal.Target) * 1e-4)
+                warning = " Cíl leží ve skoku výsledku (výpočet s pevným krokem): těsně vedle, při " + name + " = " +
+                          FieldTextOf(result.OtherInput) + ", je " + quantity.Label + " " +
+                          FormatFixed(result.OtherValue, 0, 4) + " " + quantity.Unit + ". Menší krok výpočtu skok zmenší.";
         } else {
             const std::vector<double> grid = GridValues({vary.Field, low, high, CoarseGridPoints});
             BatchPlan plan{base, {vary.Field}, grid};

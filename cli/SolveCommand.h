@@ -24,6 +24,11 @@ struct BisectionResult {
     double LowValue = 0;    // NoSignChange: the quantity at both ends
     double HighValue = 0;
     std::string Message;    // ShotFailed: the shot's message
+    // Found: the other end of the last bracket and its value. The fixed time step makes the
+    // results jump a little where the step count changes; a target inside such a jump is met by
+    // neither end.
+    double OtherInput = 0;
+    double OtherValue = 0;
 };
 BisectionResult Bisect(const QuantityAt& f, double low, double high, double target);
 

@@ -269,6 +269,17 @@ TEST(Solver, BisectionFindsTheTargetInEitherDirectionOfTheBracket) {
     }
 }
 
+TEST(Solver, BisectionNarrowsAJumpOverTheTargetToItsTwoSides) {
+    // A result that jumps (the step count changing) meets no target inside the jump: the search
+    // ends with both sides of the jump, as close to it as doubles go.
+    const BisectionResult result = Bisect(Function([](double x) { return x < 1.25 ? 7.4 : 7.6; }), 0, 2, 7.5);
+    ASSERT_EQ(result.Result, BisectionResult::Outcome::Found);
+    EXPECT_EQ(std::min(result.Value, result.OtherValue), 7.4);
+    EXPECT_EQ(std::max(result.Value, result.OtherValue), 7.6);
+    EXPECT_NEAR(result.Input, 1.25, 1e-11);
+    EXPECT_NEAR(result.OtherInput, 1.25, 1e-11);
+}
+
 TEST(Solver, BisectionTellsAnEmptyBracketAndAFailedShot) {
     using Outcome = BisectionResult::Outcome;
     const BisectionResult empty = Bisect(Function([](double x) { return x * x; }), 2, 3, 2);
