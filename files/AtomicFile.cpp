@@ -11,7 +11,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     QSaveFile file(PathToQString(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    return file.write(bytes.data(), size) == size && file.commit();
+    // write() only fills Qt's buffer; the disk's answer comes with the flush, and commit() would
+    // rename a short file over the old one if a failed flush were left to it.
+    return file.write(bytes.data(), size) == size && file.flush() && file.commit();
 }
 
 } // namespace ferolka

@@ -1,0 +1,59 @@
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "files/AtomicFile.h"
+#include "tests/files/FilesTestSupport.h"
+
+using namespace ferolka;
+using namespace ferolka::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A write the disk refuses part way (a full disk, a quota): simulated for any user by a limit on
+// the size of the process's files, past which a write fails with EFBIG.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(AtomicFile, WriteRefusedPartWayFailsAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const fs::path path = fs::path(dir.path().toStdString()) / "Výstup.txt";
+    WriteBytes(path, "old report");
+    const std::string report(1175, 'r');
+    for (rlim_t allowed : {rlim_t{0}, rlim_t{512}}) {
+        SCOPED_TRACE(allowed);
+        bool written = true;
+        {
+            const FileSizeLimit limit(allowed);
+            written = WriteFileAtomically(path, report);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ReadBytes(path), "old report");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
+    }
+    EXPECT_TRUE(WriteFileAtomically(path, report));
+    EXPECT_EQ(ReadBytes(path), report);
+}
+
+} // namespace
