@@ -23,8 +23,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace ferolka::bench {
 namespace {
@@ -35,8 +39,8 @@ void Sweep(benchmark::State& state) {
     const int jobs = static_cast<int>(state.range(0));
     LoadedParameters gun;
     gun.Fields = ReferenceGunFields();
-    const cli::BatchPlan plan =
-        cli::SweepPlan(cli::ConvertLoadedInputs(gun), {{FindInputField("MaxSpringForceN"), 350, 450, SweepShots}});
+    const cli::BatchPlan plan = cli::SweepPlan(cli::ConvertLoadedInputs(gun),
+                                               {{FindInputField("MaxSpringForceN"), 350, 450, SweepShots}});
     // Every shot must reach the muzzle: a sweep of shots that stop early times the wrong work.
     for (const cli::BatchShot& shot : cli::RunShotBatch(plan, jobs))
         if (!shot.Completed) {

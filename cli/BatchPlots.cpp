@@ -50,7 +50,9 @@ std::string Separated(std::string text, char decimalSeparator) {
     return text;
 }
 
-QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 std::string Trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(' ');
@@ -80,11 +82,12 @@ void DrawTitle(QPainter& painter, int width, const std::string& title) {
 
 // The title of the horizontal axis centred under [left, right], of the vertical one turned to
 // read upwards, centred beside [top, bottom].
-void DrawAxisTitles(QPainter& painter, int left, int right, int xTitleTop, const std::string& xTitle, int yTitleLeft,
-                    int top, int bottom, const std::string& yTitle) {
+void DrawAxisTitles(QPainter& painter, int left, int right, int xTitleTop, const std::string& xTitle,
+                    int yTitleLeft, int top, int bottom, const std::string& yTitle) {
     painter.setFont(Font(14));
     painter.setPen(TextColour);
-    painter.drawText(QRect(left, xTitleTop, right - left, 22), Qt::AlignHCenter | Qt::AlignVCenter, Text(xTitle));
+    painter.drawText(QRect(left, xTitleTop, right - left, 22), Qt::AlignHCenter | Qt::AlignVCenter,
+                     Text(xTitle));
     painter.save();
     painter.translate(yTitleLeft, bottom);
     painter.rotate(-90);
@@ -92,7 +95,9 @@ void DrawAxisTitles(QPainter& painter, int left, int right, int xTitleTop, const
     painter.restore();
 }
 
-std::string InputTitle(int field) { return std::string(InputLabels[field]) + "  (" + InputFieldNames[field] + ")"; }
+std::string InputTitle(int field) {
+    return std::string(InputLabels[field]) + "  (" + InputFieldNames[field] + ")";
+}
 
 // The lines under a sweep's picture that account for the shots it cannot show.
 std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
@@ -109,7 +114,8 @@ std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<B
         for (size_t k = 0; k < width; ++k)
             where += (k ? ", " : "") + std::string(InputFieldNames[plan.Fields[k]]) + " = " +
                      FloatToStr(plan.Values[count.second * width + k], '.');
-        notes.push_back("Bez výsledku " + std::to_string(count.first) + "× (poprvé při " + where + "): " + message);
+        notes.push_back("Bez výsledku " + std::to_string(count.first) + "× (poprvé při " + where +
+                        "): " + message);
     }
     return notes;
 }
@@ -117,7 +123,8 @@ std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<B
 int NotesWidth(const std::vector<std::string>& notes) {
     const QFontMetrics metrics(Font(13));
     int widest = 0;
-    for (const std::string& note : notes) widest = std::max(widest, metrics.horizontalAdvance(Text(note)));
+    for (const std::string& note : notes)
+        widest = std::max(widest, metrics.horizontalAdvance(Text(note)));
     return widest;
 }
 
@@ -146,11 +153,14 @@ struct ComponentGraph {
 
 // A perceptually even scale from dark blue through green to yellow (the viridis stops).
 QColor ScaleColour(double t) {
-    static const double stops[][3] = {{68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}};
+    static const double stops[][3] = {
+        {68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}};
     t = std::clamp(std::isfinite(t) ? t : 0.5, 0.0, 1.0) * 4;
     const int i = std::min(static_cast<int>(t), 3);
     const double f = t - i;
-    const auto mix = [&](int c) { return static_cast<int>(std::lround(stops[i][c] + (stops[i + 1][c] - stops[i][c]) * f)); };
+    const auto mix = [&](int c) {
+        return static_cast<int>(std::lround(stops[i][c] + (stops[i + 1][c] - stops[i][c]) * f));
+    };
     return QColor(mix(0), mix(1), mix(2));
 }
 
@@ -161,22 +171,26 @@ constexpr int MapHeight = 420;
 
 } // namespace
 
-QColor EnergyScaleColour(double t) { return ScaleColour(t); }
+QColor EnergyScaleColour(double t) {
+    return ScaleColour(t);
+}
 
 QRectF EnergyMapCell(int columns, int rows, int i, int j) {
-    const double width = static_cast<double>(MapWidth) / columns, height = static_cast<double>(MapHeight) / rows;
+    const double width = static_cast<double>(MapWidth) / columns,
+                 height = static_cast<double>(MapHeight) / rows;
     return QRectF(MapLeft + i * width, MapTop + MapHeight - (j + 1) * height, width, height);
 }
 
-QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots, const std::string& gunName,
-                          char decimalSeparator) {
+QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots,
+                          const std::string& gunName, char decimalSeparator) {
     // The walk of a series needs rising X values: the completed shots in the order of their input.
     std::vector<std::pair<double, double>> points;
     for (size_t i = 0; i < shots.size(); ++i)
         if (shots[i].Completed) points.emplace_back(plan.Values[i], shots[i].MuzzleVelocity);
     std::sort(points.begin(), points.end());
     std::vector<double> xs, ys;
-    for (const auto& [x, y] : points) xs.push_back(x), ys.push_back(y);
+    for (const auto& [x, y] : points)
+        xs.push_back(x), ys.push_back(y);
 
     ComponentGraph graph(decimalSeparator);
     if (!xs.empty()) {
@@ -186,16 +200,17 @@ QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& s
     }
 
     const std::vector<std::string> notes = MessageNotes(plan, shots);
-    const int width = std::max(FrameLeft + GraphWidth + FrameRight, FrameLeft + NotesWidth(notes) + FrameRight);
+    const int width =
+        std::max(FrameLeft + GraphWidth + FrameRight, FrameLeft + NotesWidth(notes) + FrameRight);
     const int height = FrameTop + GraphHeight + 30 + static_cast<int>(notes.size()) * LineHeight + 12;
     QImage image = Canvas(width, height);
     QPainter painter(&image);
     painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawTitle(painter, width, "Rychlost střely – " + Trimmed(gunName));
-    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin, FrameTop + GraphHeight + 4,
-                   InputTitle(plan.Fields[0]), 16, FrameTop + EdgeMargin, FrameTop + GraphHeight - LabelMargin,
-                   "Rychlost střely [m/s]");
+    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin,
+                   FrameTop + GraphHeight + 4, InputTitle(plan.Fields[0]), 16, FrameTop + EdgeMargin,
+                   FrameTop + GraphHeight - LabelMargin, "Rychlost střely [m/s]");
     DrawNotes(painter, FrameLeft, FrameTop + GraphHeight + 28, notes);
     return image;
 }
@@ -209,7 +224,8 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
 
     double low = INFINITY, high = -INFINITY;
     for (const BatchShot& shot : shots)
-        if (shot.Completed) low = std::min(low, shot.Summary.MuzzleEnergy), high = std::max(high, shot.Summary.MuzzleEnergy);
+        if (shot.Completed)
+            low = std::min(low, shot.Summary.MuzzleEnergy), high = std::max(high, shot.Summary.MuzzleEnergy);
     const auto scale = [&](double energy) { return high > low ? (energy - low) / (high - low) : 0.5; };
 
     constexpr int left = MapLeft, top = MapTop, plotWidth = MapWidth, plotHeight = MapHeight;
@@ -220,13 +236,15 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
     const std::vector<std::string> notes = MessageNotes(plan, shots);
     const int width = std::max(barLeft + barWidth + 110, left + NotesWidth(notes) + FrameRight);
     const int legendTop = top + plotHeight + 58;
-    const int height = legendTop + (anyLimit || anyOther ? LineHeight : 0) + static_cast<int>(notes.size()) * LineHeight + 14;
+    const int height = legendTop + (anyLimit || anyOther ? LineHeight : 0) +
+                       static_cast<int>(notes.size()) * LineHeight + 14;
     QImage image = Canvas(width, height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     // Cells, with the energy written in those wide enough for it.
-    const double cellWidth = static_cast<double>(plotWidth) / columns, cellHeight = static_cast<double>(plotHeight) / rows;
+    const double cellWidth = static_cast<double>(plotWidth) / columns,
+                 cellHeight = static_cast<double>(plotHeight) / rows;
     const bool writeValues = cellWidth >= 46 && cellHeight >= 18;
     painter.setFont(Font(12));
     for (int i = 0; i < columns; ++i)
@@ -239,8 +257,9 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
                 painter.fillRect(pixels, ScaleColour(t));
                 if (writeValues) {
                     painter.setPen(t < 0.6 ? Qt::white : Qt::black);
-                    painter.drawText(cell, Qt::AlignCenter,
-                                     Text(Separated(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2), decimalSeparator)));
+                    painter.drawText(
+                        cell, Qt::AlignCenter,
+                        Text(Separated(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2), decimalSeparator)));
                 }
             } else {
                 const bool limit = shot.Message == EnergyLimitText;
@@ -258,7 +277,8 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
     painter.setFont(Font(12));
     const QFontMetrics metrics(painter.font());
     int widest = 0;
-    for (double value : across) widest = std::max(widest, metrics.horizontalAdvance(Text(FloatToStr(value, decimalSeparator))));
+    for (double value : across)
+        widest = std::max(widest, metrics.horizontalAdvance(Text(FloatToStr(value, decimalSeparator))));
     const int everyAcross = std::max(1, static_cast<int>(std::ceil((widest + 12) / cellWidth)));
     for (int i = 0; i < columns; i += everyAcross) {
         const int x = static_cast<int>(left + (i + 0.5) * cellWidth);
@@ -285,18 +305,22 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
         const int ticks = high > low ? 6 : 1;
         for (int k = 0; k < ticks; ++k) {
             const double energy = ticks == 1 ? low : low + (high - low) * k / (ticks - 1);
-            const int y = ticks == 1 ? top + plotHeight / 2 : static_cast<int>(std::lround(top + plotHeight - plotHeight * static_cast<double>(k) / (ticks - 1)));
+            const int y = ticks == 1
+                              ? top + plotHeight / 2
+                              : static_cast<int>(std::lround(
+                                    top + plotHeight - plotHeight * static_cast<double>(k) / (ticks - 1)));
             painter.drawLine(barLeft + barWidth, y, barLeft + barWidth + 5, y);
             painter.drawText(QRect(barLeft + barWidth + 8, y - 9, 80, 18), Qt::AlignLeft | Qt::AlignVCenter,
                              Text(Separated(FormatFixed(energy, 0, 2), decimalSeparator)));
         }
     }
     painter.setFont(Font(13, true));
-    painter.drawText(QRect(barLeft - 30, top - 26, barWidth + 90, 20), Qt::AlignLeft | Qt::AlignVCenter, "E [J]");
+    painter.drawText(QRect(barLeft - 30, top - 26, barWidth + 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     "E [J]");
 
     DrawTitle(painter, width, "Energie střely [J] – " + Trimmed(gunName));
-    DrawAxisTitles(painter, left, left + plotWidth, top + plotHeight + 28, InputTitle(plan.Fields[0]), 18, top,
-                   top + plotHeight, InputTitle(plan.Fields[1]));
+    DrawAxisTitles(painter, left, left + plotWidth, top + plotHeight + 28, InputTitle(plan.Fields[0]), 18,
+                   top, top + plotHeight, InputTitle(plan.Fields[1]));
 
     // What the coloured cells without a value mean.
     int legendX = left;
@@ -316,9 +340,11 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
 
 QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yIndex, char decimalSeparator) {
     static const char* const xTitles[] = {"Čas [ms]", "Dráha střely [mm]"};
-    static const char* const yTitles[] = {"Rychlost střely [m/s]", "Dráha střely [mm]", "Rychlost pístu [m/s]",
-                                          "Dráha pístu [mm]",      "Tlak ve válci [MPa]", "Teplota vzduchu [K]"};
-    static const QColor slotColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0), QColor(0, 128, 0)};
+    static const char* const yTitles[] = {"Rychlost střely [m/s]", "Dráha střely [mm]",
+                                          "Rychlost pístu [m/s]",  "Dráha pístu [mm]",
+                                          "Tlak ve válci [MPa]",   "Teplota vzduchu [K]"};
+    static const QColor slotColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0),
+                                         QColor(0, 128, 0)};
 
     ComponentGraph graph(decimalSeparator);
     // One step count serves every series walk: the shortest shot's. A longer shot whose pellet sits
@@ -326,7 +352,8 @@ QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yInd
     // walk still gets past the standing start.
     std::int32_t shortest = -1;
     for (const PlottedGun& gun : guns)
-        if (gun.History && (shortest < 0 || gun.History->StepCount < shortest)) shortest = gun.History->StepCount;
+        if (gun.History && (shortest < 0 || gun.History->StepCount < shortest))
+            shortest = gun.History->StepCount;
     graph.stepCount = std::max(shortest, 0);
     for (size_t slot = 0; slot < guns.size() && slot < 4; ++slot) {
         const ShotHistory* history = guns[slot].History;
@@ -335,10 +362,11 @@ QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yInd
         if (!pair) continue;
         int first = 0;
         int standing = 0;
-        while (standing < history->StepCount && pair->X[standing + 1] == pair->X[0]) ++standing;
+        while (standing < history->StepCount && pair->X[standing + 1] == pair->X[0])
+            ++standing;
         if (standing > graph.stepCount) first = standing - graph.stepCount;
-        AddSeries(graph.context, std::span(pair->X, HistoryCapacity), std::span(pair->Y, HistoryCapacity), first,
-                  history->StepCount, 1, Graph, static_cast<int>(slot), StyleLine);
+        AddSeries(graph.context, std::span(pair->X, HistoryCapacity), std::span(pair->Y, HistoryCapacity),
+                  first, history->StepCount, 1, Graph, static_cast<int>(slot), StyleLine);
     }
 
     const int width = FrameLeft + GraphWidth + FrameRight;
@@ -349,8 +377,9 @@ QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yInd
     painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawTitle(painter, width, std::string("Porovnání výstřelů: ") + yTitles[yIndex]);
-    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin, FrameTop + GraphHeight + 4,
-                   xTitles[xIndex], 16, FrameTop + EdgeMargin, FrameTop + GraphHeight - LabelMargin, yTitles[yIndex]);
+    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin,
+                   FrameTop + GraphHeight + 4, xTitles[xIndex], 16, FrameTop + EdgeMargin,
+                   FrameTop + GraphHeight - LabelMargin, yTitles[yIndex]);
 
     painter.setFont(Font(13));
     for (size_t slot = 0; slot < guns.size(); ++slot) {
@@ -369,8 +398,8 @@ QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yInd
     return image;
 }
 
-std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan, const std::vector<BatchShot>& shots,
-                        const std::string& gunName) {
+std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan,
+                         const std::vector<BatchShot>& shots, const std::string& gunName) {
     std::string png;
     WithOffscreenGui([&] {
         const char separator = LocaleDecimalSeparator();
@@ -382,7 +411,8 @@ std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& 
 
 std::string ComparisonPlotPng(const std::vector<PlottedGun>& guns, int xIndex, int yIndex) {
     std::string png;
-    WithOffscreenGui([&] { png = PngBytes(ComparisonImage(guns, xIndex, yIndex, LocaleDecimalSeparator())); });
+    WithOffscreenGui(
+        [&] { png = PngBytes(ComparisonImage(guns, xIndex, yIndex, LocaleDecimalSeparator())); });
     return png;
 }
 

@@ -19,16 +19,16 @@ namespace ferolka::cli {
 
 // One shot of a comparison as the plot shows it.
 struct PlottedGun {
-    std::string Label;                 // "A" to "D": series slot 0 to 3, red, blue, black, green
-    std::string Description;           // the file and the weapon's name
+    std::string Label;                    // "A" to "D": series slot 0 to 3, red, blue, black, green
+    std::string Description;              // the file and the weapon's name
     const ShotHistory* History = nullptr; // null when the shot ended with a message
-    std::string Message;               // that message
+    std::string Message;                  // that message
 };
 
 // The images. Labels of numbers take decimalSeparator. They need a GUI application for the fonts
 // (WithOffscreenGui of graph/PlotImage.h).
-QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots, const std::string& gunName,
-                          char decimalSeparator);
+QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots,
+                          const std::string& gunName, char decimalSeparator);
 // ranges: the sweep's two; shot i * (second count) + j is at the first's i-th value and the
 // second's j-th, as SweepPlan orders them.
 QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
@@ -49,8 +49,8 @@ QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yInd
 // The PNG bytes of the sweep's picture (the velocity curve for one varied input, the energy map
 // for two) and of the comparison, drawn on Qt's offscreen platform with the labels in the
 // locale's decimal separator, as the window's graph shows them.
-std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan, const std::vector<BatchShot>& shots,
-                        const std::string& gunName);
+std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan,
+                         const std::vector<BatchShot>& shots, const std::string& gunName);
 std::string ComparisonPlotPng(const std::vector<PlottedGun>& guns, int xIndex, int yIndex);
 
 } // namespace ferolka::cli

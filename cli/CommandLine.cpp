@@ -29,7 +29,9 @@ constexpr std::array<SubcommandRule, 6> Subcommands = {{
     {"compare", CliCommand::Compare, 2, 4},
 }};
 
-constexpr unsigned Bit(CliCommand command) { return 1u << static_cast<unsigned>(command); }
+constexpr unsigned Bit(CliCommand command) {
+    return 1u << static_cast<unsigned>(command);
+}
 constexpr unsigned AllCommands = Bit(CliCommand::Run) | Bit(CliCommand::Params) | Bit(CliCommand::Sweep) |
                                  Bit(CliCommand::Solve) | Bit(CliCommand::Spread) | Bit(CliCommand::Compare);
 
@@ -50,7 +52,9 @@ struct OptionRule {
     OptionSetter Set;
 };
 
-std::filesystem::path PathOf(std::string_view value) { return std::filesystem::path(std::string(value)); }
+std::filesystem::path PathOf(std::string_view value) {
+    return std::filesystem::path(std::string(value));
+}
 
 // A number of a command-line value: point notation, as the report file writes numbers.
 double NumberOf(std::string_view text, std::string_view option) {
@@ -90,10 +94,18 @@ std::vector<std::string_view> SplitColons(std::string_view text) {
     return parts;
 }
 
-void SetCsv(CliOptions& o, std::string_view, std::string_view value) { o.CsvFile = PathOf(value); }
-void SetReport(CliOptions& o, std::string_view, std::string_view value) { o.ReportFile = PathOf(value); }
-void SetPlot(CliOptions& o, std::string_view, std::string_view value) { o.PlotFile = PathOf(value); }
-void SetDetails(CliOptions& o, std::string_view, std::string_view) { o.Details = true; }
+void SetCsv(CliOptions& o, std::string_view, std::string_view value) {
+    o.CsvFile = PathOf(value);
+}
+void SetReport(CliOptions& o, std::string_view, std::string_view value) {
+    o.ReportFile = PathOf(value);
+}
+void SetPlot(CliOptions& o, std::string_view, std::string_view value) {
+    o.PlotFile = PathOf(value);
+}
+void SetDetails(CliOptions& o, std::string_view, std::string_view) {
+    o.Details = true;
+}
 
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value) {
     const auto [field, text] = SplitAssignment(value, name, "NÁZEV=HODNOTA");
@@ -202,11 +214,11 @@ bool IsHelp(std::string_view argument) {
 void CheckCombination(const CliOptions& o, const std::set<std::string_view>& given) {
     switch (o.Command) {
     case CliCommand::Sweep: {
-        if (o.Vary.empty() || o.Vary.size() > 2) throw UsageError("příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“");
+        if (o.Vary.empty() || o.Vary.size() > 2)
+            throw UsageError("příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“");
         long long shots = 1;
         for (const VaryRange& vary : o.Vary) {
-            if (vary.Count == 0)
-                throw UsageError("volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET");
+            if (vary.Count == 0) throw UsageError("volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET");
             shots *= vary.Count;
         }
         if (shots > MaxBatchShots)
@@ -242,7 +254,8 @@ int ParseInputName(std::string_view name, std::string_view option, bool allowNam
     const int field = FindInputField(name);
     if (field >= 0) return field;
     if (allowName && name == "WeaponName") return WeaponNameField;
-    throw UsageError("volba " + Quoted(option) + ": neznámý parametr " + Quoted(name) + " (názvy vypíše --help)");
+    throw UsageError("volba " + Quoted(option) + ": neznámý parametr " + Quoted(name) +
+                     " (názvy vypíše --help)");
 }
 
 CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -300,7 +313,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (files == 0) throw UsageError("chybí SOUBOR s parametry");
-    if (files < rule->MinFiles) throw UsageError("příkaz " + Quoted(rule->Name) + " potřebuje aspoň dva soubory");
+    if (files < rule->MinFiles)
+        throw UsageError("příkaz " + Quoted(rule->Name) + " potřebuje aspoň dva soubory");
     CheckCombination(options, given);
     return options;
 }

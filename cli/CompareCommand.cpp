@@ -85,12 +85,15 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
     for (size_t g = 0; g < guns.size(); ++g) {
         const std::string& name = guns[g].Loaded.Name;
         const size_t begin = name.find_first_not_of(' ');
-        names.push_back(begin == std::string::npos ? "" : name.substr(begin, name.find_last_not_of(' ') + 1 - begin));
+        names.push_back(
+            begin == std::string::npos ? "" : name.substr(begin, name.find_last_not_of(' ') + 1 - begin));
         if (g > 0) names.push_back("");
     }
     rows.push_back(names);
 
-    const auto inputOf = [](const ComparedGun& gun, int field) { return StrToFloat(gun.Loaded.Fields[field], '.'); };
+    const auto inputOf = [](const ComparedGun& gun, int field) {
+        return StrToFloat(gun.Loaded.Fields[field], '.');
+    };
     for (int field = 0; field < InputFieldCount; ++field) {
         std::vector<std::string> row = {std::string(" ") + InputLabels[field]};
         for (size_t g = 0; g < guns.size(); ++g) {

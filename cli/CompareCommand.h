@@ -20,7 +20,7 @@ struct ComparedGun {
     std::string File;        // as given on the command line
     LoadedParameters Loaded; // after the overrides
     bool Completed = false;
-    std::string Message;     // the message the shot ended with, when it did not complete
+    std::string Message; // the message the shot ended with, when it did not complete
     std::int32_t StepCount = 0;
     ShotSummary Summary;
     double MuzzleVelocity = 0;

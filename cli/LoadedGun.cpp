@@ -36,6 +36,8 @@ WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded) {
     return inputs;
 }
 
-std::string FieldTextOf(double value) { return ShortestRoundTrip(value); }
+std::string FieldTextOf(double value) {
+    return ShortestRoundTrip(value);
+}
 
 } // namespace ferolka::cli

@@ -35,6 +35,8 @@ void ProgressBar::Finish() {
     drawn_ = false;
 }
 
-bool ProgressBar::StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool ProgressBar::StandardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
 
 } // namespace ferolka::cli

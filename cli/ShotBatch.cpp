@@ -81,7 +81,8 @@ std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const Batch
         }
         lock.unlock();
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     if (progress) progress(done.load(), total);
     return rows;
 }

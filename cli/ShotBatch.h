@@ -11,22 +11,22 @@
 #include <vector>
 
 #include "cli/ShotDetails.h"
-#include "platform/Errors.h"
 #include "engine/ModelParameters.h"
 #include "engine/ShotHistory.h"
 #include "engine/ShotSummary.h"
 #include "engine/WeaponInputs.h"
+#include "platform/Errors.h"
 
 namespace ferolka::cli {
 
 // The result row of one shot.
 struct BatchShot {
-    bool Completed = false;   // reached the muzzle; otherwise Message says how it ended
+    bool Completed = false; // reached the muzzle; otherwise Message says how it ended
     std::int32_t StepCount = 0;
-    ShotSummary Summary;      // MPa, m/s, K, J
+    ShotSummary Summary;       // MPa, m/s, K, J
     double MuzzleVelocity = 0; // m/s
     ShotDetails Details;
-    std::string Message;      // the program's message that ended the shot (empty when completed)
+    std::string Message; // the program's message that ended the shot (empty when completed)
 };
 
 // What to shoot: shot i is Base with field Fields[k] set to Values[i * Fields.size() + k].

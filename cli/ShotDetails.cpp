@@ -22,7 +22,8 @@ std::vector<std::string> FormatDetailLines(const ShotDetails& d) {
     // Labels padded to one width (in characters, not bytes) so the numbers line up.
     const auto line = [](std::string label, double value, int decimals, const char* unit) {
         size_t characters = 0;
-        for (unsigned char c : label) characters += (c & 0xC0) != 0x80;
+        for (unsigned char c : label)
+            characters += (c & 0xC0) != 0x80;
         label.append(characters < 35 ? 35 - characters : 0, ' ');
         return label + FormatFixed(value, 9, decimals) + "  " + unit;
     };

@@ -16,12 +16,12 @@ inline constexpr double DieselingTemperatureC = 442;
 inline constexpr double ZeroCelsiusK = 273.15;
 
 struct ShotDetails {
-    double BarrelTimeMs = 0;         // Time[StepCount]: from the spring's release to the muzzle entry
-    double SpringEnergyJ = 0;        // 0.5 x (min + max force) x stroke: what the spring releases
-    double EfficiencyPct = 0;        // muzzle energy / spring energy x 100
-    double PeakTemperatureC = 0;     // the summary's maximum temperature in degrees Celsius
-    double ExitPistonVelocity = 0;   // PistonVelocity[StepCount], m/s (negative: moving back)
-    bool DieselingRisk = false;      // PeakTemperatureC above DieselingTemperatureC
+    double BarrelTimeMs = 0;       // Time[StepCount]: from the spring's release to the muzzle entry
+    double SpringEnergyJ = 0;      // 0.5 x (min + max force) x stroke: what the spring releases
+    double EfficiencyPct = 0;      // muzzle energy / spring energy x 100
+    double PeakTemperatureC = 0;   // the summary's maximum temperature in degrees Celsius
+    double ExitPistonVelocity = 0; // PistonVelocity[StepCount], m/s (negative: moving back)
+    bool DieselingRisk = false;    // PeakTemperatureC above DieselingTemperatureC
 };
 
 // From a completed shot: the histories in display units, as the calculation leaves them, and

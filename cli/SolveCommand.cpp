@@ -58,7 +58,9 @@ double QuantityOf(const BatchShot& shot, ShotQuantity quantity) {
 BisectionResult Bisect(const QuantityAt& f, double low, double high, double target) {
     using Outcome = BisectionResult::Outcome;
     std::string message;
-    const auto failed = [&](double input) { return BisectionResult{Outcome::ShotFailed, input, 0, 0, 0, message}; };
+    const auto failed = [&](double input) {
+        return BisectionResult{Outcome::ShotFailed, input, 0, 0, 0, message};
+    };
     const auto found = [](double input, double value) {
         BisectionResult result;
         result.Input = input;
@@ -173,23 +175,25 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
             if (result.Result == BisectionResult::Outcome::ShotFailed) failAt(result.Input, result.Message);
             if (result.Result == BisectionResult::Outcome::NoSignChange)
                 ShowErrorAndAbort("V intervalu " + name + " = " + FloatToStr(vary.From, '.') + " až " +
-                                  FloatToStr(vary.To, '.') + " cíl nenalezen: " + quantity.Label + " je tam " +
-                                  FormatFixed(result.LowValue, 0, 2) + " až " + FormatFixed(result.HighValue, 0, 2) +
-                                  " " + quantity.Unit + ", cíl " + FloatToStr(goal.Target, '.') + " " +
-                                  quantity.Unit + " leží mimo.");
+                                  FloatToStr(vary.To, '.') + " cíl nenalezen: " + quantity.Label +
+                                  " je tam " + FormatFixed(result.LowValue, 0, 2) + " až " +
+                                  FormatFixed(result.HighValue, 0, 2) + " " + quantity.Unit + ", cíl " +
+                                  FloatToStr(goal.Target, '.') + " " + quantity.Unit + " leží mimo.");
             answer = result.Input;
             note = " (cíl " + FloatToStr(goal.Target, '.') + " " + quantity.Unit + ")";
             if (std::abs(result.Value - goal.Target) > std::abs(goal.Target) * 1e-4)
-                warning = " Cíl leží ve skoku výsledku (výpočet s pevným krokem): těsně vedle, při " + name + " = " +
-                          FieldTextOf(result.OtherInput) + ", je " + quantity.Label + " " +
-                          FormatFixed(result.OtherValue, 0, 4) + " " + quantity.Unit + ". Menší krok výpočtu skok zmenší.";
+                warning = " Cíl leží ve skoku výsledku (výpočet s pevným krokem): těsně vedle, při " + name +
+                          " = " + FieldTextOf(result.OtherInput) + ", je " + quantity.Label + " " +
+                          FormatFixed(result.OtherValue, 0, 4) + " " + quantity.Unit +
+                          ". Menší krok výpočtu skok zmenší.";
         } else {
             const std::vector<double> grid = GridValues({vary.Field, low, high, CoarseGridPoints});
             BatchPlan plan{base, {vary.Field}, grid};
             const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount());
             std::vector<std::optional<double>> values;
             for (const BatchShot& shot : shots)
-                values.push_back(shot.Completed ? std::optional(QuantityOf(shot, goal.Quantity)) : std::nullopt);
+                values.push_back(shot.Completed ? std::optional(QuantityOf(shot, goal.Quantity))
+                                                : std::nullopt);
             const std::optional<MaximumResult> best = GoldenSectionMaximum(f, grid, values);
             if (!best) failAt(grid[0], shots[0].Message);
             answer = best->Input;

@@ -19,11 +19,11 @@ using QuantityAt = std::function<std::optional<double>(double input, std::string
 // whose value lies nearer the target.
 struct BisectionResult {
     enum class Outcome { Found, NoSignChange, ShotFailed } Result = Outcome::Found;
-    double Input = 0;       // Found: the answer; ShotFailed: where the shot failed
-    double Value = 0;       // the quantity there
-    double LowValue = 0;    // NoSignChange: the quantity at both ends
+    double Input = 0;    // Found: the answer; ShotFailed: where the shot failed
+    double Value = 0;    // the quantity there
+    double LowValue = 0; // NoSignChange: the quantity at both ends
     double HighValue = 0;
-    std::string Message;    // ShotFailed: the shot's message
+    std::string Message; // ShotFailed: the shot's message
     // Found: the other end of the last bracket and its value. The fixed time step makes the
     // results jump a little where the step count changes; a target inside such a jump is met by
     // neither end.

@@ -15,7 +15,9 @@
 
 namespace ferolka::cli {
 
-double NormalSource::Uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+double NormalSource::Uniform() {
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
 
 double NormalSource::Next() {
     if (haveSpare_) {
@@ -33,7 +35,8 @@ BatchPlan SpreadPlan(const WeaponInputs& base, const std::vector<InputScatter>& 
                      std::uint64_t seed) {
     BatchPlan plan;
     plan.Base = base;
-    for (const InputScatter& input : scatter) plan.Fields.push_back(input.Field);
+    for (const InputScatter& input : scatter)
+        plan.Fields.push_back(input.Field);
     plan.Values.reserve(static_cast<std::size_t>(shots) * scatter.size());
     NormalSource normal(seed);
     for (int shot = 0; shot < shots; ++shot)
@@ -58,7 +61,8 @@ ChronographFigures Chronograph(const std::vector<double>& values) {
     figures.Mean = sum / figures.Count;
     if (figures.Count > 1) {
         double squares = 0;
-        for (double v : values) squares += (v - figures.Mean) * (v - figures.Mean);
+        for (double v : values)
+            squares += (v - figures.Mean) * (v - figures.Mean);
         figures.StandardDeviation = std::sqrt(squares / (figures.Count - 1));
     }
     return figures;
@@ -90,8 +94,8 @@ int ExecuteSpread(const CliOptions& options, CliPresenter& presenter) {
             }
         }
 
-        out = " Výstřelů: " + std::to_string(shots.size()) + ", k ústí doletělo " + std::to_string(velocities.size()) +
-              " (semínko " + std::to_string(seed) + ")\n";
+        out = " Výstřelů: " + std::to_string(shots.size()) + ", k ústí doletělo " +
+              std::to_string(velocities.size()) + " (semínko " + std::to_string(seed) + ")\n";
         const ChronographFigures v = Chronograph(velocities), e = Chronograph(energies);
         const auto row = [](const char* label, const ChronographFigures& f, int decimals) {
             if (f.Count == 0) return std::vector<std::string>{label, "–", "–", "–", "–", "–"};

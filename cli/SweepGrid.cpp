@@ -82,14 +82,17 @@ std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots)
 std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header;
-    for (int field : plan.Fields) header.push_back(InputFieldNames[field]);
-    for (const char* title : {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
+    for (int field : plan.Fields)
+        header.push_back(InputFieldNames[field]);
+    for (const char* title :
+         {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
         header.push_back(title);
     rows.push_back(header);
     const std::size_t width = plan.Fields.size();
     for (std::size_t i = 0; i < shots.size(); ++i) {
         std::vector<std::string> row;
-        for (std::size_t k = 0; k < width; ++k) row.push_back(FloatToStr(plan.Values[i * width + k], '.'));
+        for (std::size_t k = 0; k < width; ++k)
+            row.push_back(FloatToStr(plan.Values[i * width + k], '.'));
         const BatchShot& shot = shots[i];
         if (shot.Completed) {
             row.push_back(FormatFixed(shot.MuzzleVelocity, 0, 2));

@@ -14,6 +14,7 @@ std::size_t TextWidth(std::string_view text);
 // One line per row, cells separated by two blanks and padded: to the left in the columns listed
 // in leftAligned, else to the right. Rows may be shorter than others. Each line ends in "\n"
 // without trailing blanks.
-std::string FormatTable(const std::vector<std::vector<std::string>>& rows, const std::vector<bool>& leftAligned);
+std::string FormatTable(const std::vector<std::vector<std::string>>& rows,
+                        const std::vector<bool>& leftAligned);
 
 } // namespace ferolka::cli

@@ -11,14 +11,22 @@ namespace ferolka {
 
 // The member of each field, in InputFieldNames order.
 inline constexpr std::array<double WeaponInputs::*, InputFieldCount> InputFieldMembers = {
-    &WeaponInputs::CalibreMm,           &WeaponInputs::PelletMassG,
-    &WeaponInputs::BarrelLengthMm,      &WeaponInputs::BarrelResistance,
-    &WeaponInputs::StartPressureMPa,    &WeaponInputs::PistonMassKg,
-    &WeaponInputs::PistonDiameterMm,    &WeaponInputs::FrictionCoefficient,
-    &WeaponInputs::SealThicknessMm,     &WeaponInputs::SpringMassKg,
-    &WeaponInputs::MinSpringForceN,     &WeaponInputs::MaxSpringForceN,
-    &WeaponInputs::SpringStrokeMm,      &WeaponInputs::AdiabaticExponent,
-    &WeaponInputs::AtmosphericPressureMPa, &WeaponInputs::TimeStepMs,
+    &WeaponInputs::CalibreMm,
+    &WeaponInputs::PelletMassG,
+    &WeaponInputs::BarrelLengthMm,
+    &WeaponInputs::BarrelResistance,
+    &WeaponInputs::StartPressureMPa,
+    &WeaponInputs::PistonMassKg,
+    &WeaponInputs::PistonDiameterMm,
+    &WeaponInputs::FrictionCoefficient,
+    &WeaponInputs::SealThicknessMm,
+    &WeaponInputs::SpringMassKg,
+    &WeaponInputs::MinSpringForceN,
+    &WeaponInputs::MaxSpringForceN,
+    &WeaponInputs::SpringStrokeMm,
+    &WeaponInputs::AdiabaticExponent,
+    &WeaponInputs::AtmosphericPressureMPa,
+    &WeaponInputs::TimeStepMs,
 };
 
 // The index of the field spelled exactly name (case matters), or -1.

@@ -34,7 +34,8 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& arguments) {
     QStringList qArguments;
-    for (const std::string& argument : arguments) qArguments << PathToQString(argument);
+    for (const std::string& argument : arguments)
+        qArguments << PathToQString(argument);
     QProcess process;
     process.start(QString::fromUtf8(FEROLKA_CLI), qArguments);
     EXPECT_TRUE(process.waitForFinished(120000)) << "ferolka-cli did not finish";
@@ -69,7 +70,8 @@ std::vector<std::string> Cells(const std::string& line) {
 // A parameter file in the loader's minimal form.
 void WriteParameterFile(const fs::path& path, const std::vector<std::string>& values) {
     std::string text = "\r\n *** \r\n Zbraň: Zkouška\r\n";
-    for (const std::string& value : values) text += " X: " + value + "\r\n";
+    for (const std::string& value : values)
+        text += " X: " + value + "\r\n";
     std::ofstream(path, std::ios::binary) << Utf8ToCp1250(text);
 }
 
@@ -85,7 +87,9 @@ const std::string ReferenceMemo = "---------------------------------------------
                                   " Energie střely:           8.87  J\n";
 
 // Numbers of the output, written with a point whatever the locale.
-double Number(const std::string& text) { return StrToFloat(text, '.'); }
+double Number(const std::string& text) {
+    return StrToFloat(text, '.');
+}
 
 // The value after "NAME = " on the first line of a solve.
 std::string SolvedValue(const std::string& out, const std::string& name) {
@@ -129,13 +133,17 @@ TEST_F(BatchCommandTest, SetTakesPointNotationAndABadValueGetsTheFieldsMessage) 
         std::string Err;
     };
     const Case cases[] = {
-        {{"run", Reference, "--set", "CalibreMm=4,5"}, 1,
+        {{"run", Reference, "--set", "CalibreMm=4,5"},
+         1,
          "ferolka-cli: --set CalibreMm=4,5: '4,5' is not a valid floating point value\n"},
-        {{"params", Reference, "--set", "PelletMassG="}, 1,
+        {{"params", Reference, "--set", "PelletMassG="},
+         1,
          "ferolka-cli: --set PelletMassG=: '' is not a valid floating point value\n"},
-        {{"sweep", Reference, "--vary", "CalibreMm=4:5:2", "--set", "TimeStepMs=krok"}, 1,
+        {{"sweep", Reference, "--vary", "CalibreMm=4:5:2", "--set", "TimeStepMs=krok"},
+         1,
          "ferolka-cli: --set TimeStepMs=krok: 'krok' is not a valid floating point value\n"},
-        {{"run", Reference, "--set", "SpringStrokeMm=0"}, 1,
+        {{"run", Reference, "--set", "SpringStrokeMm=0"},
+         1,
          "ferolka-cli: " + Reference + ": Jeden nebo více parametrů špatně zadány.\n"},
     };
     for (const Case& c : cases) {
@@ -152,12 +160,13 @@ TEST_F(BatchCommandTest, SetTakesPointNotationAndABadValueGetsTheFieldsMessage) 
 TEST_F(BatchCommandTest, RunDetailsFollowsTheSevenLines) {
     const CliResult result = RunCli({"run", Reference, "--details"});
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Out, ReferenceMemo + " Čas opuštění hlavně:                 11.250  ms\n"
-                                          " Energie pružiny:                      15.00  J\n"
-                                          " Účinnost:                             59.12  %\n"
-                                          " Max. teplota vzduchu:                540.03  °C\n"
-                                          " Rychlost pístu při výletu střely:     -2.64  m/s\n"
-                                          " Varování: vzduch nad 442 °C, hrozí vznícení maziva (dieselování).\n");
+    EXPECT_EQ(result.Out, ReferenceMemo +
+                              " Čas opuštění hlavně:                 11.250  ms\n"
+                              " Energie pružiny:                      15.00  J\n"
+                              " Účinnost:                             59.12  %\n"
+                              " Max. teplota vzduchu:                540.03  °C\n"
+                              " Rychlost pístu při výletu střely:     -2.64  m/s\n"
+                              " Varování: vzduch nad 442 °C, hrozí vznícení maziva (dieselování).\n");
     // A weak pistol stays below the dieseling temperature: no warning.
     const CliResult weak = RunCli({"run", (ExamplesDir / "pistol-4.5mm-weak.txt").string(), "--details"});
     EXPECT_EQ(Lines(weak.Out).size(), 12u);
@@ -172,8 +181,9 @@ TEST_F(BatchCommandTest, SweepRowsAreTheSingleRunsBitForBit) {
     EXPECT_EQ(sweep.Err, "");
     const std::vector<std::string> rows = Lines(ReadBytes(csv));
     ASSERT_EQ(rows.size(), 13u);
-    EXPECT_EQ(rows[0], "BarrelLengthMm,PelletMassG,max_pressure_MPa,max_piston_velocity_m_s,max_temperature_K,"
-                       "muzzle_velocity_m_s,muzzle_energy_J,steps,barrel_time_ms,efficiency_pct,message");
+    EXPECT_EQ(rows[0],
+              "BarrelLengthMm,PelletMassG,max_pressure_MPa,max_piston_velocity_m_s,max_temperature_K,"
+              "muzzle_velocity_m_s,muzzle_energy_J,steps,barrel_time_ms,efficiency_pct,message");
     EXPECT_TRUE(rows[1].starts_with("300,0.45,")) << rows[1];
     EXPECT_TRUE(rows[2].starts_with("300,0.5,")) << rows[2];
     EXPECT_TRUE(rows[12].starts_with("600,0.55,")) << rows[12];
@@ -188,9 +198,9 @@ TEST_F(BatchCommandTest, SweepRowsAreTheSingleRunsBitForBit) {
                                          "PelletMassG=" + cells[1], "--csv", history.string()});
         ASSERT_EQ(single.ExitCode, 0);
         const std::vector<std::string> last = Cells(Lines(ReadBytes(history)).back());
-        EXPECT_EQ(cells[7], last[0]);       // steps
-        EXPECT_EQ(cells[5], last[3]);       // muzzle velocity, every digit
-        EXPECT_EQ(cells[8], last[1]);       // barrel time: the muzzle entry's time
+        EXPECT_EQ(cells[7], last[0]); // steps
+        EXPECT_EQ(cells[5], last[3]); // muzzle velocity, every digit
+        EXPECT_EQ(cells[8], last[1]); // barrel time: the muzzle entry's time
         EXPECT_EQ(cells[10], "");
     }
 }
@@ -225,33 +235,40 @@ TEST_F(BatchCommandTest, SolveFindsTheTargetAndPrintsThatShot) {
         {"BarrelResistance", "3:0.8", "velocity=175", " Rychlost střely:      175.00  m/s"},
     };
     for (const Case& c : cases) {
-        const CliResult solve = RunCli({"solve", Reference, "--vary", c.Name + "=" + c.Range, "--target", c.Target});
+        const CliResult solve =
+            RunCli({"solve", Reference, "--vary", c.Name + "=" + c.Range, "--target", c.Target});
         ASSERT_EQ(solve.ExitCode, 0) << solve.Err;
         const std::vector<std::string> lines = Lines(solve.Out);
         ASSERT_EQ(lines.size(), 9u) << solve.Out;
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.Line), lines.end()) << solve.Out;
         // The printed value, typed in, gives the very same shot.
-        const CliResult run = RunCli({"run", Reference, "--set", c.Name + "=" + SolvedValue(solve.Out, c.Name)});
+        const CliResult run =
+            RunCli({"run", Reference, "--set", c.Name + "=" + SolvedValue(solve.Out, c.Name)});
         EXPECT_EQ(solve.Out.substr(solve.Out.find("-----")), run.Out);
     }
 }
 
 TEST_F(BatchCommandTest, SolveTellsAnEmptyBracketAndAShotThatEndsWithAMessage) {
-    const CliResult empty = RunCli({"solve", Reference, "--vary", "MaxSpringForceN=300:350", "--target", "energy=10"});
+    const CliResult empty =
+        RunCli({"solve", Reference, "--vary", "MaxSpringForceN=300:350", "--target", "energy=10"});
     EXPECT_EQ(empty.ExitCode, 1);
     EXPECT_EQ(empty.Out, "");
-    EXPECT_EQ(empty.Err, "ferolka-cli: " + Reference +
-                             ": V intervalu MaxSpringForceN = 300 až 350 cíl nenalezen: energie střely je tam 7.16 "
-                             "až 8.02 J, cíl 10 J leží mimo.\n");
+    EXPECT_EQ(empty.Err,
+              "ferolka-cli: " + Reference +
+                  ": V intervalu MaxSpringForceN = 300 až 350 cíl nenalezen: energie střely je tam 7.16 "
+                  "až 8.02 J, cíl 10 J leží mimo.\n");
 
-    const CliResult limit = RunCli({"solve", Rifle55, "--vary", "SpringStrokeMm=50:90", "--target", "energy=15"});
+    const CliResult limit =
+        RunCli({"solve", Rifle55, "--vary", "SpringStrokeMm=50:90", "--target", "energy=15"});
     EXPECT_EQ(limit.ExitCode, 1);
     EXPECT_EQ(limit.Out, "");
-    EXPECT_EQ(limit.Err, "ferolka-cli: " + Rifle55 + ": SpringStrokeMm = 90: Dosažena maximální energie střely 16 J.\n");
+    EXPECT_EQ(limit.Err,
+              "ferolka-cli: " + Rifle55 + ": SpringStrokeMm = 90: Dosažena maximální energie střely 16 J.\n");
 }
 
 TEST_F(BatchCommandTest, SolveMaximizeBeatsEveryPointOfTheGrid) {
-    const CliResult solve = RunCli({"solve", Reference, "--vary", "BarrelLengthMm=200:2000", "--maximize", "velocity"});
+    const CliResult solve =
+        RunCli({"solve", Reference, "--vary", "BarrelLengthMm=200:2000", "--maximize", "velocity"});
     ASSERT_EQ(solve.ExitCode, 0) << solve.Err;
     const std::string line = Lines(solve.Out).at(1);
     const size_t begin = std::string(" Rychlost střely: ").size();
@@ -260,29 +277,34 @@ TEST_F(BatchCommandTest, SolveMaximizeBeatsEveryPointOfTheGrid) {
                                     (Dir() / "délky.csv").string()});
     ASSERT_EQ(sweep.ExitCode, 0);
     const std::vector<std::string> rows = Lines(ReadBytes(Dir() / "délky.csv"));
-    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(best + 5e-5, Number(Cells(rows[i])[4])) << rows[i];
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(best + 5e-5, Number(Cells(rows[i])[4])) << rows[i];
     const double length = Number(SolvedValue(solve.Out, "BarrelLengthMm"));
     EXPECT_GT(length, 1000);
     EXPECT_LT(length, 1300);
 }
 
 TEST_F(BatchCommandTest, SpreadPrintsTheChronographFiguresOfARepeatableString) {
-    const std::vector<std::string> arguments = {"spread", Reference, "--shots", "40", "--sd", "PelletMassG=2",
-                                                "--sd", "FrictionCoefficient=10", "--seed", "7"};
+    const std::vector<std::string> arguments = {
+        "spread", Reference, "--shots", "40", "--sd", "PelletMassG=2", "--sd", "FrictionCoefficient=10",
+        "--seed", "7"};
     const CliResult first = RunCli(arguments);
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     EXPECT_EQ(RunCli(arguments).Out, first.Out);
     const std::vector<std::string> lines = Lines(first.Out);
     ASSERT_EQ(lines.size(), 5u) << first.Out;
     EXPECT_EQ(lines[0], " Výstřelů: 40, k ústí doletělo 40 (semínko 7)");
-    EXPECT_TRUE(lines[1].find("Průměr") != std::string::npos && lines[1].find("Rozptyl (ES)") != std::string::npos);
+    EXPECT_TRUE(lines[1].find("Průměr") != std::string::npos &&
+                lines[1].find("Rozptyl (ES)") != std::string::npos);
     EXPECT_TRUE(lines[2].starts_with(" Rychlost střely [m/s]  18")) << lines[2];
     EXPECT_EQ(lines[4], " Nad 16 J: 0 z 40 (0.0 %)");
 
     // Without scatter every shot is the same: no deviation, no spread.
-    const CliResult still = RunCli({"spread", Reference, "--shots", "3", "--sd", "PelletMassG=0", "--seed", "1"});
-    EXPECT_NE(still.Out.find(" Rychlost střely [m/s]  188.34          0.00          0.00    188.34    188.34\n"),
-              std::string::npos)
+    const CliResult still =
+        RunCli({"spread", Reference, "--shots", "3", "--sd", "PelletMassG=0", "--seed", "1"});
+    EXPECT_NE(
+        still.Out.find(" Rychlost střely [m/s]  188.34          0.00          0.00    188.34    188.34\n"),
+        std::string::npos)
         << still.Out;
 }
 
@@ -298,7 +320,8 @@ TEST_F(BatchCommandTest, SpreadCountsShotsThatTheEnergyLimitStopped) {
     EXPECT_EQ(lines[5], " Ukončeno hlášením (" + count + "×): Dosažena maximální energie střely 16 J.");
     EXPECT_TRUE(lines[4].starts_with(" Nad 16 J: " + count + " z 60 (")) << lines[4];
     EXPECT_NE(count, "0");
-    EXPECT_EQ(lines[0], " Výstřelů: 60, k ústí doletělo " + std::to_string(60 - std::stoi(count)) + " (semínko 3)");
+    EXPECT_EQ(lines[0],
+              " Výstřelů: 60, k ústí doletělo " + std::to_string(60 - std::stoi(count)) + " (semínko 3)");
 }
 
 TEST_F(BatchCommandTest, CompareShowsInputsAndResultsSideBySideWithDifferences) {
@@ -325,9 +348,12 @@ TEST_F(BatchCommandTest, CompareShowsInputsAndResultsSideBySideWithDifferences) 
         }
         return result;
     };
-    EXPECT_EQ(words(row("Hmotnost střely [g]")), (std::vector<std::string>{"Hmotnost", "střely", "[g]", "0.5", "0.53", "+0.03"}));
-    EXPECT_EQ(words(row("Délka hlavně [mm]")), (std::vector<std::string>{"Délka", "hlavně", "[mm]", "450", "450"}));
-    EXPECT_EQ(words(row("Energie střely [J]")), (std::vector<std::string>{"Energie", "střely", "[J]", "8.87", "13.44", "+4.57"}));
+    EXPECT_EQ(words(row("Hmotnost střely [g]")),
+              (std::vector<std::string>{"Hmotnost", "střely", "[g]", "0.5", "0.53", "+0.03"}));
+    EXPECT_EQ(words(row("Délka hlavně [mm]")),
+              (std::vector<std::string>{"Délka", "hlavně", "[mm]", "450", "450"}));
+    EXPECT_EQ(words(row("Energie střely [J]")),
+              (std::vector<std::string>{"Energie", "střely", "[J]", "8.87", "13.44", "+4.57"}));
     EXPECT_EQ(words(row("Počet kroků")), (std::vector<std::string>{"Počet", "kroků", "1124", "1094", "-30"}));
 }
 
@@ -338,8 +364,10 @@ TEST_F(BatchCommandTest, CompareShowsAShotThatEndedWithAMessageAndFails) {
     WriteParameterFile(fine, values);
     const CliResult result = RunCli({"compare", Reference, fine.string(), Rifle45});
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_EQ(result.Err, "ferolka-cli: " + fine.string() + ": Dosaženo maximálního počtu kroků 10000. Zvětšete krok.\n");
-    EXPECT_NE(result.Out.find("\n B: Dosaženo maximálního počtu kroků 10000. Zvětšete krok.\n"), std::string::npos)
+    EXPECT_EQ(result.Err,
+              "ferolka-cli: " + fine.string() + ": Dosaženo maximálního počtu kroků 10000. Zvětšete krok.\n");
+    EXPECT_NE(result.Out.find("\n B: Dosaženo maximálního počtu kroků 10000. Zvětšete krok.\n"),
+              std::string::npos)
         << result.Out;
     EXPECT_NE(result.Out.find(" Energie střely [J]"), std::string::npos);
 
@@ -353,8 +381,8 @@ TEST_F(BatchCommandTest, PlotsArePngPicturesReplacedWholeOrNotAtAll) {
     const fs::path curve = Dir() / "křivka.png", map = Dir() / "mapa.png", shots = Dir() / "výstřely.png";
     const std::vector<std::vector<std::string>> commands = {
         {"sweep", Reference, "--vary", "BarrelLengthMm=300:600:4", "--plot", curve.string()},
-        {"sweep", Reference, "--vary", "BarrelLengthMm=300:600:4", "--vary", "PelletMassG=0.4:0.6:3", "--plot",
-         map.string()},
+        {"sweep", Reference, "--vary", "BarrelLengthMm=300:600:4", "--vary", "PelletMassG=0.4:0.6:3",
+         "--plot", map.string()},
         {"compare", Reference, Rifle45, Rifle55, "--plot", shots.string(), "--x", "1", "--y", "4"},
     };
     for (const auto& command : commands) {
@@ -365,14 +393,16 @@ TEST_F(BatchCommandTest, PlotsArePngPicturesReplacedWholeOrNotAtAll) {
     for (const fs::path& picture : {curve, map, shots}) {
         const std::string bytes = ReadBytes(picture);
         QImage image;
-        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG"))
+        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                       static_cast<int>(bytes.size()), "PNG"))
             << picture;
         EXPECT_GE(image.width(), 700);
         EXPECT_GE(image.height(), 500);
     }
 
     const fs::path nowhere = Dir() / "chybí" / "obrázek.png";
-    const CliResult failed = RunCli({"sweep", Reference, "--vary", "CalibreMm=4:5:2", "--plot", nowhere.string()});
+    const CliResult failed =
+        RunCli({"sweep", Reference, "--vary", "CalibreMm=4:5:2", "--plot", nowhere.string()});
     EXPECT_EQ(failed.ExitCode, 1);
     EXPECT_EQ(failed.Out, "");
     EXPECT_EQ(failed.Err, "ferolka-cli: " + nowhere.string() + ": Soubor neuložen\n");

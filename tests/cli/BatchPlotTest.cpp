@@ -21,7 +21,8 @@ using namespace ferolka::cli;
 namespace {
 
 FieldTexts ReferenceFields() {
-    return {"4.5", "0.5", "450", "1.1", "1", "0.2", "25", "0.1", "2", "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+    return {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
+            "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
 }
 
 WeaponInputs InputsOf(const FieldTexts& fields) {
@@ -68,8 +69,8 @@ TEST(BatchPlots, VelocityCurveAccountsForShotsWithoutAResult) {
         const QImage noted = SweepVelocityImage(plan, shots, "", ',');
         shots[2].Message = std::string(EnergyLimitText);
         const QImage twoNotes = SweepVelocityImage(plan, shots, "", ',');
-        EXPECT_GT(noted.height(), all.height());          // a line for the message
-        EXPECT_GT(twoNotes.height(), noted.height());     // and one per further message
+        EXPECT_GT(noted.height(), all.height());      // a line for the message
+        EXPECT_GT(twoNotes.height(), noted.height()); // and one per further message
         EXPECT_LT(CountPixels(noted, Red), CountPixels(all, Red));
     });
 }
@@ -123,9 +124,11 @@ TEST(BatchPlots, ComparisonDrawsEachShotInTheColourOfItsLetter) {
     heavier[1] = "0.7";
     const auto rifle = Shot(heavier);
     WithOffscreenGui([&] {
-        const QImage both = ComparisonImage({{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", rifle.get(), ""}}, 0, 0, '.');
+        const QImage both = ComparisonImage(
+            {{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", rifle.get(), ""}}, 0, 0, '.');
         const QImage failed = ComparisonImage(
-            {{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", nullptr, std::string(StepLimitText)}}, 0, 0, '.');
+            {{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", nullptr, std::string(StepLimitText)}}, 0, 0,
+            '.');
         EXPECT_GT(CountPixels(both, Red), 200);
         EXPECT_GT(CountPixels(both, Blue), 200);
         EXPECT_GT(CountPixels(failed, Red), 200);
@@ -137,12 +140,12 @@ TEST(BatchPlots, ComparisonAlongThePelletTravelShowsAShotHeldLongerThanAnotherLa
     // The reference pellet sits in its seat for 760 steps; the coarse-stepped weak pistol is over
     // in fewer. Both curves must still run to their muzzles.
     const auto reference = Shot(ReferenceFields());
-    const auto pistol = Shot({"4.5", "0.5", "180", "1.1", "0.8", "0.1", "20", "0.1", "2", "0.02", "80", "160", "30",
-                              "1.4", "0.1", "0.02"});
+    const auto pistol = Shot({"4.5", "0.5", "180", "1.1", "0.8", "0.1", "20", "0.1", "2", "0.02", "80", "160",
+                              "30", "1.4", "0.1", "0.02"});
     ASSERT_LT(pistol->StepCount, 760);
     WithOffscreenGui([&] {
-        const QImage image =
-            ComparisonImage({{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", pistol.get(), ""}}, 1, 0, '.');
+        const QImage image = ComparisonImage(
+            {{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", pistol.get(), ""}}, 1, 0, '.');
         // The reference barrel is the longer one: its curve reaches the right part of the plot.
         EXPECT_GT(CountPixels(image, Red, image.width() * 2 / 3), 50);
         EXPECT_GT(CountPixels(image, Blue, image.width() / 5), 50);

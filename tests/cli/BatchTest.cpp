@@ -37,8 +37,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace ferolka;
 using namespace ferolka::cli;
@@ -47,7 +51,8 @@ namespace {
 
 // The 5.5 mm rifle of the examples: close to the 16 J limit, so a longer stroke passes it.
 FieldTexts RifleFields() {
-    return {"5.5", "0.93", "450", "1.1", "1", "0.25", "26", "0.1", "2", "0.06", "300", "650", "60", "1.4", "0.1", "0.01"};
+    return {"5.5", "0.93", "450", "1.1", "1",  "0.25", "26",  "0.1",
+            "2",   "0.06", "300", "650", "60", "1.4",  "0.1", "0.01"};
 }
 
 WeaponInputs InputsOf(const FieldTexts& fields) {
@@ -56,7 +61,9 @@ WeaponInputs InputsOf(const FieldTexts& fields) {
     return ConvertLoadedInputs(loaded);
 }
 
-int Field(const char* name) { return FindInputField(name); }
+int Field(const char* name) {
+    return FindInputField(name);
+}
 
 class Recorder : public MessagePresenter {
   public:
@@ -74,7 +81,8 @@ struct SingleShot {
 };
 
 SingleShot CalculateSingle(FieldTexts fields, const std::vector<std::pair<int, double>>& changes) {
-    for (const auto& [field, value] : changes) fields[field] = FieldTextOf(value);
+    for (const auto& [field, value] : changes)
+        fields[field] = FieldTextOf(value);
     Recorder recorder;
     ScopedPresenter scope(recorder);
     auto parameters = std::make_unique<ModelParameters>();
@@ -125,8 +133,8 @@ TEST(ShotBatch, EveryShotIsItsSingleCalculationBitForBitWithAnyNumberOfWorkers) 
         }
     }
     // The grid really holds every way a shot can end.
-    for (const std::string_view expected : {InvalidParametersText, StepLimitText, EnergyLimitText,
-                                            std::string_view(InvalidOperationText)})
+    for (const std::string_view expected :
+         {InvalidParametersText, StepLimitText, EnergyLimitText, std::string_view(InvalidOperationText)})
         EXPECT_NE(std::find(messages.begin(), messages.end(), expected), messages.end()) << expected;
 }
 
@@ -138,7 +146,8 @@ TEST(ShotBatch, AllocatesNothingPerCompletedShot) {
         const long long before = allocations;
         const std::vector<BatchShot> rows = RunShotBatch(plan, 2, progress);
         const long long used = allocations - before;
-        for (const BatchShot& row : rows) EXPECT_TRUE(row.Completed) << row.Message;
+        for (const BatchShot& row : rows)
+            EXPECT_TRUE(row.Completed) << row.Message;
         return used;
     };
     const long long few = allocationsFor(10);
@@ -168,7 +177,8 @@ TEST(SweepGrid, ValuesRunFromTheFirstEndToTheSecondWithExactEnds) {
         {{0, 600, 400, 3}, {600, 500, 400}},
         {{0, -1, 1, 2}, {-1, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(GridValues(c.Range), c.Expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(GridValues(c.Range), c.Expected);
     const std::vector<double> fine = GridValues({0, 0.1, 0.7, 7});
     EXPECT_EQ(fine.front(), 0.1);
     EXPECT_EQ(fine.back(), 0.7);
@@ -214,7 +224,8 @@ TEST(SweepGrid, CsvHasAColumnPerVariedInputAndKeepsMessagesOfShotsThatEndedWithO
 }
 
 TEST(ShotDetails, ReferenceGunOverheatsItsAir) {
-    FieldTexts fields = {"4.5", "0.5", "450", "1.1", "1", "0.2", "25", "0.1", "2", "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+    FieldTexts fields = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
+                         "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
     BatchShot shot = ShotRunner().Run(InputsOf(fields));
     ASSERT_TRUE(shot.Completed);
     const ShotDetails& d = shot.Details;
@@ -310,7 +321,8 @@ TEST(Solver, GoldenSectionFindsTheHumpAndSkipsFailedShots) {
     std::vector<double> grid = GridValues({0, 0, 3, 21});
     std::vector<std::optional<double>> values;
     std::string message;
-    for (double x : grid) values.push_back(hump(x, message));
+    for (double x : grid)
+        values.push_back(hump(x, message));
     const std::optional<MaximumResult> best = GoldenSectionMaximum(hump, grid, values);
     ASSERT_TRUE(best);
     EXPECT_NEAR(best->Input, 1.234, 1e-6);
@@ -319,7 +331,8 @@ TEST(Solver, GoldenSectionFindsTheHumpAndSkipsFailedShots) {
     // A rising curve whose shots fail beyond 2.5: the best is the last one that completes.
     const auto rising = Function([](double x) { return x; }, 2.5);
     values.clear();
-    for (double x : grid) values.push_back(rising(x, message));
+    for (double x : grid)
+        values.push_back(rising(x, message));
     const std::optional<MaximumResult> edge = GoldenSectionMaximum(rising, grid, values);
     ASSERT_TRUE(edge);
     EXPECT_LE(edge->Input, 2.5);
@@ -366,12 +379,14 @@ TEST(Spread, InputsScatterNormallyByTheGivenShareOfTheirValue) {
     EXPECT_NEAR(withinOneSd / double(shots), 0.6827, 0.015); // a normal, not a uniform, scatter
 }
 
-std::vector<std::string> Arguments(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+std::vector<std::string> Arguments(std::initializer_list<const char*> list) {
+    return {list.begin(), list.end()};
+}
 
 TEST(CommandLine, BatchOptionsParseIntoTheirFields) {
-    const CliOptions sweep = ParseCommandLine(Arguments({"sweep", "gun.txt", "--vary", "BarrelLengthMm=300:600:7",
-                                                         "--vary=PelletMassG=-0.5:1e-1:2", "--jobs", "3", "--set",
-                                                         "WeaponName=", "--set", "TimeStepMs=0,02"}));
+    const CliOptions sweep = ParseCommandLine(
+        Arguments({"sweep", "gun.txt", "--vary", "BarrelLengthMm=300:600:7", "--vary=PelletMassG=-0.5:1e-1:2",
+                   "--jobs", "3", "--set", "WeaponName=", "--set", "TimeStepMs=0,02"}));
     EXPECT_EQ(sweep.Command, CliCommand::Sweep);
     ASSERT_EQ(sweep.Vary.size(), 2u);
     EXPECT_EQ(sweep.Vary[0].Field, 2);
@@ -387,23 +402,28 @@ TEST(CommandLine, BatchOptionsParseIntoTheirFields) {
     EXPECT_EQ(sweep.Overrides[1].Field, 15);
     EXPECT_EQ(sweep.Overrides[1].Text, "0,02"); // judged when the command runs, as a field text
 
-    const CliOptions solve = ParseCommandLine(Arguments({"solve", "g", "--vary", "BarrelResistance=0.5:3", "--target", "velocity=175"}));
+    const CliOptions solve = ParseCommandLine(
+        Arguments({"solve", "g", "--vary", "BarrelResistance=0.5:3", "--target", "velocity=175"}));
     ASSERT_TRUE(solve.Goal);
     EXPECT_FALSE(solve.Goal->Maximize);
     EXPECT_EQ(solve.Goal->Quantity, ShotQuantity::Velocity);
     EXPECT_EQ(solve.Goal->Target, 175);
     EXPECT_EQ(solve.Vary[0].Count, 0);
-    EXPECT_EQ(ParseCommandLine(Arguments({"solve", "g", "--vary", "CalibreMm=4:5", "--maximize", "efficiency"})).Goal->Quantity,
-              ShotQuantity::Efficiency);
+    EXPECT_EQ(
+        ParseCommandLine(Arguments({"solve", "g", "--vary", "CalibreMm=4:5", "--maximize", "efficiency"}))
+            .Goal->Quantity,
+        ShotQuantity::Efficiency);
 
-    const CliOptions spread = ParseCommandLine(
-        Arguments({"spread", "g", "--shots", "50", "--sd", "PelletMassG=2", "--sd", "FrictionCoefficient=10", "--seed", "18446744073709551615"}));
+    const CliOptions spread =
+        ParseCommandLine(Arguments({"spread", "g", "--shots", "50", "--sd", "PelletMassG=2", "--sd",
+                                    "FrictionCoefficient=10", "--seed", "18446744073709551615"}));
     EXPECT_EQ(spread.Shots, 50);
     ASSERT_EQ(spread.Scatter.size(), 2u);
     EXPECT_EQ(spread.Scatter[1].Percent, 10);
     EXPECT_EQ(spread.Seed, 18446744073709551615ull);
 
-    const CliOptions compare = ParseCommandLine(Arguments({"compare", "a", "b", "c", "--plot", "p.png", "--x", "1", "--y", "4"}));
+    const CliOptions compare =
+        ParseCommandLine(Arguments({"compare", "a", "b", "c", "--plot", "p.png", "--x", "1", "--y", "4"}));
     EXPECT_EQ(compare.InputFile, "a");
     EXPECT_EQ(compare.OtherFiles, (std::vector<std::filesystem::path>{"b", "c"}));
     EXPECT_EQ(compare.PlotX, 1);
@@ -425,7 +445,8 @@ TEST(CommandLine, MalformedBatchOptionsAreUsageErrors) {
         {"sweep", "g", "--vary", "BarrelLengthMm=a:2:3"},
         {"sweep", "g", "--vary", "BarrelLengthMm=1,5:2:3"},
         {"sweep", "g", "--vary", "BarrelLengthMm=1:2:3", "--vary", "BarrelLengthMm=3:4:3"},
-        {"sweep", "g", "--vary", "CalibreMm=1:2:3", "--vary", "PelletMassG=1:2:3", "--vary", "PistonMassKg=1:2:3"},
+        {"sweep", "g", "--vary", "CalibreMm=1:2:3", "--vary", "PelletMassG=1:2:3", "--vary",
+         "PistonMassKg=1:2:3"},
         {"sweep", "g", "--vary", "CalibreMm=1:2:1001", "--vary", "PelletMassG=1:2:1000"},
         {"sweep", "g", "--vary", "CalibreMm=1:2:3", "--jobs", "0"},
         {"sweep", "g", "--vary", "CalibreMm=1:2:3", "--details"},
@@ -452,17 +473,17 @@ TEST(CommandLine, MalformedBatchOptionsAreUsageErrors) {
     };
     for (const auto& arguments : cases) {
         std::string line;
-        for (const std::string& a : arguments) line += a + " ";
+        for (const std::string& a : arguments)
+            line += a + " ";
         EXPECT_THROW(ParseCommandLine(arguments), UsageError) << line;
     }
 }
 
 TEST(Terminal, TablesAlignCzechTextByCharactersAndProgressBarsFill) {
     EXPECT_EQ(TextWidth("Kroků"), 5u);
-    EXPECT_EQ(FormatTable({{"Kroků", "Hlášení"}, {"1124", "–"}, {"7"}}, {false, true}),
-              "Kroků  Hlášení\n"
-              " 1124  –\n"
-              "    7\n");
+    EXPECT_EQ(FormatTable({{"Kroků", "Hlášení"}, {"1124", "–"}, {"7"}}, {false, true}), "Kroků  Hlášení\n"
+                                                                                        " 1124  –\n"
+                                                                                        "    7\n");
     EXPECT_EQ(ProgressBarText(0, 10, 10), "[..........]   0 %  0/10");
     EXPECT_EQ(ProgressBarText(5, 10, 10), "[#####.....]  50 %  5/10");
     EXPECT_EQ(ProgressBarText(1000, 1000, 4), "[####] 100 %  1000/1000");
