@@ -378,7 +378,7 @@ const char* HelpText() {
            "                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,\n"
            "                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.\n"
            "    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů\n"
-           "                     teplotní mapa energie střely se stupnicí.\n"
+           "                     barevná mapa energie střely se stupnicí.\n"
            "    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).\n"
            "  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela\n"
            "          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních\n"
