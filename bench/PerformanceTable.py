@@ -87,7 +87,8 @@ def main(out):
     row("  of which the command without its window", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
     row("Start-up to the start window mapped", f"{startup['mapped_ms']:.0f} ms", "budget 300 ms",
         startup["mapped_ms"] / 300, "< 1", startup["mapped_ms"] < 300)
-    row("Start-up to its first frame painted", f"{frame['painted_ms']:.0f} ms", "budget 300 ms",
+    row("Start-up to its first frame painted (probe loaded)",
+        f"{frame['painted_ms']:.0f} ms (mapped at {frame['mapped_ms']:.0f} ms in the same runs)", "budget 300 ms",
         frame["painted_ms"] / 300, "< 1", frame["painted_ms"] < 300)
     peak = program["probe_peak_kb"] / 1024
     row("Peak resident memory of the program after a calculation", f"{peak:.1f} MB", "budget 100 MB",
