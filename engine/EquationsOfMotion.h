@@ -23,7 +23,9 @@ void StateDerivatives(const ShotState& state, const ModelParameters& parameters,
 // it four times a step and the step's time is the latency of this evaluation.
 class ShotEquations {
   public:
-    // Reads slots 5-25; later changes of parameters are not seen.
+    // Reads slots 5-25; later changes of parameters are not seen. Forming the combinations may
+    // raise the floating-point flags that the first evaluation would raise: construct it after
+    // clearing them.
     explicit ShotEquations(const ModelParameters& parameters)
         : initialVolume_(parameters.InitialVolume), pistonArea_(parameters.PistonArea),
           boreArea_(parameters.BoreArea), deadBoreVolume_(parameters.BoreArea * parameters.DeadLength),
