@@ -45,6 +45,7 @@ def machine():
 def main(out):
     engine = medians(os.path.join(out, "engine.json"))
     window = medians(os.path.join(out, "window.json"))
+    sweep = medians(os.path.join(out, "sweep.json"))
     startup = probe_medians(os.path.join(out, "startup.txt"))
     frame = probe_medians(os.path.join(out, "first-frame.txt"))
     program = probe_medians(os.path.join(out, "program-memory.txt"))
@@ -85,6 +86,13 @@ def main(out):
     row("  with the window's repaint that shows it", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
     t = ms(window["CalculateWithoutWindow"])
     row("  of which the command without its window", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
+    shot = ms(engine["Shot/Product_Reference"])
+    one = ms(sweep["Sweep/jobs:1/real_time"])
+    two = ms(sweep["Sweep/jobs:2/real_time"])
+    rows.append(("ferolka-cli sweep of 1000 reference shots, 1 worker (wall time)", f"{one:.0f} ms",
+                 f"IntegrateShot alone {shot * 1000:.0f} us a shot", f"{one / 1000 / shot:.2f}", "(none)", ""))
+    rows.append(("the same sweep on 2 workers (wall time)", f"{two:.0f} ms", "1 worker", f"{one / two:.2f}",
+                 "(none)", ""))
     row("Start-up to the start window mapped", f"{startup['mapped_ms']:.0f} ms", "budget 300 ms",
         startup["mapped_ms"] / 300, "< 1", startup["mapped_ms"] < 300)
     row("Start-up to its first frame painted (probe loaded)",

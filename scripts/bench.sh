@@ -2,15 +2,16 @@
 # Builds and runs every benchmark once, side by side, and prints the table of
 # docs/performance.md: the engine against the literal evaluation, odeint's stepper and the
 # dependent-chain bound; the graph, the zoom band and the calculate click against a 60 Hz frame
-# and their budgets; start-up and peak memory of the program and of ferolka-cli (the program
-# under a virtual X server). Not part of the tests. Usage: scripts/bench.sh [repetitions]
+# and their budgets; ferolka-cli's sweep per shot against the engine alone; start-up and peak
+# memory of the program and of ferolka-cli (the program under a virtual X server). Not part of
+# the tests. Usage: scripts/bench.sh [repetitions]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions=${1:-10}
 build=${FEROLKA_BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target ferolka_bench_engine ferolka_bench_window ferolka_startup_probe \
-    ferolka_program_probe ferolka ferolka-cli >/dev/null
+cmake --build "$build" --target ferolka_bench_engine ferolka_bench_window ferolka_bench_sweep \
+    ferolka_startup_probe ferolka_program_probe ferolka ferolka-cli >/dev/null
 out="$build/bench-results"
 rm -rf "$out"
 mkdir -p "$out"
@@ -23,6 +24,7 @@ run_benchmarks() {
 }
 run_benchmarks "$build/bench/ferolka_bench_engine" "$out/engine.json"
 run_benchmarks "$build/bench/ferolka_bench_window" "$out/window.json"
+run_benchmarks "$build/bench/ferolka_bench_sweep" "$out/sweep.json"
 
 xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 probe="$build/bench/ferolka_startup_probe"
