@@ -22,9 +22,9 @@ def probe_medians(path):
     return {k: float(v) for k, v in (pair.split("=") for pair in last.split()[1:])}
 
 
-def ms(entry):
+def ms(entry, clock="cpu_time"):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
-    return entry["cpu_time"] * scale
+    return entry[clock] * scale
 
 
 def ns_per_step(entry):
@@ -87,8 +87,8 @@ def main(out):
     t = ms(window["CalculateWithoutWindow"])
     row("  of which the command without its window", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)
     shot = ms(engine["Shot/Product_Reference"])
-    one = ms(sweep["Sweep/jobs:1/real_time"])
-    two = ms(sweep["Sweep/jobs:2/real_time"])
+    one = ms(sweep["Sweep/jobs:1/real_time"], "real_time")
+    two = ms(sweep["Sweep/jobs:2/real_time"], "real_time")
     rows.append(("ferolka-cli sweep of 1000 reference shots, 1 worker (wall time)", f"{one:.0f} ms",
                  f"IntegrateShot alone {shot * 1000:.0f} us a shot", f"{one / 1000 / shot:.2f}", "(none)", ""))
     rows.append(("the same sweep on 2 workers (wall time)", f"{two:.0f} ms", "1 worker", f"{one / two:.2f}",
