@@ -23,10 +23,6 @@ const SummaryLines ReferenceLines = {
     " Energie střely:           8.87  J",
 };
 
-bool SameBits(const ShotHistory& a, const ShotHistory& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 bool SameSummary(const ShotSummary& a, const ShotSummary& b) {
     return a.MaxPressure == b.MaxPressure && a.MaxPistonVelocity == b.MaxPistonVelocity &&
            a.MaxTemperature == b.MaxTemperature && a.MuzzleEnergy == b.MuzzleEnergy;
@@ -97,7 +93,7 @@ TEST(Calculate, NegativePistonDiameterWithNegativeSealThicknessGivesTheSameShot)
     ASSERT_TRUE(lines);
     ASSERT_TRUE(negativeLines) << negative.LastMessage();
     EXPECT_EQ(*negativeLines, *lines);
-    EXPECT_TRUE(SameBits(*negative.history, *positive.history));
+    EXPECT_TRUE(SameHistory(*negative.history, *positive.history));
 }
 
 // Failing commands, each run after a completed reference calculation.
@@ -163,7 +159,7 @@ TEST(Calculate, RejectedInputsLeaveTheShotAndSummaryAlone) {
         EXPECT_FALSE(calc.Run(c.fields, c.separator));
         EXPECT_EQ(calc.presenter.shown.size(), 1u);
         EXPECT_EQ(calc.LastMessage(), c.message);
-        EXPECT_TRUE(SameBits(*calc.history, *historyBefore));
+        EXPECT_TRUE(SameHistory(*calc.history, *historyBefore));
         EXPECT_TRUE(SameSummary(calc.summary, summaryBefore));
         EXPECT_EQ(calc.plots, 1);
     }

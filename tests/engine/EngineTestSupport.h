@@ -2,6 +2,7 @@
 // Shared fixtures of the engine tests: the reference air gun, a message recorder and a
 // calculation with its own state.
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,5 +91,17 @@ struct Calculator {
 
     std::string LastMessage() const { return presenter.shown.empty() ? "" : presenter.shown.back(); }
 };
+
+// Bit-for-bit equality of two histories, member by member (the struct has padding that no
+// run writes, so a whole-object comparison could differ by chance).
+inline bool SameHistory(const ShotHistory& a, const ShotHistory& b) {
+    const auto same = [](const double* x, const double* y) {
+        return std::memcmp(x, y, HistoryCapacity * sizeof(double)) == 0;
+    };
+    return same(a.Time, b.Time) && same(a.PelletTravel, b.PelletTravel) &&
+           same(a.PelletVelocity, b.PelletVelocity) && same(a.PistonTravel, b.PistonTravel) &&
+           same(a.PistonVelocity, b.PistonVelocity) && same(a.Pressure, b.Pressure) &&
+           same(a.Temperature, b.Temperature) && a.StepCount == b.StepCount;
+}
 
 } // namespace ferolka::test

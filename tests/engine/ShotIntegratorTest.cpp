@@ -140,7 +140,7 @@ TEST(IntegrateShot, OnePassAndLiteralEvaluationAgreeBitForBit) {
         const auto literal = MarkedHistory();
         EXPECT_EQ(RunRecorded(IntegrateShot, *onePassParameters, *onePass),
                   RunRecorded(IntegrateShotLiteral, *literalParameters, *literal));
-        EXPECT_EQ(std::memcmp(onePass.get(), literal.get(), sizeof(ShotHistory)), 0);
+        EXPECT_TRUE(SameHistory(*onePass, *literal));
         EXPECT_EQ(std::memcmp(onePassParameters.get(), literalParameters.get(), sizeof(ModelParameters)), 0);
     }
 }
