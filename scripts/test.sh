@@ -1,7 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (the window tests under a virtual X server).
+# Installs what is missing, builds, and runs every test (the window tests under a virtual X server)
+# in three configurations:
+#   build/        the program as shipped (RelWithDebInfo);
+#   build-asan/   the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   build-fuzz/   bounded libFuzzer runs of the loader, the number texts and the calculation
+#                 (clang; FEROLKA_FUZZ_SECONDS each, 20 by default).
+# docs/reliability.md tells how to run one configuration alone or fuzz for longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+fuzz_seconds="${FEROLKA_FUZZ_SECONDS:-20}"
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+started=$SECONDS
+phase() { echo "== $1 ($((SECONDS - started)) s)"; }
+
+phase "build"
 scripts/build.sh
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2
+phase "tests"
+"${xvfb[@]}" ctest --test-dir build --output-on-failure -j2
+
+phase "sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_SANITIZE=ON \
+    -DFEROLKA_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan
+phase "sanitizer tests"
+"${xvfb[@]}" ctest --test-dir build-asan --output-on-failure -j2
+
+phase "fuzz build"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DFEROLKA_BUILD_FUZZ=ON -DFEROLKA_SANITIZE=ON -DFEROLKA_BUILD_BENCH=OFF \
+    -DFEROLKA_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
+cmake --build build-fuzz --target number_text_fuzz parameter_loader_fuzz calculation_fuzz
+phase "fuzz runs"
+ctest --test-dir build-fuzz -R '^fuzz\.' --output-on-failure -j2
+phase "done"
