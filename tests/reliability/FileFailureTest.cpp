@@ -2,22 +2,14 @@
 // a write cut short, and long Czech file names with blanks. Each time either the old report
 // survives byte for byte, or the new one is there complete, and the message is shown; no
 // temporary file is ever left beside the report. The same through ferolka-cli.
-//
-// Read-only folders and full disks are real where the process may mount: the test enters a
-// mount namespace of its own and mounts small tmpfs folders there, invisible to the rest of the
-// machine and gone with the process. Elsewhere a file-size limit cuts the write short instead.
+// Read-only folders and full disks are real where the process may mount (SmallDisk.h).
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "engine/Calculation.h"
 #include "files/FilePath.h"
@@ -25,6 +17,7 @@
 #include "files/ReportWriter.h"
 #include "platform/FloatingPoint.h"
 #include "tests/reliability/ReliabilityTestSupport.h"
+#include "tests/reliability/SmallDisk.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -50,57 +43,6 @@ std::string ExpectedReport(const FieldTexts& fields, char separator) {
     return BuildReport(" Název", fields, separator, ReferenceSummary, ReferenceVelocity);
 }
 
-// A mount namespace of the process's own, entered once before anything starts a thread.
-bool PrivateMounts() {
-    static const bool entered = ::unshare(CLONE_NEWNS) == 0 &&
-                                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return entered;
-}
-
-// A small tmpfs at folder, in the private namespace; false where the process may not mount.
-bool MountSmallDisk(const fs::path& folder, int kibibytes) {
-    if (!PrivateMounts()) return false;
-    const std::string options = "size=" + std::to_string(kibibytes) + "k,mode=0777";
-    return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-}
-
-bool RemountReadOnly(const fs::path& folder) {
-    return ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-}
-
-// Fills the disk holding folder until a write fails for lack of space.
-void FillDisk(const fs::path& folder) {
-    FILE* filler = std::fopen((folder / "výplň").c_str(), "wb");
-    ASSERT_NE(filler, nullptr);
-    const std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
-    }
-    std::fclose(filler);
-}
-
-// While alive, no file of the process may grow past the limit: a write past it fails (EFBIG)
-// as it would on a full disk, for any user.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 struct CliResult {
     int ExitCode = -1;
     std::string Err;
@@ -120,12 +62,10 @@ const fs::path ReferenceExample = fs::path(FEROLKA_SOURCE_DIR) / "examples" / "r
 
 class FileFailureTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { PrivateMounts(); }
-
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     void TearDown() override {
         for (const fs::path& folder : mounted_)
-            ::umount2(folder.c_str(), MNT_DETACH);
+            Unmount(folder);
         if (!restorePermissions_.empty()) fs::permissions(restorePermissions_, fs::perms::owner_all);
     }
 
@@ -204,7 +144,7 @@ TEST_F(FileFailureTest, FullDiskKeepsTheOldReportUntilThereIsRoom) {
     if (folder.empty()) GTEST_SKIP() << "no small disk here; the file-size limit test stands in";
     const fs::path path = folder / LongCzechName;
     WriteBytes(path, OldReport);
-    FillDisk(folder);
+    ASSERT_TRUE(FillDisk(folder));
     const std::vector<std::string> entries = FolderEntries(folder);
 
     EXPECT_EQ(Save(path, ReferenceComma, ',').Message(), ReportNotSavedText);

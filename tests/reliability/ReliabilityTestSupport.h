@@ -15,7 +15,7 @@
 
 namespace ferolka::test {
 
-class RecordingPresenter : public MessagePresenter {
+class MessageRecorder : public MessagePresenter {
   public:
     void ShowMessage(const std::string& text) override { Shown.push_back(text); }
     std::vector<std::string> Shown;
@@ -34,7 +34,7 @@ struct CommandOutcome {
 };
 
 template <class Body> CommandOutcome RunCommand(Body&& body) {
-    RecordingPresenter presenter;
+    MessageRecorder presenter;
     ScopedPresenter scope(presenter);
     CommandOutcome outcome;
     outcome.Finished = RunHandler(std::forward<Body>(body));
