@@ -37,13 +37,12 @@ FieldTexts SplitFields(std::string_view text) {
 }
 
 bool IsProgramMessage(const std::string& message, const FieldTexts& fields) {
-    for (std::string_view known : {InvalidParametersText, StepLimitText, EnergyLimitText, MuzzleInFirstStepText,
-                                   std::string_view(InvalidOperationText), std::string_view(DivisionByZeroText),
-                                   std::string_view(OverflowText)})
+    for (std::string_view known : {InvalidParametersText, StepLimitText, EnergyLimitText,
+                                   MuzzleInFirstStepText, std::string_view(InvalidOperationText),
+                                   std::string_view(DivisionByZeroText), std::string_view(OverflowText)})
         if (message == known) return true;
-    return std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
-        return message == ConversionMessage(field);
-    });
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const std::string& field) { return message == ConversionMessage(field); });
 }
 
 // The number after a summary line's label ("" when the line does not start with it).
@@ -75,8 +74,10 @@ void CheckSummaryLines(const SummaryLines& lines, const ShotHistory& history, co
     FiniteNumber(NumberAfter(lines[3], " Max. rychlost pístu: ", "  m/s"), "the piston line");
     FiniteNumber(NumberAfter(lines[4], " Max. teplota:         ", "  K"), "the temperature line");
     FiniteNumber(NumberAfter(lines[5], " Rychlost střely:   ", "  m/s"), "the velocity line");
-    const double energy = FiniteNumber(NumberAfter(lines[6], " Energie střely:      ", "  J"), "the energy line");
-    Require(energy >= 0 && summary.MaxPressure >= 0 && summary.MaxPistonVelocity >= 0 && summary.MaxTemperature >= 0,
+    const double energy =
+        FiniteNumber(NumberAfter(lines[6], " Energie střely:      ", "  J"), "the energy line");
+    Require(energy >= 0 && summary.MaxPressure >= 0 && summary.MaxPistonVelocity >= 0 &&
+                summary.MaxTemperature >= 0,
             "maxima and energy are not negative");
 
     // What the plot draws: every entry of the shot.
@@ -117,7 +118,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const char separator = (data[0] & 1) ? ',' : '.';
-    const FieldTexts fields = SplitFields(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const FieldTexts fields =
+        SplitFields(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
     auto parameters = std::make_unique<ModelParameters>();
     auto history = std::make_unique<ShotHistory>();
@@ -125,13 +127,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ShotSummary summary = PreviousSummary;
     SummaryLines lines;
     int plots = 0;
-    const Outcome outcome =
-        RunCommand([&] { lines = Calculate(fields, separator, *parameters, *history, summary, [&] { ++plots; }); });
+    const Outcome outcome = RunCommand(
+        [&] { lines = Calculate(fields, separator, *parameters, *history, summary, [&] { ++plots; }); });
 
     if (!outcome.Finished) {
         Require(outcome.Shown.size() == 1, "a failed calculation shows one message");
-        Require(IsProgramMessage(outcome.Shown.front(), fields), "a failed calculation shows a program message",
-                outcome.Shown.front());
+        Require(IsProgramMessage(outcome.Shown.front(), fields),
+                "a failed calculation shows a program message", outcome.Shown.front());
         Require(history->StepCount == PreviousStepCount, "a failed calculation keeps the step count");
         Require(summary.MaxPressure == PreviousSummary.MaxPressure &&
                     summary.MaxPistonVelocity == PreviousSummary.MaxPistonVelocity &&

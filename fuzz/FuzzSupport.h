@@ -63,6 +63,8 @@ inline bool HasNonFiniteText(std::string_view text) {
 
 // The program's number texts must not depend on the C locale: take it from the environment
 // (the tests run under the Czech one) as the windowed program does.
-inline void TakeLocaleFromEnvironment() { std::setlocale(LC_ALL, ""); }
+inline void TakeLocaleFromEnvironment() {
+    std::setlocale(LC_ALL, "");
+}
 
 } // namespace ferolka::fuzz

@@ -36,7 +36,9 @@ Conversion Convert(const std::string& text, char separator) {
     return c;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void CheckWritingBack(double value, char separator) {
     Require(std::isfinite(value), "a converted number is finite");
@@ -58,14 +60,16 @@ void CheckWritingBack(double value, char separator) {
     // The shortest round trip gives the very same bits back.
     const std::string shortest = ShortestRoundTrip(value);
     const Conversion exact = Convert(shortest, '.');
-    Require(exact.Converted && SameBits(exact.Value, value), "the shortest text reads back exactly", shortest);
+    Require(exact.Converted && SameBits(exact.Value, value), "the shortest text reads back exactly",
+            shortest);
 
     // The report's three decimals: the nearest thousandth.
     const std::string fixed = FormatFixed(value, 6, 3);
     Require(fixed.size() >= 6 && !HasNonFiniteText(fixed), "three decimals in six characters", fixed);
     const Conversion rounded = Convert(fixed, '.');
     Require(rounded.Converted, "three decimals read back", fixed);
-    Require(std::fabs(rounded.Value - value) <= 0.0005 + std::fabs(value) * 1e-15, "the nearest thousandth", fixed);
+    Require(std::fabs(rounded.Value - value) <= 0.0005 + std::fabs(value) * 1e-15, "the nearest thousandth",
+            fixed);
 }
 
 } // namespace
@@ -91,11 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (c == '.') c = ',';
         const Conversion swapped = Convert(withComma, ',');
         Require(swapped.Converted == point.Converted, "either separator accepts the same numbers", text);
-        if (point.Converted) Require(SameBits(swapped.Value, point.Value), "either separator, same value", text);
+        if (point.Converted)
+            Require(SameBits(swapped.Value, point.Value), "either separator, same value", text);
     }
     if (point.Converted && comma.Converted) {
         Require(!hasPoint && !hasComma, "a number with a separator is read with that separator only", text);
-        Require(SameBits(point.Value, comma.Value), "a whole number reads the same with either separator", text);
+        Require(SameBits(point.Value, comma.Value), "a whole number reads the same with either separator",
+                text);
     }
     return 0;
 }

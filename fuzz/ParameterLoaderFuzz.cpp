@@ -56,8 +56,8 @@ std::optional<LoadedParameters> Load(const std::function<LoadedParameters()>& lo
     }
     Require(outcome.Shown.size() == 1, "a refused file shows one message");
     const std::string& message = outcome.Shown.front();
-    Require(message == NotParameterFileText || message == OverflowText, "a refused file shows a loader message",
-            message);
+    Require(message == NotParameterFileText || message == OverflowText,
+            "a refused file shows a loader message", message);
     return std::nullopt;
 }
 
@@ -88,7 +88,8 @@ double FieldValue(const std::string& field, char separator) {
 // Saving the loaded set and loading it again.
 void CheckSaveAndReload(const LoadedParameters& loaded, char separator) {
     std::string report;
-    const Outcome saved = RunCommand([&] { report = BuildReport(loaded.Name, loaded.Fields, separator, {}, 0); });
+    const Outcome saved =
+        RunCommand([&] { report = BuildReport(loaded.Name, loaded.Fields, separator, {}, 0); });
     Require(saved.Finished, "a loaded set can be saved", saved.Shown.empty() ? "" : saved.Shown.front());
     const std::optional<LoadedParameters> again = Load([&] { return ParseParameters(report, separator); });
     // The rest of a name line longer than 189 characters joins the search for the values' colons,
@@ -100,8 +101,8 @@ void CheckSaveAndReload(const LoadedParameters& loaded, char separator) {
     for (int i = 0; i < InputFieldCount; ++i) {
         const double value = FieldValue(loaded.Fields[i], separator);
         const double reloaded = FieldValue(again->Fields[i], separator);
-        Require(std::fabs(reloaded - value) <= 0.0005 + std::fabs(value) * 1e-14, "a number to three decimals",
-                loaded.Fields[i] + " -> " + again->Fields[i]);
+        Require(std::fabs(reloaded - value) <= 0.0005 + std::fabs(value) * 1e-14,
+                "a number to three decimals", loaded.Fields[i] + " -> " + again->Fields[i]);
     }
 }
 

@@ -21,8 +21,10 @@ phase "tests"
 "${xvfb[@]}" ctest --test-dir build --output-on-failure -j2
 
 phase "sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_SANITIZE=ON \
-    -DFEROLKA_BUILD_BENCH=OFF >/dev/null
+# Line tables are all a sanitizer report needs, and full debug information costs build time.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DFEROLKA_SANITIZE=ON -DFEROLKA_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan
 phase "sanitizer tests"
 "${xvfb[@]}" ctest --test-dir build-asan --output-on-failure -j2

@@ -50,7 +50,8 @@ TEST(AtomicFile, WriteRefusedPartWayFailsAndKeepsTheOldFile) {
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(ReadBytes(path), "old report");
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()),
+                  1);
     }
     EXPECT_TRUE(WriteFileAtomically(path, report));
     EXPECT_EQ(ReadBytes(path), report);

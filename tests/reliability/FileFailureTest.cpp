@@ -94,7 +94,8 @@ TEST_F(FileFailureTest, BadFieldLeavesTheExistingReportUntouched) {
         std::string Message;
     };
     const Case cases[] = {
-        {"the other locale's separator in the last field", ',', 16, "0.01", "'0.01' is not a valid floating point value"},
+        {"the other locale's separator in the last field", ',', 16, "0.01",
+         "'0.01' is not a valid floating point value"},
         {"an empty first field", '.', 1, "", "'' is not a valid floating point value"},
         {"a number beyond a double", ',', 8, "1e400", OverflowText},
         {"a unit typed after the number", '.', 3, "450 mm", "'450 mm' is not a valid floating point value"},
@@ -124,7 +125,8 @@ TEST_F(FileFailureTest, ReadOnlyFolderKeepsTheOldReportAndSaysSo) {
         WriteBytes(folder / LongCzechName, OldReport);
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
         restorePermissions_ = folder;
-        if (std::ofstream(folder / "zkouška").good()) GTEST_SKIP() << "no way to make a folder read-only here";
+        if (std::ofstream(folder / "zkouška").good())
+            GTEST_SKIP() << "no way to make a folder read-only here";
     }
     const fs::path path = folder / LongCzechName;
     for (char separator : {'.', ','}) {
@@ -149,7 +151,8 @@ TEST_F(FileFailureTest, FullDiskKeepsTheOldReportUntilThereIsRoom) {
 
     EXPECT_EQ(Save(path, ReferenceComma, ',').Message(), ReportNotSavedText);
     EXPECT_EQ(ReadBytes(path), OldReport);
-    const CliResult cli = RunCli({"run", ReferenceExample, "--report", path, "--csv", folder / "průběh výstřelu.csv"});
+    const CliResult cli =
+        RunCli({"run", ReferenceExample, "--report", path, "--csv", folder / "průběh výstřelu.csv"});
     EXPECT_EQ(cli.ExitCode, 1);
     EXPECT_NE(cli.Err.find(": Soubor neuložen\n"), std::string::npos) << cli.Err;
     EXPECT_EQ(ReadBytes(path), OldReport);

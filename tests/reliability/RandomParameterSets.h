@@ -24,7 +24,9 @@ class Random {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    double Uniform(double low, double high) { return low + (high - low) * static_cast<double>(Next() >> 11) * 0x1p-53; }
+    double Uniform(double low, double high) {
+        return low + (high - low) * static_cast<double>(Next() >> 11) * 0x1p-53;
+    }
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     bool Chance(double p) { return Uniform(0, 1) < p; }
 
@@ -38,8 +40,8 @@ struct FieldRange {
 
 // Edit1 to Edit16 over the guns people build; the maximum force is drawn above the minimum.
 inline constexpr FieldRange Ranges[InputFieldCount] = {
-    {4, 6.35}, {0.3, 1.2}, {150, 600}, {0.5, 2},   {0.3, 2},  {0.1, 0.4},  {18, 32},    {0.02, 0.3},
-    {1, 4},    {0.02, 0.1}, {80, 350}, {50, 400}, {30, 80},  {1.2, 1.5},  {0.08, 0.11}, {0.005, 0.05},
+    {4, 6.35}, {0.3, 1.2},  {150, 600}, {0.5, 2},  {0.3, 2}, {0.1, 0.4}, {18, 32},     {0.02, 0.3},
+    {1, 4},    {0.02, 0.1}, {80, 350},  {50, 400}, {30, 80}, {1.2, 1.5}, {0.08, 0.11}, {0.005, 0.05},
 };
 
 inline std::string NumberText(double value, int decimals, char separator) {
@@ -53,18 +55,30 @@ inline std::string NumberText(double value, int decimals, char separator) {
 inline std::string BrokenText(Random& random, const std::string& good, char separator) {
     const char other = separator == '.' ? ',' : '.';
     switch (random.Below(12)) {
-    case 0: return "";
-    case 1: return " ";
-    case 2: return good + " mm";
-    case 3: return "4" + std::string(1, other) + "5";
-    case 4: return "0";
-    case 5: return "-" + good;
-    case 6: return "1e400";
-    case 7: return "1e-400";
-    case 8: return "1 000";
-    case 9: return random.Chance(0.5) ? "nan" : "inf";
-    case 10: return "1e300";
-    default: return good + good;
+    case 0:
+        return "";
+    case 1:
+        return " ";
+    case 2:
+        return good + " mm";
+    case 3:
+        return "4" + std::string(1, other) + "5";
+    case 4:
+        return "0";
+    case 5:
+        return "-" + good;
+    case 6:
+        return "1e400";
+    case 7:
+        return "1e-400";
+    case 8:
+        return "1 000";
+    case 9:
+        return random.Chance(0.5) ? "nan" : "inf";
+    case 10:
+        return "1e300";
+    default:
+        return good + good;
     }
 }
 
@@ -100,16 +114,17 @@ inline ParameterSet DrawSet(Random& random, char separator) {
             set.Fields[field] = BrokenText(random, set.Fields[field], set.Separator);
         }
     }
-    static const char* const Names[] = {" Název", "", "Slavia 631", "Vzduchovka č. 2 – ořech", "  Diana 35  ",
-                                        "Pistole: těžká střela", "Šíp ***"};
+    static const char* const Names[] = {
+        " Název", "", "Slavia 631", "Vzduchovka č. 2 – ořech", "  Diana 35  ", "Pistole: těžká střela",
+        "Šíp ***"};
     set.Name = Names[random.Below(std::size(Names))];
     return set;
 }
 
 inline bool IsProgramMessage(const std::string& message, const FieldTexts& fields) {
-    for (std::string_view known : {InvalidParametersText, StepLimitText, EnergyLimitText, MuzzleInFirstStepText,
-                                   std::string_view(InvalidOperationText), std::string_view(DivisionByZeroText),
-                                   std::string_view(OverflowText)})
+    for (std::string_view known : {InvalidParametersText, StepLimitText, EnergyLimitText,
+                                   MuzzleInFirstStepText, std::string_view(InvalidOperationText),
+                                   std::string_view(DivisionByZeroText), std::string_view(OverflowText)})
         if (message == known) return true;
     for (const std::string& field : fields)
         if (message == "'" + field + "' is not a valid floating point value") return true;

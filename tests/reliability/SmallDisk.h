@@ -31,7 +31,9 @@ inline bool RemountReadOnly(const std::filesystem::path& folder) {
     return ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-inline void Unmount(const std::filesystem::path& folder) { ::umount2(folder.c_str(), MNT_DETACH); }
+inline void Unmount(const std::filesystem::path& folder) {
+    ::umount2(folder.c_str(), MNT_DETACH);
+}
 
 // Fills the disk holding folder with the file "výplň" until a write fails for lack of space.
 inline bool FillDisk(const std::filesystem::path& folder) {

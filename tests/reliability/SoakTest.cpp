@@ -45,7 +45,8 @@ struct ProgramState {
     ShotSummary Summary;
 
     CommandOutcome Calculate(const ParameterSet& set, SummaryLines& lines) {
-        return RunCommand([&] { lines = ferolka::Calculate(set.Fields, set.Separator, *Parameters, *History, Summary); });
+        return RunCommand(
+            [&] { lines = ferolka::Calculate(set.Fields, set.Separator, *Parameters, *History, Summary); });
     }
 };
 
@@ -81,8 +82,10 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
             ASSERT_TRUE(calculation.Shown.empty()) << calculation.Shown.front();
             for (const std::string& line : lines)
                 ASSERT_FALSE(HasNonFiniteText(line)) << line;
-            ASSERT_TRUE(std::isfinite(program.Summary.MaxPressure) && std::isfinite(program.Summary.MaxTemperature) &&
-                        std::isfinite(program.Summary.MaxPistonVelocity) && std::isfinite(program.Summary.MuzzleEnergy));
+            ASSERT_TRUE(std::isfinite(program.Summary.MaxPressure) &&
+                        std::isfinite(program.Summary.MaxTemperature) &&
+                        std::isfinite(program.Summary.MaxPistonVelocity) &&
+                        std::isfinite(program.Summary.MuzzleEnergy));
             ASSERT_GE(program.History->StepCount, 0);
             if (completed % FreshStateEvery == 0) {
                 // Nothing of the earlier runs leaks into a result.
@@ -104,8 +107,8 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
         // Save: the report of the fields as they stand with the last completed results.
         std::string report;
         const double velocity = MuzzleVelocity(*program.History);
-        const CommandOutcome save =
-            RunCommand([&] { report = BuildReport(set.Name, set.Fields, set.Separator, program.Summary, velocity); });
+        const CommandOutcome save = RunCommand(
+            [&] { report = BuildReport(set.Name, set.Fields, set.Separator, program.Summary, velocity); });
         const bool onDisk = n % DiskEvery == 0;
         if (!save.Finished) {
             ++reportsRefused;
@@ -143,7 +146,8 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
             ASSERT_EQ(written.Message(), "");
             ASSERT_EQ(ReadBytes(reportPath), report);
             LoadedParameters fromDisk;
-            ASSERT_EQ(RunCommand([&] { fromDisk = LoadParameters(reportPath, set.Separator); }).Message(), "");
+            ASSERT_EQ(RunCommand([&] { fromDisk = LoadParameters(reportPath, set.Separator); }).Message(),
+                      "");
             ASSERT_EQ(fromDisk.Name, loaded.Name);
             ASSERT_EQ(fromDisk.Fields, loaded.Fields);
         }
@@ -152,8 +156,8 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
     // Nothing but the one report was ever left in the folder.
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{reportPath.filename().string()});
 
-    std::cout << "soak: " << completed << " summaries, " << refused << " refused calculations, " << reportsBuilt
-              << " reports loaded back, " << reportsRefused << " refused saves\n";
+    std::cout << "soak: " << completed << " summaries, " << refused << " refused calculations, "
+              << reportsBuilt << " reports loaded back, " << reportsRefused << " refused saves\n";
     for (const auto& [outcome, count] : outcomes_)
         std::cout << "  " << count << "  " << outcome << "\n";
     // The mix must exercise both sides, or the soak proves nothing.

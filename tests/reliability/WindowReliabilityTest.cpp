@@ -192,7 +192,8 @@ TEST_F(WindowReliabilityTest, RandomParameterSetsThroughTheWindow) {
         QTest::mouseMove(graf0, to);
         QTest::mouseRelease(graf0, Qt::LeftButton, {}, to);
         if (random.Chance(0.3))
-            QTest::mouseDClick(windows_.Vstup->windowHandle(), Qt::LeftButton, {}, graf0->mapTo(windows_.Vstup, to));
+            QTest::mouseDClick(windows_.Vstup->windowHandle(), Qt::LeftButton, {},
+                               graf0->mapTo(windows_.Vstup, to));
         ASSERT_EQ(presenter_.Shown.size(), afterCalculation) << presenter_.Shown.back();
         for (const QString& text : {Find<QLineEdit>(windows_.Vstup, "Edit17")->text(),
                                     Find<QLineEdit>(windows_.Vstup, "Edit18")->text()})
