@@ -11,14 +11,9 @@
 
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/RecordingPresenter.h"
 
 namespace ferolka::fuzz {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
-    std::vector<std::string> Shown;
-};
 
 // The outcome of one command: finished, or ended with the messages it showed.
 struct Outcome {

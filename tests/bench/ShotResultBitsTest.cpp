@@ -15,16 +15,11 @@
 #include "engine/ShotIntegrator.h"
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/RecordingPresenter.h"
 
 using namespace ferolka;
 
 namespace {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { last = text; }
-    std::string last;
-};
 
 // FNV-1a over the bytes of the values, in a fixed order.
 class Fingerprint {
@@ -59,7 +54,7 @@ std::uint64_t RunFingerprint(Integrator integrate, const FieldTexts& fields,
 
     Fingerprint f;
     f.Add(&completed, sizeof completed);
-    f.Add(presenter.last.data(), presenter.last.size());
+    f.Add(presenter.Last().data(), presenter.Last().size());
     for (const double* series : {h->Time, h->PelletTravel, h->PelletVelocity, h->PistonTravel,
                                  h->PistonVelocity, h->Pressure, h->Temperature})
         f.Add(series, sizeof(double) * HistoryCapacity);

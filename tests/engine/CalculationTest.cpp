@@ -157,7 +157,7 @@ TEST(Calculate, RejectedInputsLeaveTheShotAndSummaryAlone) {
         const ShotSummary summaryBefore = calc.summary;
 
         EXPECT_FALSE(calc.Run(c.fields, c.separator));
-        EXPECT_EQ(calc.presenter.shown.size(), 1u);
+        EXPECT_EQ(calc.presenter.Shown.size(), 1u);
         EXPECT_EQ(calc.LastMessage(), c.message);
         EXPECT_TRUE(SameHistory(*calc.history, *historyBefore));
         EXPECT_TRUE(SameSummary(calc.summary, summaryBefore));
@@ -228,7 +228,7 @@ TEST(Calculate, StoppedRunLeavesItsEntriesInSiUnitsAndThePreviousSummary) {
 TEST(Calculate, StepLimitShowsAfterEntryTenThousand) {
     Calculator calc;
     EXPECT_FALSE(calc.Run(Changed(ReferenceFields(), {{16, "0.001"}})));
-    EXPECT_EQ(calc.presenter.shown, std::vector<std::string>{std::string(StepLimitText)});
+    EXPECT_EQ(calc.presenter.Shown, std::vector<std::string>{std::string(StepLimitText)});
     EXPECT_NEAR(calc.history->Time[10000], 0.010001, 1e-15);
     EXPECT_EQ(calc.history->Time[10001], 0.0);
 }

@@ -11,14 +11,9 @@
 #include "engine/Calculation.h"
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/RecordingPresenter.h"
 
 namespace ferolka::test {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 // The reference gun: 4.5 mm, 0.5 g pellet, 450 mm barrel, piston 0.2 kg / 25 mm, spring
 // 200-400 N over 50 mm, step 0.01 ms.
@@ -89,7 +84,7 @@ struct Calculator {
         return lines;
     }
 
-    std::string LastMessage() const { return presenter.shown.empty() ? "" : presenter.shown.back(); }
+    std::string LastMessage() const { return presenter.Shown.empty() ? "" : presenter.Shown.back(); }
 };
 
 // Bit-for-bit equality of two histories, member by member (the struct has padding that no

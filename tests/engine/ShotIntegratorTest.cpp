@@ -50,7 +50,7 @@ std::string RunRecorded(Integrator integrate, ModelParameters& p, ShotHistory& h
     ScopedPresenter scope(presenter);
     const bool completed = RunHandler([&] { integrate(p, h); });
     if (completed) return "";
-    return presenter.shown.empty() ? "(no message)" : presenter.shown.back();
+    return presenter.Shown.empty() ? "(no message)" : presenter.Shown.back();
 }
 
 TEST(IntegrateShot, ReferenceGunShot) {

@@ -11,14 +11,9 @@
 #include "engine/WeaponInputs.h"
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/RecordingPresenter.h"
 
 namespace ferolka::test {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
-    std::vector<std::string> Shown;
-};
 
 // Runs body as a command and returns the one message it showed ("" when it succeeded silently).
 template <class Body> std::string MessageOf(Body&& body) {

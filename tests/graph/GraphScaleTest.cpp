@@ -15,16 +15,11 @@
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
 #include "platform/NumberText.h"
+#include "tests/support/RecordingPresenter.h"
 
 using namespace ferolka;
 
 namespace {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 struct GraphFixture : testing::Test {
     std::unique_ptr<GraphStore> store = std::make_unique<GraphStore>();
@@ -224,12 +219,12 @@ TEST_F(GraphFixture, AddSeriesAcceptsAFullBlockAndRefusesOneMorePoint) {
     EXPECT_EQ(store->XPoints[1][0][0], 2);
     EXPECT_EQ(store->XPoints[1][0][SeriesCapacity - 1], 2 + 10009 * 2);
     EXPECT_EQ(store->YPoints[1][0][SeriesCapacity - 1], 2 * (2 + 10009 * 2));
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.Shown.empty());
     const double xMax = store->XMax[1];
 
     // 10010: one point too many. The slot is zeroed, nothing else changes, the handler ends.
     EXPECT_FALSE(RunHandler([&] { AddSeries(context, xs, ys, 0, 10010, 1, 1, 0, StyleCircles); }));
-    EXPECT_EQ(presenter.shown, std::vector<std::string>{"Příliš mnoho dat v grafu"});
+    EXPECT_EQ(presenter.Shown, std::vector<std::string>{"Příliš mnoho dat v grafu"});
     for (int j = 0; j <= 10000; ++j)
         ASSERT_EQ(store->XPoints[1][0][j], 0) << j;
     EXPECT_EQ(store->XPoints[1][0][SeriesCapacity - 1], 2 + 10009 * 2);

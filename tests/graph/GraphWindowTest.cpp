@@ -22,16 +22,11 @@
 #include "ui/LocaleSeparator.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
+#include "tests/support/RecordingPresenter.h"
 
 using namespace ferolka;
 
 namespace {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 class NoDialogs : public FileDialogs {
   public:
@@ -122,7 +117,7 @@ TEST_F(GraphWindowTest, ACalculationPlotsTheChosenPairAndEachChoiceReplotsAtOnce
     const ShotHistory& h = state->History;
     TypeGun(Reference);
     Calculate();
-    ASSERT_TRUE(presenter.shown.empty());
+    ASSERT_TRUE(presenter.Shown.empty());
     ASSERT_GT(h.StepCount, 100);
     // Pellet velocity against time, rescaled to the shot, in red.
     EXPECT_TRUE(Plotted(h.Time, h.PelletVelocity));
@@ -148,7 +143,7 @@ TEST_F(GraphWindowTest, ACalculationPlotsTheChosenPairAndEachChoiceReplotsAtOnce
                 EXPECT_TRUE(Plotted(xs, yArrays[y])) << x << "," << y;
         }
     }
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.Shown.empty());
 }
 
 TEST_F(GraphWindowTest, PressureAgainstPelletTravelStandsAtTravelZeroUntilTheRelease) {
@@ -221,7 +216,7 @@ TEST_F(GraphWindowTest, AfterAnInterruptedRunAPickPlotsItsHistoriesUpToTheOldCou
     // A step a tenth as long runs into the step limit: a message, nothing replotted.
     Control<QLineEdit>("Edit16")->setText(QString::fromStdString(Local("0.001")));
     Calculate();
-    ASSERT_EQ(presenter.shown.size(), 1u);
+    ASSERT_EQ(presenter.Shown.size(), 1u);
     EXPECT_EQ(h.StepCount, completed);
     EXPECT_EQ(store.XMax[1], lastTimeMs * 1.05);
 

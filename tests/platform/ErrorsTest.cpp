@@ -7,16 +7,11 @@
 #include "platform/Errors.h"
 #include "platform/FloatingPoint.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/RecordingPresenter.h"
 
 using namespace ferolka;
 
 namespace {
-
-class RecordingPresenter : public MessagePresenter {
-public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 volatile double zero = 0.0;
 volatile double huge = 1e308;
@@ -38,7 +33,7 @@ TEST(HandlerBoundary, ShowsEachKindOfFailureOnce) {
         "other",
         "",
     };
-    EXPECT_EQ(presenter.shown, expected);
+    EXPECT_EQ(presenter.Shown, expected);
 }
 
 TEST(FloatingPointFaults, FlagsBecomeTheirMessagesAndInexactPasses) {
@@ -71,7 +66,7 @@ TEST(FloatingPointFaults, FlagsBecomeTheirMessagesAndInexactPasses) {
     EXPECT_TRUE(RunHandler([] { CheckFloatingPointFaults(); }));
 
     const std::vector<std::string> expected = {DivisionByZeroText, InvalidOperationText, OverflowText};
-    EXPECT_EQ(presenter.shown, expected);
+    EXPECT_EQ(presenter.Shown, expected);
 }
 
 TEST(MessagePresenter, ScopeRestoresThePreviousPresenter) {

@@ -23,6 +23,7 @@
 #include "ui/LocaleSeparator.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
+#include "tests/support/RecordingPresenter.h"
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -30,12 +31,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace ferolka::test {
-
-class RecordingPresenter : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
-    std::vector<std::string> Shown;
-};
 
 // Answers each dialog with the next queued path (an empty path is a cancel; an empty queue too).
 class ScriptedFileDialogs : public FileDialogs {
