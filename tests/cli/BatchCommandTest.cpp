@@ -15,8 +15,10 @@
 #include "files/CodePage1250.h"
 #include "files/FilePath.h"
 #include "platform/NumberText.h"
+#include "tests/cli/CliProcess.h"
 
 using namespace ferolka;
+using namespace ferolka::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,29 +27,6 @@ const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
 const std::string Rifle45 = (ExamplesDir / "rifle-4.5mm.txt").string();
 const std::string Rifle55 = (ExamplesDir / "rifle-5.5mm.txt").string();
-
-struct CliResult {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-CliResult RunCli(const std::vector<std::string>& arguments) {
-    QStringList qArguments;
-    for (const std::string& argument : arguments)
-        qArguments << PathToQString(argument);
-    QProcess process;
-    process.start(QString::fromUtf8(FEROLKA_CLI), qArguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "ferolka-cli did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

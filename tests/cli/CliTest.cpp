@@ -13,8 +13,10 @@
 
 #include "files/CodePage1250.h"
 #include "files/FilePath.h"
+#include "tests/cli/CliProcess.h"
 
 using namespace ferolka;
+using namespace ferolka::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,29 +31,6 @@ const std::string ReferenceMemo = "---------------------------------------------
                                   " Max. teplota:          813.18  K\n"
                                   " Rychlost střely:      188.34  m/s\n"
                                   " Energie střely:           8.87  J\n";
-
-struct CliResult {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-CliResult RunCli(const std::vector<std::string>& arguments) {
-    QStringList qArguments;
-    for (const std::string& argument : arguments)
-        qArguments << PathToQString(argument);
-    QProcess process;
-    process.start(QString::fromUtf8(FEROLKA_CLI), qArguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "ferolka-cli did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -11,6 +11,7 @@
 #include "engine/WeaponInputs.h"
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RecordingPresenter.h"
 
 namespace ferolka::test {
@@ -39,15 +40,5 @@ inline ShotSummary ReferenceSummary() {
     return {4.7034, 8.8149, 813.1849, 8.8697};
 }
 inline constexpr double ReferenceMuzzleVelocity = 188.3398;
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 } // namespace ferolka::test

@@ -16,6 +16,7 @@
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "platform/FloatingPoint.h"
+#include "tests/cli/CliProcess.h"
 #include "tests/reliability/ReliabilityTestSupport.h"
 #include "tests/reliability/SmallDisk.h"
 
@@ -41,21 +42,6 @@ CommandOutcome Save(const fs::path& path, const FieldTexts& fields, char separat
 
 std::string ExpectedReport(const FieldTexts& fields, char separator) {
     return BuildReport(" Název", fields, separator, ReferenceSummary, ReferenceVelocity);
-}
-
-struct CliResult {
-    int ExitCode = -1;
-    std::string Err;
-};
-
-CliResult RunCli(const std::vector<fs::path>& arguments) {
-    QStringList qArguments;
-    for (const fs::path& argument : arguments)
-        qArguments << PathToQString(argument);
-    QProcess process;
-    process.start(QString::fromUtf8(FEROLKA_CLI), qArguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return {process.exitCode(), process.readAllStandardError().toStdString()};
 }
 
 const fs::path ReferenceExample = fs::path(FEROLKA_SOURCE_DIR) / "examples" / "reference-4.5mm.txt";

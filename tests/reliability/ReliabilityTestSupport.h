@@ -12,6 +12,7 @@
 
 #include "platform/Errors.h"
 #include "platform/HandlerBoundary.h"
+#include "tests/support/FileBytes.h"
 
 namespace ferolka::test {
 
@@ -40,15 +41,6 @@ template <class Body> CommandOutcome RunCommand(Body&& body) {
     outcome.Finished = RunHandler(std::forward<Body>(body));
     outcome.Shown = std::move(presenter.Shown);
     return outcome;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // Names in a folder, sorted.
