@@ -8,33 +8,13 @@
 
 #include "files/AtomicFile.h"
 #include "tests/files/FilesTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A write the disk refuses part way (a full disk, a quota): simulated for any user by a limit on
-// the size of the process's files, past which a write fails with EFBIG.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(AtomicFile, WriteRefusedPartWayFailsAndKeepsTheOldFile) {
     QTemporaryDir dir;

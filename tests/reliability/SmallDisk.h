@@ -13,6 +13,8 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include "tests/support/FileSizeLimit.h"
+
 namespace ferolka::test {
 
 // Entered while the process is still single-threaded (a namespace cannot be entered later, and
@@ -45,28 +47,5 @@ inline bool FillDisk(const std::filesystem::path& folder) {
     std::fclose(filler);
     return true;
 }
-
-// While alive, no file of the process may grow past the limit: a write past it fails (EFBIG)
-// as it would on a full disk, for any user.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace ferolka::test
