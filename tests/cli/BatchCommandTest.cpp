@@ -57,14 +57,6 @@ void WriteParameterFile(const fs::path& path, const std::vector<std::string>& va
 const std::vector<std::string> ReferenceValues = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
                                                   "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
 
-const std::string ReferenceMemo = "-----------------------------------------------------\n"
-                                  " Počet kroků:             1124 \n"
-                                  " Maximální tlak:           4.70  MPa\n"
-                                  " Max. rychlost pístu:    8.81  m/s\n"
-                                  " Max. teplota:          813.18  K\n"
-                                  " Rychlost střely:      188.34  m/s\n"
-                                  " Energie střely:           8.87  J\n";
-
 // Numbers of the output, written with a point whatever the locale.
 double Number(const std::string& text) {
     return StrToFloat(text, '.');

@@ -16,6 +16,15 @@
 
 namespace ferolka::test {
 
+// What `run` prints for the reference gun: the seven lines of the window's result memo.
+inline const std::string ReferenceMemo = "-----------------------------------------------------\n"
+                                         " Počet kroků:             1124 \n"
+                                         " Maximální tlak:           4.70  MPa\n"
+                                         " Max. rychlost pístu:    8.81  m/s\n"
+                                         " Max. teplota:          813.18  K\n"
+                                         " Rychlost střely:      188.34  m/s\n"
+                                         " Energie střely:           8.87  J\n";
+
 struct CliResult {
     int ExitCode = -1;
     std::string Out;

@@ -24,14 +24,6 @@ namespace {
 const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
 const fs::path ReferenceExample = ExamplesDir / "reference-4.5mm.txt";
 
-const std::string ReferenceMemo = "-----------------------------------------------------\n"
-                                  " Počet kroků:             1124 \n"
-                                  " Maximální tlak:           4.70  MPa\n"
-                                  " Max. rychlost pístu:    8.81  m/s\n"
-                                  " Max. teplota:          813.18  K\n"
-                                  " Rychlost střely:      188.34  m/s\n"
-                                  " Energie střely:           8.87  J\n";
-
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

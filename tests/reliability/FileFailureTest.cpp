@@ -18,7 +18,7 @@
 #include "platform/FloatingPoint.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/reliability/ReliabilityTestSupport.h"
-#include "tests/reliability/SmallDisk.h"
+#include "tests/reliability/ScratchFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -48,27 +48,12 @@ const fs::path ReferenceExample = fs::path(FEROLKA_SOURCE_DIR) / "examples" / "r
 
 class FileFailureTest : public testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    void TearDown() override {
-        for (const fs::path& folder : mounted_)
-            Unmount(folder);
-        if (!restorePermissions_.empty()) fs::permissions(restorePermissions_, fs::perms::owner_all);
-    }
+    void SetUp() override { ASSERT_TRUE(scratch_.IsValid()); }
 
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    fs::path Dir() const { return scratch_.Path(); }
+    fs::path SmallDisk(const std::string& name, int kibibytes) { return scratch_.SmallDisk(name, kibibytes); }
 
-    // A folder on a tmpfs of its own; empty where the process may not mount.
-    fs::path SmallDisk(const std::string& name, int kibibytes) {
-        const fs::path folder = Dir() / name;
-        fs::create_directory(folder);
-        if (!MountSmallDisk(folder, kibibytes)) return {};
-        mounted_.push_back(folder);
-        return folder;
-    }
-
-    QTemporaryDir dir_;
-    std::vector<fs::path> mounted_;
-    fs::path restorePermissions_;
+    ScratchFolder scratch_;
 };
 
 TEST_F(FileFailureTest, BadFieldLeavesTheExistingReportUntouched) {
@@ -110,7 +95,7 @@ TEST_F(FileFailureTest, ReadOnlyFolderKeepsTheOldReportAndSaysSo) {
         folder = Dir() / "jen ke čtení";
         WriteBytes(folder / LongCzechName, OldReport);
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        restorePermissions_ = folder;
+        scratch_.RestorePermissionsOf(folder);
         if (std::ofstream(folder / "zkouška").good())
             GTEST_SKIP() << "no way to make a folder read-only here";
     }

@@ -14,7 +14,7 @@
 #include "graph/GraphImage.h"
 #include "tests/reliability/RandomParameterSets.h"
 #include "tests/reliability/ReliabilityTestSupport.h"
-#include "tests/reliability/SmallDisk.h"
+#include "tests/reliability/ScratchFolder.h"
 #include "tests/ui/WindowsTestSupport.h"
 
 using namespace ferolka;
@@ -29,16 +29,11 @@ const char* const LongCzechName = "Výstup pro pušku Slavia 630 č. 2 – léto
 class WindowReliabilityTest : public WindowsTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(scratch_.IsValid());
         OpenCalculationWindow();
     }
-    void TearDown() override {
-        for (const fs::path& folder : mounted_)
-            Unmount(folder);
-        if (!restorePermissions_.empty()) fs::permissions(restorePermissions_, fs::perms::owner_all);
-    }
 
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    fs::path Dir() const { return scratch_.Path(); }
 
     int MemoLineCount() { return Memo()->toPlainText().isEmpty() ? 0 : Memo()->document()->blockCount(); }
 
@@ -73,17 +68,7 @@ class WindowReliabilityTest : public WindowsTest {
                            DecimalSeparator(), state_->Summary, MuzzleVelocity(state_->History));
     }
 
-    fs::path MountedFolder(const std::string& name, int kibibytes) {
-        const fs::path folder = Dir() / name;
-        fs::create_directory(folder);
-        if (!MountSmallDisk(folder, kibibytes)) return {};
-        mounted_.push_back(folder);
-        return folder;
-    }
-
-    QTemporaryDir dir_;
-    std::vector<fs::path> mounted_;
-    fs::path restorePermissions_;
+    ScratchFolder scratch_;
 };
 
 TEST_F(WindowReliabilityTest, RefusedSavesKeepTheOldReportAndShowTheMessage) {
@@ -104,7 +89,7 @@ TEST_F(WindowReliabilityTest, RefusedSavesKeepTheOldReportAndShowTheMessage) {
     VstupField(16)->setText(step);
 
     // A read-only folder.
-    fs::path readOnly = MountedFolder("jen ke čtení", 64);
+    fs::path readOnly = scratch_.SmallDisk("jen ke čtení", 64);
     if (!readOnly.empty()) {
         WriteBytes(readOnly / LongCzechName, OldReport);
         ASSERT_TRUE(RemountReadOnly(readOnly));
@@ -112,7 +97,7 @@ TEST_F(WindowReliabilityTest, RefusedSavesKeepTheOldReportAndShowTheMessage) {
         readOnly = Dir() / "jen ke čtení";
         WriteBytes(readOnly / LongCzechName, OldReport);
         fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-        restorePermissions_ = readOnly;
+        scratch_.RestorePermissionsOf(readOnly);
     }
     const bool readOnlyBinds = !std::ofstream(readOnly / "zkouška").good();
     if (readOnlyBinds) {
@@ -122,7 +107,7 @@ TEST_F(WindowReliabilityTest, RefusedSavesKeepTheOldReportAndShowTheMessage) {
     }
 
     // A full disk; where none can be had, a write cut short stands in.
-    const fs::path full = MountedFolder("plný disk", 32);
+    const fs::path full = scratch_.SmallDisk("plný disk", 32);
     if (!full.empty()) {
         WriteBytes(full / LongCzechName, OldReport);
         ASSERT_TRUE(FillDisk(full));
