@@ -58,11 +58,8 @@ def main(out):
 
     for run, label in (("Reference", "reference gun, 1124 steps"), ("Long", "0.00113 ms step, 9961 steps")):
         product = ns_per_step(engine[f"Shot/Product_{run}"])
-        literal = ns_per_step(engine[f"Shot/Literal_{run}"])
         odeint = ns_per_step(engine[f"Shot/Odeint_{run}"])
         chain = ns_per_step(engine["DependentChain"])
-        row(f"Engine per step, {label}", f"{product:.1f} ns", f"literal evaluation {literal:.1f} ns",
-            literal / product, "literal / product >= 3", literal / product >= 3)
         row(f"Engine per step, {label}", f"{product:.1f} ns", f"odeint runge_kutta4 {odeint:.1f} ns",
             odeint / product, "odeint / product >= 1", odeint / product >= 1)
         row(f"Engine per step, {label}", f"{product:.1f} ns", f"dependent-chain bound {chain:.1f} ns",

@@ -8,11 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchGuns.h"
-#include "cli/LoadedGun.h"
-#include "cli/ShotBatch.h"
-#include "cli/SweepGrid.h"
+#include "analysis/BatchRunner.h"
+#include "analysis/SweepGrid.h"
 #include "engine/InputFields.h"
+#include "tests/support/Guns.h"
 
 namespace {
 std::atomic<long long> allocations = 0;
@@ -37,20 +36,19 @@ constexpr int SweepShots = 1000;
 
 void Sweep(benchmark::State& state) {
     const int jobs = static_cast<int>(state.range(0));
-    LoadedParameters gun;
-    gun.Fields = ReferenceGunFields();
-    const cli::BatchPlan plan = cli::SweepPlan(cli::ConvertLoadedInputs(gun),
-                                               {{FindInputField("MaxSpringForceN"), 350, 450, SweepShots}});
+    // The reference gun's inputs as the sweep command converts them from its file.
+    const BatchPlan plan =
+        SweepPlan(test::ReferenceInputs(), {{FindInputField("MaxSpringForceN"), 350, 450, SweepShots}});
     // Every shot must reach the muzzle: a sweep of shots that stop early times the wrong work.
-    for (const cli::BatchShot& shot : cli::RunShotBatch(plan, jobs))
-        if (!shot.Completed) {
-            state.SkipWithError(shot.Message.c_str());
+    for (const BatchShot& shot : RunShotBatch(plan, jobs))
+        if (!shot.Completed()) {
+            state.SkipWithError("a shot of the sweep did not reach the muzzle");
             return;
         }
 
     const long long before = allocations.load();
     for (auto _ : state) {
-        std::vector<cli::BatchShot> rows = cli::RunShotBatch(plan, jobs);
+        std::vector<BatchShot> rows = RunShotBatch(plan, jobs);
         benchmark::DoNotOptimize(rows.data());
         benchmark::ClobberMemory();
     }

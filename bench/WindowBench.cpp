@@ -12,19 +12,21 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchGuns.h"
+#include "engine/Calculation.h"
 #include "graph/GraphImage.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphOperations.h"
 #include "graph/GraphPainter.h"
 #include "graph/OffscreenGraphHost.h"
-#include "platform/HandlerBoundary.h"
 #include "platform/qt/FileDialogs.h"
+#include "tests/support/Guns.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
 
 namespace ferolka::bench {
 namespace {
+
+using test::ReferenceFields;
 
 // Graf0's size in the window's design.
 constexpr int DesignWidth = 426;
@@ -68,9 +70,12 @@ BENCHMARK(RedrawDesignSize)->ArgName("series")->Arg(1)->Arg(10)->Unit(benchmark:
 // AddSeries as the window's plot calls it: entries 0 to StepCount of a completed shot (time
 // against pressure, in display units), into series slot 0, rescaled and repainted.
 void AddSeriesOfAShot(benchmark::State& state, const char* timeStepMs) {
-    const auto p = GunParameters(ReferenceGunFields(timeStepMs));
+    const auto p = test::ParametersFor(test::Changed(ReferenceFields(), {{16, timeStepMs}}));
     const auto h = std::make_unique<ShotHistory>();
-    IntegrateShot(*p, *h);
+    if (IntegrateShot(*p, *h) != ShotEnding::Completed) {
+        state.SkipWithError("the shot did not reach the muzzle");
+        return;
+    }
     ToDisplayUnits(*h);
     FullGraph graph(0);
     graph.stepCount = h->StepCount;
@@ -82,7 +87,7 @@ void AddSeriesOfAShot(benchmark::State& state, const char* timeStepMs) {
     state.counters["points"] = h->StepCount + 1;
 }
 BENCHMARK_CAPTURE(AddSeriesOfAShot, Reference, "0.01")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AddSeriesOfAShot, Longest, LongRunTimeStepMs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddSeriesOfAShot, Longest, test::FinestStepMs)->Unit(benchmark::kMillisecond);
 
 // One mouse move of a zoom drag on the real image control: the band moves and the control
 // repaints (the graph's picture and the band over it), as the event loop would paint it.
@@ -115,7 +120,7 @@ struct ProgramUnderTest {
 
     ProgramUnderTest() {
         windows.Vstup->show();
-        const FieldTexts fields = ReferenceGunFields();
+        const FieldTexts fields = ReferenceFields();
         for (int i = 0; i < InputFieldCount; ++i)
             windows.Vstup->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))
                 ->setText(QString::fromStdString(fields[i]));
@@ -130,7 +135,7 @@ struct ProgramUnderTest {
 void CalculateClick(benchmark::State& state) {
     ProgramUnderTest program;
     program.calculate->click();
-    if (program.state->History.StepCount != ReferenceGunStepCount) {
+    if (program.state->History.StepCount != test::ReferenceStepCount) {
         state.SkipWithError("the reference gun did not calculate");
         return;
     }
@@ -160,11 +165,12 @@ BENCHMARK(CalculateClickAndRepaint)->Unit(benchmark::kMillisecond);
 
 // The engine's share of the click: the calculate command without its window.
 void CalculateWithoutWindow(benchmark::State& state) {
-    const FieldTexts fields = ReferenceGunFields();
+    const FieldTexts fields = ReferenceFields();
     auto programState = std::make_unique<ProgramState>();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            Calculate(fields, '.', programState->Parameters, programState->History, programState->Summary));
+        const ShotOutcome outcome =
+            Calculate(fields, '.', programState->Parameters, programState->History, programState->Summary);
+        benchmark::DoNotOptimize(outcome.Ending);
     }
 }
 BENCHMARK(CalculateWithoutWindow)->Unit(benchmark::kMillisecond);

@@ -1,42 +1,19 @@
 #include "cli/BatchPlots.h"
 
-#include <algorithm>
-#include <cmath>
 #include <map>
-#include <memory>
-#include <span>
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QLocale>
-#include <QPainter>
 
+#include "analysis/SweepGrid.h"
 #include "cli/InputLabels.h"
-#include "cli/SweepGrid.h"
 #include "engine/InputFields.h"
-#include "engine/ShotIntegrator.h"
-#include "graph/GraphInteraction.h"
-#include "graph/GraphOperations.h"
-#include "graph/OffscreenGraphHost.h"
+#include "frontend/MessageCatalogue.h"
 #include "graph/PlotImage.h"
-#include "graph/ShotPlot.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
 
 namespace {
-
-constexpr int Graph = 1; // the graph index the window uses
-constexpr int GraphWidth = 700;
-constexpr int GraphHeight = 440;
-constexpr int FrameLeft = 60; // room for the rotated Y title
-constexpr int FrameTop = 46;  // room for the title
-constexpr int FrameRight = 30;
-constexpr int LineHeight = 20;
-
-const QColor TextColour(0, 0, 0);
-const QColor NoteColour(90, 90, 90);
 
 // The window's rule for its labels: the locale's separator when it is one ASCII character.
 char LocaleDecimalSeparator() {
@@ -45,54 +22,10 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-std::string Separated(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 std::string Trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(' ');
     if (begin == std::string::npos) return "";
     return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
-}
-
-QFont Font(int pixels, bool bold = false) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// A blank picture with painting set up for text.
-QImage Canvas(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-void DrawTitle(QPainter& painter, int width, const std::string& title) {
-    painter.setFont(Font(16, true));
-    painter.setPen(TextColour);
-    painter.drawText(QRect(0, 10, width, 26), Qt::AlignHCenter | Qt::AlignVCenter, Text(title));
-}
-
-// The title of the horizontal axis centred under [left, right], of the vertical one turned to
-// read upwards, centred beside [top, bottom].
-void DrawAxisTitles(QPainter& painter, int left, int right, int xTitleTop, const std::string& xTitle,
-                    int yTitleLeft, int top, int bottom, const std::string& yTitle) {
-    painter.setFont(Font(14));
-    painter.setPen(TextColour);
-    painter.drawText(QRect(left, xTitleTop, right - left, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                     Text(xTitle));
-    painter.save();
-    painter.translate(yTitleLeft, bottom);
-    painter.rotate(-90);
-    painter.drawText(QRect(0, 0, bottom - top, 22), Qt::AlignHCenter | Qt::AlignVCenter, Text(yTitle));
-    painter.restore();
 }
 
 std::string InputTitle(int field) {
@@ -103,8 +36,8 @@ std::string InputTitle(int field) {
 std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
     std::map<std::string, std::pair<int, size_t>> counts; // message: count, first shot
     for (size_t i = 0; i < shots.size(); ++i)
-        if (!shots[i].Completed) {
-            auto [entry, added] = counts.try_emplace(shots[i].Message, 0, i);
+        if (!shots[i].Completed()) {
+            auto [entry, added] = counts.try_emplace(OutcomeText(shots[i].Outcome), 0, i);
             ++entry->second.first;
         }
     std::vector<std::string> notes;
@@ -120,222 +53,42 @@ std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<B
     return notes;
 }
 
-int NotesWidth(const std::vector<std::string>& notes) {
-    const QFontMetrics metrics(Font(13));
-    int widest = 0;
-    for (const std::string& note : notes)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(note)));
-    return widest;
-}
-
-void DrawNotes(QPainter& painter, int left, int top, const std::vector<std::string>& notes) {
-    painter.setFont(Font(13));
-    painter.setPen(NoteColour);
-    for (size_t i = 0; i < notes.size(); ++i)
-        painter.drawText(QPoint(left, top + 15 + static_cast<int>(i) * LineHeight), Text(notes[i]));
-}
-
-// A graph of the component on its own host, the window's graph index, reset as the window resets it.
-struct ComponentGraph {
-    explicit ComponentGraph(char decimalSeparator)
-        : store(std::make_unique<GraphStore>()), context(*store), host(GraphWidth, GraphHeight) {
-        context.Hosts[Graph] = &host;
-        context.StepCount = &stepCount;
-        context.DecimalSeparator = decimalSeparator;
-        ResetGraph(context, Graph);
-        ResizeGraph(context, Graph);
-    }
-    std::unique_ptr<GraphStore> store;
-    GraphContext context;
-    OffscreenGraphHost host;
-    std::int32_t stepCount = 0;
-};
-
-// A perceptually even scale from dark blue through green to yellow (the viridis stops).
-QColor ScaleColour(double t) {
-    static const double stops[][3] = {
-        {68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}};
-    t = std::clamp(std::isfinite(t) ? t : 0.5, 0.0, 1.0) * 4;
-    const int i = std::min(static_cast<int>(t), 3);
-    const double f = t - i;
-    const auto mix = [&](int c) {
-        return static_cast<int>(std::lround(stops[i][c] + (stops[i + 1][c] - stops[i][c]) * f));
-    };
-    return QColor(mix(0), mix(1), mix(2));
-}
-
-constexpr int MapLeft = 120;
-constexpr int MapTop = FrameTop + 10;
-constexpr int MapWidth = 600;
-constexpr int MapHeight = 420;
-
 } // namespace
-
-QColor EnergyScaleColour(double t) {
-    return ScaleColour(t);
-}
-
-QRectF EnergyMapCell(int columns, int rows, int i, int j) {
-    const double width = static_cast<double>(MapWidth) / columns,
-                 height = static_cast<double>(MapHeight) / rows;
-    return QRectF(MapLeft + i * width, MapTop + MapHeight - (j + 1) * height, width, height);
-}
 
 QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots,
                           const std::string& gunName, char decimalSeparator) {
-    // The walk of a series needs rising X values: the completed shots in the order of their input.
-    std::vector<std::pair<double, double>> points;
+    CurvePicture picture;
+    picture.Title = "Rychlost střely – " + Trimmed(gunName);
+    picture.XTitle = InputTitle(plan.Fields[0]);
+    picture.YTitle = "Rychlost střely [m/s]";
     for (size_t i = 0; i < shots.size(); ++i)
-        if (shots[i].Completed) points.emplace_back(plan.Values[i], shots[i].MuzzleVelocity);
-    std::sort(points.begin(), points.end());
-    std::vector<double> xs, ys;
-    for (const auto& [x, y] : points)
-        xs.push_back(x), ys.push_back(y);
-
-    ComponentGraph graph(decimalSeparator);
-    if (!xs.empty()) {
-        const int step = static_cast<int>((xs.size() + SeriesCapacity - 1) / SeriesCapacity);
-        AddSeries(graph.context, xs, ys, 0, static_cast<int>(xs.size()) - 1, step, Graph, 0,
-                  xs.size() <= 60 ? StyleLineCircles : StyleLine);
-    }
-
-    const std::vector<std::string> notes = MessageNotes(plan, shots);
-    const int width =
-        std::max(FrameLeft + GraphWidth + FrameRight, FrameLeft + NotesWidth(notes) + FrameRight);
-    const int height = FrameTop + GraphHeight + 30 + static_cast<int>(notes.size()) * LineHeight + 12;
-    QImage image = Canvas(width, height);
-    QPainter painter(&image);
-    painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawTitle(painter, width, "Rychlost střely – " + Trimmed(gunName));
-    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin,
-                   FrameTop + GraphHeight + 4, InputTitle(plan.Fields[0]), 16, FrameTop + EdgeMargin,
-                   FrameTop + GraphHeight - LabelMargin, "Rychlost střely [m/s]");
-    DrawNotes(painter, FrameLeft, FrameTop + GraphHeight + 28, notes);
-    return image;
+        if (shots[i].Completed()) picture.Points.emplace_back(plan.Values[i], shots[i].MuzzleVelocity);
+    picture.Notes = MessageNotes(plan, shots);
+    return CurveImage(picture, decimalSeparator);
 }
 
 QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
                         const std::string& gunName, char decimalSeparator) {
-    // Shot i * rows + j: the first input's i-th value across, the second's j-th upwards.
-    const std::vector<double> across = GridValues(ranges[0]), upwards = GridValues(ranges[1]);
-    const int columns = static_cast<int>(across.size()), rows = static_cast<int>(upwards.size());
-    const BatchPlan plan = SweepPlan(WeaponInputs{}, ranges);
-
-    double low = INFINITY, high = -INFINITY;
-    for (const BatchShot& shot : shots)
-        if (shot.Completed)
-            low = std::min(low, shot.Summary.MuzzleEnergy), high = std::max(high, shot.Summary.MuzzleEnergy);
-    const auto scale = [&](double energy) { return high > low ? (energy - low) / (high - low) : 0.5; };
-
-    constexpr int left = MapLeft, top = MapTop, plotWidth = MapWidth, plotHeight = MapHeight;
-    constexpr int barLeft = left + plotWidth + 40, barWidth = 22;
-    bool anyLimit = false, anyOther = false;
-    for (const BatchShot& shot : shots)
-        if (!shot.Completed) (shot.Message == EnergyLimitText ? anyLimit : anyOther) = true;
-    const std::vector<std::string> notes = MessageNotes(plan, shots);
-    const int width = std::max(barLeft + barWidth + 110, left + NotesWidth(notes) + FrameRight);
-    const int legendTop = top + plotHeight + 58;
-    const int height = legendTop + (anyLimit || anyOther ? LineHeight : 0) +
-                       static_cast<int>(notes.size()) * LineHeight + 14;
-    QImage image = Canvas(width, height);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    // Cells, with the energy written in those wide enough for it.
-    const double cellWidth = static_cast<double>(plotWidth) / columns,
-                 cellHeight = static_cast<double>(plotHeight) / rows;
-    const bool writeValues = cellWidth >= 46 && cellHeight >= 18;
-    painter.setFont(Font(12));
-    for (int i = 0; i < columns; ++i)
-        for (int j = 0; j < rows; ++j) {
-            const BatchShot& shot = shots[static_cast<size_t>(i) * rows + j];
-            const QRectF cell = EnergyMapCell(columns, rows, i, j);
-            const QRect pixels = cell.toAlignedRect();
-            if (shot.Completed) {
-                const double t = scale(shot.Summary.MuzzleEnergy);
-                painter.fillRect(pixels, ScaleColour(t));
-                if (writeValues) {
-                    painter.setPen(t < 0.6 ? Qt::white : Qt::black);
-                    painter.drawText(
-                        cell, Qt::AlignCenter,
-                        Text(Separated(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2), decimalSeparator)));
-                }
-            } else {
-                const bool limit = shot.Message == EnergyLimitText;
-                painter.fillRect(pixels, limit ? EnergyLimitColour : OtherMessageColour);
-                if (writeValues) {
-                    painter.setPen(limit ? Qt::white : Qt::black);
-                    painter.drawText(cell, Qt::AlignCenter, limit ? "> 16" : "×");
-                }
-            }
-        }
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(left, top, plotWidth, plotHeight);
-
-    // Ticks at the cells' centres, thinned so that their labels do not collide.
-    painter.setFont(Font(12));
-    const QFontMetrics metrics(painter.font());
-    int widest = 0;
-    for (double value : across)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(FloatToStr(value, decimalSeparator))));
-    const int everyAcross = std::max(1, static_cast<int>(std::ceil((widest + 12) / cellWidth)));
-    for (int i = 0; i < columns; i += everyAcross) {
-        const int x = static_cast<int>(left + (i + 0.5) * cellWidth);
-        painter.drawLine(x, top + plotHeight, x, top + plotHeight + 5);
-        painter.drawText(QRect(x - 60, top + plotHeight + 6, 120, 18), Qt::AlignHCenter | Qt::AlignTop,
-                         Text(FloatToStr(across[i], decimalSeparator)));
+    EnergyMapPicture picture;
+    picture.Title = "Energie střely [J] – " + Trimmed(gunName);
+    picture.XTitle = InputTitle(ranges[0].Field);
+    picture.YTitle = InputTitle(ranges[1].Field);
+    picture.ScaleTitle = "E [J]";
+    picture.Across = GridValues(ranges[0]);
+    picture.Upwards = GridValues(ranges[1]);
+    for (const BatchShot& shot : shots) {
+        if (shot.Completed())
+            picture.Cells.push_back({EnergyCell::Value, shot.Summary.MuzzleEnergy});
+        else
+            picture.Cells.push_back(
+                {shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell::OverLimit : EnergyCell::Other});
     }
-    const int everyUp = std::max(1, static_cast<int>(std::ceil(20 / cellHeight)));
-    for (int j = 0; j < rows; j += everyUp) {
-        const int y = static_cast<int>(top + plotHeight - (j + 0.5) * cellHeight);
-        painter.drawLine(left - 5, y, left, y);
-        painter.drawText(QRect(left - 110, y - 9, 102, 18), Qt::AlignRight | Qt::AlignVCenter,
-                         Text(FloatToStr(upwards[j], decimalSeparator)));
-    }
-
-    // The colour scale with six values from the lowest energy to the highest.
-    if (low <= high) {
-        for (int y = 0; y < plotHeight; ++y) {
-            painter.setPen(ScaleColour(1.0 - static_cast<double>(y) / (plotHeight - 1)));
-            painter.drawLine(barLeft, top + y, barLeft + barWidth - 1, top + y);
-        }
-        painter.setPen(Qt::black);
-        painter.drawRect(barLeft, top, barWidth, plotHeight);
-        const int ticks = high > low ? 6 : 1;
-        for (int k = 0; k < ticks; ++k) {
-            const double energy = ticks == 1 ? low : low + (high - low) * k / (ticks - 1);
-            const int y = ticks == 1
-                              ? top + plotHeight / 2
-                              : static_cast<int>(std::lround(
-                                    top + plotHeight - plotHeight * static_cast<double>(k) / (ticks - 1)));
-            painter.drawLine(barLeft + barWidth, y, barLeft + barWidth + 5, y);
-            painter.drawText(QRect(barLeft + barWidth + 8, y - 9, 80, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                             Text(Separated(FormatFixed(energy, 0, 2), decimalSeparator)));
-        }
-    }
-    painter.setFont(Font(13, true));
-    painter.drawText(QRect(barLeft - 30, top - 26, barWidth + 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     "E [J]");
-
-    DrawTitle(painter, width, "Energie střely [J] – " + Trimmed(gunName));
-    DrawAxisTitles(painter, left, left + plotWidth, top + plotHeight + 28, InputTitle(plan.Fields[0]), 18,
-                   top, top + plotHeight, InputTitle(plan.Fields[1]));
-
-    // What the coloured cells without a value mean.
-    int legendX = left;
-    painter.setFont(Font(13));
-    const auto legend = [&](const QColor& colour, const char* text) {
-        painter.fillRect(legendX, legendTop + 3, 14, 14, colour);
-        painter.setPen(Qt::black);
-        painter.drawRect(legendX, legendTop + 3, 14, 14);
-        painter.drawText(QPoint(legendX + 20, legendTop + 15), QString::fromUtf8(text));
-        legendX += 30 + QFontMetrics(painter.font()).horizontalAdvance(QString::fromUtf8(text));
-    };
-    if (anyLimit) legend(EnergyLimitColour, "nad 16 J: výstřel ukončen limitem energie");
-    if (anyOther) legend(OtherMessageColour, "výstřel ukončen jiným hlášením");
-    DrawNotes(painter, left, legendTop + (anyLimit || anyOther ? LineHeight : 0) - 4, notes);
-    return image;
+    picture.OverLimitMark = "> 16";
+    picture.OtherMark = "×";
+    picture.OverLimitLegend = "nad 16 J: výstřel ukončen limitem energie";
+    picture.OtherLegend = "výstřel ukončen jiným hlášením";
+    picture.Notes = MessageNotes(SweepPlan(WeaponInputs{}, ranges), shots);
+    return EnergyMapImage(picture, decimalSeparator);
 }
 
 QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yIndex, char decimalSeparator) {
@@ -343,59 +96,18 @@ QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yInd
     static const char* const yTitles[] = {"Rychlost střely [m/s]", "Dráha střely [mm]",
                                           "Rychlost pístu [m/s]",  "Dráha pístu [mm]",
                                           "Tlak ve válci [MPa]",   "Teplota vzduchu [K]"};
-    static const QColor slotColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0),
-                                         QColor(0, 128, 0)};
-
-    ComponentGraph graph(decimalSeparator);
-    // One step count serves every series walk: the shortest shot's. A longer shot whose pellet sits
-    // in its seat for more steps than that starts its travel plot later in the seat, so that its
-    // walk still gets past the standing start.
-    std::int32_t shortest = -1;
-    for (const PlottedGun& gun : guns)
-        if (gun.History && (shortest < 0 || gun.History->StepCount < shortest))
-            shortest = gun.History->StepCount;
-    graph.stepCount = std::max(shortest, 0);
-    for (size_t slot = 0; slot < guns.size() && slot < 4; ++slot) {
-        const ShotHistory* history = guns[slot].History;
-        if (!history) continue;
-        const std::optional<HistoryPair> pair = ChosenHistories(*history, xIndex, yIndex);
-        if (!pair) continue;
-        int first = 0;
-        int standing = 0;
-        while (standing < history->StepCount && pair->X[standing + 1] == pair->X[0])
-            ++standing;
-        if (standing > graph.stepCount) first = standing - graph.stepCount;
-        AddSeries(graph.context, std::span(pair->X, HistoryCapacity), std::span(pair->Y, HistoryCapacity),
-                  first, history->StepCount, 1, Graph, static_cast<int>(slot), StyleLine);
+    ComparisonPicture picture;
+    picture.Title = std::string("Porovnání výstřelů: ") + yTitles[yIndex];
+    picture.XTitle = xTitles[xIndex];
+    picture.YTitle = yTitles[yIndex];
+    picture.XIndex = xIndex;
+    picture.YIndex = yIndex;
+    for (const PlottedGun& gun : guns) {
+        std::string legend = gun.Label + ": " + gun.Description;
+        if (!gun.History) legend += " – bez průběhu: " + gun.Message;
+        picture.Shots.push_back({legend, gun.History});
     }
-
-    const int width = FrameLeft + GraphWidth + FrameRight;
-    const int legendTop = FrameTop + GraphHeight + 30;
-    const int height = legendTop + static_cast<int>(guns.size()) * LineHeight + 12;
-    QImage image = Canvas(width, height);
-    QPainter painter(&image);
-    painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawTitle(painter, width, std::string("Porovnání výstřelů: ") + yTitles[yIndex]);
-    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin,
-                   FrameTop + GraphHeight + 4, xTitles[xIndex], 16, FrameTop + EdgeMargin,
-                   FrameTop + GraphHeight - LabelMargin, yTitles[yIndex]);
-
-    painter.setFont(Font(13));
-    for (size_t slot = 0; slot < guns.size(); ++slot) {
-        const int y = legendTop + static_cast<int>(slot) * LineHeight;
-        const PlottedGun& gun = guns[slot];
-        std::string text = gun.Label + ": " + gun.Description;
-        if (gun.History) {
-            painter.fillRect(FrameLeft + LabelMargin, y + 8, 28, 3, slotColours[slot % 4]);
-            painter.setPen(TextColour);
-        } else {
-            painter.setPen(NoteColour);
-            text += " – bez průběhu: " + gun.Message;
-        }
-        painter.drawText(QPoint(FrameLeft + LabelMargin + 36, y + 14), Text(text));
-    }
-    return image;
+    return ferolka::ComparisonImage(picture, decimalSeparator);
 }
 
 std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan,

@@ -1,19 +1,17 @@
 #pragma once
-// The pictures of the batch commands: a sweep's muzzle velocity against its input (drawn by the
-// graph component), a two-input sweep's heat map of muzzle energy with its colour scale, and up
-// to four compared shots overlaid in the graph component's series slots 0 to 3. Each carries a
-// title, axis titles and a legend, so that it reads without the command line beside it.
+// The pictures of the batch commands, with their texts: a sweep's muzzle velocity against its
+// input, a two-input sweep's map of muzzle energy, and up to four compared shots overlaid
+// (graph/BatchPictures.h draws them).
 
 #include <string>
 #include <vector>
 
-#include <QColor>
 #include <QImage>
-#include <QRectF>
 
-#include "cli/CommandLine.h"
-#include "cli/ShotBatch.h"
+#include "analysis/BatchRunner.h"
+#include "analysis/SweepGrid.h"
 #include "engine/ShotHistory.h"
+#include "graph/BatchPictures.h"
 
 namespace ferolka::cli {
 
@@ -33,15 +31,6 @@ QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& s
 // second's j-th, as SweepPlan orders them.
 QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
                         const std::string& gunName, char decimalSeparator);
-// Where SweepEnergyImage draws the cell of the first input's i-th value (across) and the second's
-// j-th (upwards) in a map of columns x rows, and the colours it fills cells with: the scale's
-// colour at t = 0 for the lowest energy up to t = 1 for the highest, a red for a shot the 16 J
-// limit stopped and a grey for any other message.
-QRectF EnergyMapCell(int columns, int rows, int i, int j);
-QColor EnergyScaleColour(double t);
-inline const QColor EnergyLimitColour(205, 60, 60);
-inline const QColor OtherMessageColour(200, 200, 200);
-
 // xIndex and yIndex are the items of the window's axis groups "Osa X" and "Osa Y"; the pair must
 // be one the window plots.
 QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yIndex, char decimalSeparator);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Errors.h"
+#include "platform/MessagePresenter.h"
 
 namespace ferolka::cli {
 

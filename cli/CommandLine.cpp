@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <exception>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,11 +58,9 @@ std::filesystem::path PathOf(std::string_view value) {
 
 // A number of a command-line value: point notation, as the report file writes numbers.
 double NumberOf(std::string_view text, std::string_view option) {
-    try {
-        return StrToFloat(text, '.');
-    } catch (const std::exception&) {
-        throw UsageError("volba " + Quoted(option) + ": " + Quoted(text) + " není číslo");
-    }
+    const NumberReading reading = ReadNumber(text, '.');
+    if (!reading.Ok()) throw UsageError("volba " + Quoted(option) + ": " + Quoted(text) + " není číslo");
+    return reading.Value;
 }
 
 // A whole number from min to max, digits only.

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/Solvers.h"
+#include "analysis/Spread.h"
+#include "analysis/SweepGrid.h"
+
 namespace ferolka::cli {
 
 enum class CliCommand {
@@ -33,27 +37,11 @@ struct InputOverride {
     std::string Text;
 };
 
-// --vary NAME=FROM:TO:COUNT (sweep) or NAME=LOW:HIGH (solve, Count 0).
-struct VaryRange {
-    int Field = 0; // 0..15
-    double From = 0;
-    double To = 0;
-    int Count = 0;
-};
-
-enum class ShotQuantity { Velocity, Energy, Efficiency };
-
 // solve: --target energy=J | velocity=M_S, or --maximize velocity|energy|efficiency.
 struct SolveGoal {
     bool Maximize = false;
     ShotQuantity Quantity = ShotQuantity::Velocity;
     double Target = 0; // J or m/s; unused when maximizing
-};
-
-// spread: --sd NAME=PCT, the standard deviation of one input in per cent of its value.
-struct InputScatter {
-    int Field = 0; // 0..15
-    double Percent = 0;
 };
 
 struct CliOptions {
@@ -65,7 +53,7 @@ struct CliOptions {
     std::optional<std::filesystem::path> PlotFile;   // run, sweep, compare: a PNG picture
     std::vector<InputOverride> Overrides;            // every command, applied in the given order
     bool Details = false;                            // run: the extra lines after the seven
-    std::vector<VaryRange> Vary;                     // sweep: one or two; solve: one
+    std::vector<VaryRange> Vary;                     // sweep: one or two; solve: one (Count 0)
     int Jobs = 0;                                    // sweep: worker threads; 0 = every core
     std::optional<SolveGoal> Goal;                   // solve
     int Shots = 0;                                   // spread

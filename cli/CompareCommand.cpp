@@ -12,7 +12,8 @@
 #include "cli/TextTable.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -44,20 +45,6 @@ std::string Difference(double difference, int decimals) {
     if (text.find_first_not_of("-0.") == std::string::npos) return "";
     return difference > 0 ? "+" + text : text;
 }
-
-// Shows a message through another presenter and keeps it for the table.
-class KeepingPresenter : public MessagePresenter {
-  public:
-    explicit KeepingPresenter(MessagePresenter& shower) : shower_(shower) {}
-    void ShowMessage(const std::string& text) override {
-        Last = text;
-        shower_.ShowMessage(text);
-    }
-    std::string Last;
-
-  private:
-    MessagePresenter& shower_;
-};
 
 std::string GeneralDifference(double difference) {
     if (difference == 0) return "";
@@ -92,7 +79,7 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
     rows.push_back(names);
 
     const auto inputOf = [](const ComparedGun& gun, int field) {
-        return StrToFloat(gun.Loaded.Fields[field], '.');
+        return ReadNumber(gun.Loaded.Fields[field], '.').Value; // loaded fields are numbers
     };
     for (int field = 0; field < InputFieldCount; ++field) {
         std::vector<std::string> row = {std::string(" ") + InputLabels[field]};
@@ -108,9 +95,9 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
         std::vector<std::string> row = {std::string(" ") + result.Label};
         for (size_t g = 0; g < guns.size(); ++g) {
             const ComparedGun& gun = guns[g];
-            row.push_back(gun.Completed ? FormatFixed(result.Value(gun), 0, result.Decimals) : "–");
+            row.push_back(gun.Completed() ? FormatFixed(result.Value(gun), 0, result.Decimals) : "–");
             if (g == 0) continue;
-            if (!gun.Completed || !guns[0].Completed) {
+            if (!gun.Completed() || !guns[0].Completed()) {
                 row.push_back("");
             } else {
                 row.push_back(Difference(result.Value(gun) - result.Value(guns[0]), result.Decimals));
@@ -123,7 +110,7 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
     left[0] = true;
     text += FormatTable(rows, left);
     for (const ComparedGun& gun : guns)
-        if (!gun.Completed) text += " " + gun.Label + ": " + gun.Message + "\n";
+        if (!gun.Completed()) text += " " + gun.Label + ": " + OutcomeText(gun.Outcome) + "\n";
     return text;
 }
 
@@ -147,18 +134,17 @@ int ExecuteCompare(const CliOptions& options, CliPresenter& presenter) {
     for (ComparedGun& gun : guns) {
         histories.push_back(std::make_unique<ShotHistory>());
         ShotHistory& history = *histories.back();
-        presenter.SetFile(gun.File);
-        // The shot's message goes to standard error at once, as a single run shows it.
-        KeepingPresenter keeping(presenter);
-        ScopedPresenter scope(keeping);
-        gun.Completed = RunHandler([&] {
-            Calculate(gun.Loaded.Fields, '.', *parameters, history, gun.Summary);
+        gun.Outcome = Calculate(gun.Loaded.Fields, '.', *parameters, history, gun.Summary);
+        if (gun.Completed()) {
             gun.StepCount = history.StepCount;
             gun.MuzzleVelocity = MuzzleVelocity(history);
             gun.Details = ComputeShotDetails(ConvertLoadedInputs(gun.Loaded), history, gun.Summary);
-        });
-        if (!gun.Completed) gun.Message = keeping.Last;
-        allCompleted = allCompleted && gun.Completed;
+        } else {
+            // The shot's message goes to standard error at once, as a single run shows it.
+            presenter.SetFile(gun.File);
+            presenter.ShowMessage(OutcomeText(gun.Outcome));
+        }
+        allCompleted = allCompleted && gun.Completed();
     }
 
     if (options.PlotFile) {
@@ -168,7 +154,8 @@ int ExecuteCompare(const CliOptions& options, CliPresenter& presenter) {
             name.erase(0, name.find_first_not_of(' '));
             name.erase(name.find_last_not_of(' ') + 1);
             plotted.push_back({guns[g].Label, guns[g].File + (name.empty() ? "" : " (" + name + ")"),
-                               guns[g].Completed ? histories[g].get() : nullptr, guns[g].Message});
+                               guns[g].Completed() ? histories[g].get() : nullptr,
+                               OutcomeText(guns[g].Outcome)});
         }
         const bool written = RunHandler([&] {
             const std::string png = ComparisonPlotPng(plotted, options.PlotX, options.PlotY);

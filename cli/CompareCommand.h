@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ShotDetails.h"
 #include "cli/CliPresenter.h"
 #include "cli/CommandLine.h"
-#include "cli/ShotDetails.h"
 #include "engine/ShotHistory.h"
+#include "engine/ShotOutcome.h"
 #include "engine/ShotSummary.h"
 #include "files/ParameterLoader.h"
 
@@ -19,12 +20,13 @@ struct ComparedGun {
     std::string Label;       // "A" to "D"
     std::string File;        // as given on the command line
     LoadedParameters Loaded; // after the overrides
-    bool Completed = false;
-    std::string Message; // the message the shot ended with, when it did not complete
+    ShotOutcome Outcome;     // how the shot ended
     std::int32_t StepCount = 0;
     ShotSummary Summary;
     double MuzzleVelocity = 0;
     ShotDetails Details;
+
+    bool Completed() const { return Outcome.Completed(); }
 };
 
 // The table: the guns' files and names, then one row per input and per result with each gun's

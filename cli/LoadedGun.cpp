@@ -1,6 +1,8 @@
 #include "cli/LoadedGun.h"
 
 #include "engine/InputFields.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -14,14 +16,16 @@ constexpr char Separator = '.';
 LoadedParameters LoadGun(const std::filesystem::path& file, const std::vector<InputOverride>& overrides,
                          CliPresenter& presenter) {
     presenter.SetFile(file);
-    LoadedParameters loaded = LoadParameters(file, Separator);
+    LoadResult result = LoadParameters(file, Separator);
+    if (!result.Loaded()) ShowErrorAndAbort(LoadText(result.Outcome));
+    LoadedParameters loaded = std::move(result.Parameters);
     for (const InputOverride& override : overrides) {
         if (override.Field == WeaponNameField) {
             loaded.Name = override.Text;
             continue;
         }
         presenter.SetSubject("--set " + std::string(InputFieldNames[override.Field]) + "=" + override.Text);
-        StrToFloat(override.Text, Separator); // the field's own conversion message for a bad text
+        RequireNumber(override.Text, Separator); // the field's own conversion message for a bad text
         loaded.Fields[override.Field] = override.Text;
     }
     presenter.SetFile(file);
@@ -31,7 +35,7 @@ LoadedParameters LoadGun(const std::filesystem::path& file, const std::vector<In
 WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded) {
     WeaponInputs inputs;
     for (int i = 0; i < InputFieldCount; ++i)
-        inputs.*InputFieldMembers[i] = StrToFloat(loaded.Fields[i], Separator);
+        inputs.*InputFieldMembers[i] = RequireNumber(loaded.Fields[i], Separator);
     inputs.WeaponName = loaded.Name;
     return inputs;
 }

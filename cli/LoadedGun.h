@@ -14,14 +14,14 @@
 namespace ferolka::cli {
 
 // Loads file and applies overrides. A numeric override's text must be a number as a field text
-// is (StrToFloat with the point), else its ConvertError is thrown with the presenter naming the
+// is (with the point), else the command ends with its message, the presenter naming the
 // override ("--set NAME=TEXT"); the file's own messages name the file. Leaves the presenter
 // naming the file.
 LoadedParameters LoadGun(const std::filesystem::path& file, const std::vector<InputOverride>& overrides,
                          CliPresenter& presenter);
 
-// Each field text converted once with the point. Requires texts that are numbers, as LoadGun
-// leaves them; a batch sets its varied values on these and calculates with CalculateInputs.
+// Each field text converted once with the point (a text that is not a number ends the command).
+// A batch sets its varied values on these and calculates with CalculateInputs.
 WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded);
 
 // The field text that converts back to exactly value: what a batch shot would have had typed.

@@ -1,8 +1,8 @@
 #include "cli/OutputFile.h"
 
 #include "files/AtomicFile.h"
-#include "files/ReportWriter.h"
-#include "platform/Errors.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 
 namespace ferolka::cli {
 

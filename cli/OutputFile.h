@@ -9,7 +9,7 @@
 namespace ferolka::cli {
 
 // Replaces path with bytes whole, or leaves it as it was and ends the command with
-// "Soubor neuložen" naming the file (ShowErrorAndAbort).
+// "Soubor neuložen" naming the file.
 void WriteOutputFile(const std::filesystem::path& path, std::string_view bytes, CliPresenter& presenter);
 
 } // namespace ferolka::cli

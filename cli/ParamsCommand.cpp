@@ -4,15 +4,14 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
 
 namespace ferolka::cli {
 
 int ExecuteParams(const CliOptions& options, CliPresenter& presenter) {
     LoadedParameters loaded;
-    const bool finished = RunHandler([&] {
-        loaded = LoadGun(options.InputFile, options.Overrides, presenter);
-    });
+    const bool finished =
+        RunHandler([&] { loaded = LoadGun(options.InputFile, options.Overrides, presenter); });
     if (!finished) return ExitFailure;
 
     std::string text = loaded.Name + '\n';

@@ -3,15 +3,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/DetailLines.h"
 #include "cli/ExitCodes.h"
 #include "cli/HistoryCsv.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
-#include "cli/ShotDetails.h"
 #include "cli/ShotPlotFile.h"
 #include "engine/Calculation.h"
 #include "files/ReportWriter.h"
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 
 namespace ferolka::cli {
 
@@ -30,15 +31,20 @@ int ExecuteRun(const CliOptions& options, CliPresenter& presenter) {
 
     const bool finished = RunHandler([&] {
         const LoadedParameters loaded = LoadGun(options.InputFile, options.Overrides, presenter);
-        lines = Calculate(loaded.Fields, Separator, *parameters, *history, summary);
+        Require(Calculate(loaded.Fields, Separator, *parameters, *history, summary));
+        lines = FormatSummaryLines(*history, summary);
         if (options.Details)
             details = FormatDetailLines(ComputeShotDetails(ConvertLoadedInputs(loaded), *history, summary));
 
         std::string csv, report, plot;
         if (options.CsvFile) csv = HistoryCsv(*history);
         if (options.PlotFile) plot = ShotPlotPng(*history, options.PlotX, options.PlotY);
-        if (options.ReportFile)
-            report = BuildReport(loaded.Name, loaded.Fields, Separator, summary, MuzzleVelocity(*history));
+        if (options.ReportFile) {
+            ReportBytes built =
+                BuildReport(loaded.Name, loaded.Fields, Separator, summary, MuzzleVelocity(*history));
+            Require(built.Conversion);
+            report = std::move(built.Bytes);
+        }
         if (options.CsvFile) WriteOutputFile(*options.CsvFile, csv, presenter);
         if (options.ReportFile) WriteOutputFile(*options.ReportFile, report, presenter);
         if (options.PlotFile) WriteOutputFile(*options.PlotFile, plot, presenter);

@@ -6,13 +6,15 @@
 #include <limits>
 #include <memory>
 
+#include "analysis/BatchRunner.h"
+#include "analysis/Solvers.h"
+#include "analysis/SweepGrid.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
-#include "cli/ShotBatch.h"
-#include "cli/SweepGrid.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -41,103 +43,7 @@ QuantityText TextOf(ShotQuantity quantity) {
     return {"Účinnost", "účinnost", "%"};
 }
 
-double QuantityOf(const BatchShot& shot, ShotQuantity quantity) {
-    switch (quantity) {
-    case ShotQuantity::Velocity:
-        return shot.MuzzleVelocity;
-    case ShotQuantity::Energy:
-        return shot.Summary.MuzzleEnergy;
-    case ShotQuantity::Efficiency:
-        break;
-    }
-    return shot.Details.EfficiencyPct;
-}
-
 } // namespace
-
-BisectionResult Bisect(const QuantityAt& f, double low, double high, double target) {
-    using Outcome = BisectionResult::Outcome;
-    std::string message;
-    const auto failed = [&](double input) {
-        return BisectionResult{Outcome::ShotFailed, input, 0, 0, 0, message};
-    };
-    const auto found = [](double input, double value) {
-        BisectionResult result;
-        result.Input = input;
-        result.Value = value;
-        return result;
-    };
-
-    const std::optional<double> lowValue = f(low, message);
-    if (!lowValue) return failed(low);
-    const std::optional<double> highValue = f(high, message);
-    if (!highValue) return failed(high);
-    double a = low, b = high, va = *lowValue, vb = *highValue;
-    if (va == target) return found(a, va);
-    if (vb == target) return found(b, vb);
-    if ((va < target) == (vb < target)) {
-        BisectionResult result;
-        result.Result = Outcome::NoSignChange;
-        result.LowValue = va;
-        result.HighValue = vb;
-        return result;
-    }
-
-    const double tolerance = std::abs(high - low) * 1e-12;
-    for (int i = 0; i < 200 && std::abs(b - a) > tolerance; ++i) {
-        const double m = a + (b - a) * 0.5;
-        if (m == a || m == b) break; // adjacent doubles: nothing left between them
-        const std::optional<double> vm = f(m, message);
-        if (!vm) return failed(m);
-        if (*vm == target) return found(m, *vm);
-        if ((*vm < target) == (va < target)) {
-            a = m, va = *vm;
-        } else {
-            b = m, vb = *vm;
-        }
-    }
-    BisectionResult result = std::abs(va - target) <= std::abs(vb - target) ? found(a, va) : found(b, vb);
-    result.OtherInput = result.Input == a ? b : a;
-    result.OtherValue = result.Input == a ? vb : va;
-    return result;
-}
-
-std::optional<MaximumResult> GoldenSectionMaximum(const QuantityAt& f, const std::vector<double>& grid,
-                                                  const std::vector<std::optional<double>>& gridValues) {
-    const int n = static_cast<int>(grid.size());
-    int bestIndex = -1;
-    for (int i = 0; i < n; ++i)
-        if (gridValues[i] && (bestIndex < 0 || *gridValues[i] > *gridValues[bestIndex])) bestIndex = i;
-    if (bestIndex < 0) return std::nullopt;
-
-    MaximumResult best{grid[bestIndex], *gridValues[bestIndex]};
-    std::string message;
-    const auto evaluate = [&](double x) {
-        const std::optional<double> value = f(x, message);
-        if (!value) return -std::numeric_limits<double>::infinity();
-        if (*value > best.Value) best = {x, *value};
-        return *value;
-    };
-
-    double lo = grid[std::max(bestIndex - 1, 0)];
-    double hi = grid[std::min(bestIndex + 1, n - 1)];
-    const double invPhi = (std::sqrt(5.0) - 1) / 2;
-    const double tolerance = std::abs(grid.back() - grid.front()) * 1e-9;
-    double c = hi - invPhi * (hi - lo), d = lo + invPhi * (hi - lo);
-    double fc = evaluate(c), fd = evaluate(d);
-    for (int i = 0; i < 200 && std::abs(hi - lo) > tolerance; ++i) {
-        if (fc >= fd) {
-            hi = d, d = c, fd = fc;
-            c = hi - invPhi * (hi - lo);
-            fc = evaluate(c);
-        } else {
-            lo = c, c = d, fc = fd;
-            d = lo + invPhi * (hi - lo);
-            fd = evaluate(d);
-        }
-    }
-    return best;
-}
 
 int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
     std::vector<std::string> out;
@@ -152,19 +58,19 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
 
         ShotRunner runner;
         WeaponInputs inputs = base;
-        const QuantityAt f = [&](double x, std::string& message) -> std::optional<double> {
+        const QuantityAt f = [&](double x, ShotOutcome& failure) -> std::optional<double> {
             inputs.*InputFieldMembers[vary.Field] = x;
             const BatchShot shot = runner.Run(inputs);
-            if (!shot.Completed) {
-                message = shot.Message;
+            if (!shot.Completed()) {
+                failure = shot.Outcome;
                 return std::nullopt;
             }
             return QuantityOf(shot, goal.Quantity);
         };
         // A shot the search cannot do without ends the command with its own message.
-        const auto failAt = [&](double x, const std::string& message) {
+        const auto failAt = [&](double x, const ShotOutcome& failure) {
             presenter.SetSubject(options.InputFile.string() + ": " + name + " = " + FieldTextOf(x));
-            ShowErrorAndAbort(message);
+            ShowErrorAndAbort(OutcomeText(failure));
         };
 
         double answer = 0;
@@ -172,7 +78,7 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
         std::string warning;
         if (!goal.Maximize) {
             const BisectionResult result = Bisect(f, vary.From, vary.To, goal.Target);
-            if (result.Result == BisectionResult::Outcome::ShotFailed) failAt(result.Input, result.Message);
+            if (result.Result == BisectionResult::Outcome::ShotFailed) failAt(result.Input, result.Failure);
             if (result.Result == BisectionResult::Outcome::NoSignChange)
                 ShowErrorAndAbort("V intervalu " + name + " = " + FloatToStr(vary.From, '.') + " až " +
                                   FloatToStr(vary.To, '.') + " cíl nenalezen: " + quantity.Label +
@@ -192,10 +98,10 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
             const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount());
             std::vector<std::optional<double>> values;
             for (const BatchShot& shot : shots)
-                values.push_back(shot.Completed ? std::optional(QuantityOf(shot, goal.Quantity))
-                                                : std::nullopt);
+                values.push_back(shot.Completed() ? std::optional(QuantityOf(shot, goal.Quantity))
+                                                  : std::nullopt);
             const std::optional<MaximumResult> best = GoldenSectionMaximum(f, grid, values);
-            if (!best) failAt(grid[0], shots[0].Message);
+            if (!best) failAt(grid[0], shots[0].Outcome);
             answer = best->Input;
             note = " (nejvyšší v intervalu " + FloatToStr(low, '.') + " až " + FloatToStr(high, '.') + ")";
             const double edge = (high - low) / (CoarseGridPoints - 1);
@@ -209,7 +115,8 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
         auto parameters = std::make_unique<ModelParameters>();
         auto history = std::make_unique<ShotHistory>();
         ShotSummary summary;
-        const SummaryLines lines = Calculate(chosen.Fields, '.', *parameters, *history, summary);
+        Require(Calculate(chosen.Fields, '.', *parameters, *history, summary));
+        const SummaryLines lines = FormatSummaryLines(*history, summary);
         BatchShot shot;
         shot.Summary = summary;
         shot.MuzzleVelocity = MuzzleVelocity(*history);

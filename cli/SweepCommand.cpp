@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "analysis/SweepGrid.h"
 #include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressBar.h"
-#include "cli/SweepGrid.h"
-#include "platform/HandlerBoundary.h"
+#include "cli/SweepTables.h"
+#include "frontend/CommandBoundary.h"
 
 namespace ferolka::cli {
 

@@ -5,7 +5,6 @@
 
 #include "engine/InputFields.h"
 #include "engine/ParameterFormulas.h"
-#include "platform/Errors.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
@@ -19,8 +18,18 @@ class FieldReader {
     FieldReader(const FieldTexts& fields, char decimalSeparator)
         : fields_(fields), decimalSeparator_(decimalSeparator) {}
 
-    // Field by its control number, Edit1 to Edit16.
-    double operator()(int editNumber) const { return StrToFloat(fields_[editNumber - 1], decimalSeparator_); }
+    // Field by its control number, Edit1 to Edit16; false, with outcome saying why, for a text
+    // that is not a number.
+    bool operator()(int editNumber, double& value, ShotOutcome& outcome) const {
+        const std::string& text = fields_[editNumber - 1];
+        const NumberReading reading = ReadNumber(text, decimalSeparator_);
+        if (!reading.Ok()) {
+            outcome = ReadingOutcome(reading, editNumber - 1, text);
+            return false;
+        }
+        value = reading.Value;
+        return true;
+    }
 
   private:
     const FieldTexts& fields_;
@@ -32,57 +41,76 @@ class InputReader {
   public:
     explicit InputReader(const WeaponInputs& inputs) : inputs_(inputs) {}
 
-    double operator()(int editNumber) const { return inputs_.*InputFieldMembers[editNumber - 1]; }
+    bool operator()(int editNumber, double& value, ShotOutcome&) const {
+        value = inputs_.*InputFieldMembers[editNumber - 1];
+        return true;
+    }
 
   private:
     const WeaponInputs& inputs_;
 };
 
-// A slot keeps its old value when its derivation faults, as it would under a trapping FPU.
-void Store(double& slot, double value) {
-    CheckFloatingPointFaults();
-    slot = value;
+// One derivation order for texts and numbers, so both give the same slots, faults and outcomes.
+template <class Reader> ShotOutcome DeriveInCommandOrder(const Reader& read, ModelParameters& p) {
+    ShotOutcome outcome;
+    // A slot keeps its old value when its derivation faults, as it would under a trapping FPU.
+    const auto store = [&outcome](double& slot, double value) {
+        ComputedBeforeHere(value);
+        outcome = RaisedFaultOutcome();
+        if (!outcome.Completed()) return false;
+        slot = value;
+        return true;
+    };
+    const auto edit = [&](int editNumber, double& value) { return read(editNumber, value, outcome); };
+    double a = 0, b = 0;
+    if (!edit(1, a) || !store(p.BoreDiameter, formulas::BoreDiameter(a))) return outcome;
+    if (!edit(1, a) || !store(p.BoreArea, formulas::BoreArea(a))) return outcome;
+    if (!edit(2, a) || !store(p.PelletMass, formulas::PelletMass(a))) return outcome;
+    if (!edit(3, a) || !store(p.BarrelLength, formulas::BarrelLength(a))) return outcome;
+    if (!edit(4, a) || !store(p.BarrelResistance, a)) return outcome;
+    if (!edit(5, a) || !store(p.StartPressure, formulas::StartPressure(a))) return outcome;
+    if (!edit(6, a) || !store(p.PistonMass, a)) return outcome;
+    if (!edit(7, a) || !store(p.PistonArea, formulas::PistonArea(a))) return outcome;
+    if (!edit(8, a) || !store(p.FrictionCoefficient, a)) return outcome;
+    // The seal thickness is read before the piston diameter.
+    if (!edit(9, a) || !edit(7, b) || !store(p.SealArea, formulas::SealArea(a, b))) return outcome;
+    if (!edit(10, a) || !store(p.SpringMass, a)) return outcome;
+    if (!edit(11, a) || !store(p.MinSpringForce, a)) return outcome;
+    // The spring rate divides by the stroke: check it before dividing.
+    if (!edit(13, a)) return outcome;
+    if (!(a > 0)) return {ShotEnding::InvalidParameters};
+    if (!edit(12, a) || !edit(13, b) || !store(p.SpringRate, formulas::SpringRate(a, p.MinSpringForce, b)))
+        return outcome;
+    if (!edit(13, a) || !store(p.Stroke, formulas::Stroke(a))) return outcome;
+    if (!edit(14, a) || !store(p.AdiabaticExponent, a)) return outcome;
+    if (!edit(15, a) || !store(p.AtmosphericPressure, formulas::AtmosphericPressure(a))) return outcome;
+    if (!edit(16, a) || !store(p.TimeStep, formulas::TimeStep(a))) return outcome;
+    return outcome;
 }
 
-// One derivation order for texts and numbers, so both give the same slots, faults and messages.
-template <class Reader> void DeriveInCommandOrder(const Reader& edit, ModelParameters& p) {
-    Store(p.BoreDiameter, formulas::BoreDiameter(edit(1)));
-    Store(p.BoreArea, formulas::BoreArea(edit(1)));
-    Store(p.PelletMass, formulas::PelletMass(edit(2)));
-    Store(p.BarrelLength, formulas::BarrelLength(edit(3)));
-    Store(p.BarrelResistance, edit(4));
-    Store(p.StartPressure, formulas::StartPressure(edit(5)));
-    Store(p.PistonMass, edit(6));
-    Store(p.PistonArea, formulas::PistonArea(edit(7)));
-    Store(p.FrictionCoefficient, edit(8));
-    {
-        const double sealThicknessMm = edit(9);
-        Store(p.SealArea, formulas::SealArea(sealThicknessMm, edit(7)));
-    }
-    Store(p.SpringMass, edit(10));
-    Store(p.MinSpringForce, edit(11));
-    // The spring rate divides by the stroke: check it before dividing.
-    if (!(edit(13) > 0)) ShowErrorAndAbort(std::string(InvalidParametersText));
-    {
-        const double maxSpringForceN = edit(12);
-        Store(p.SpringRate, formulas::SpringRate(maxSpringForceN, p.MinSpringForce, edit(13)));
-    }
-    Store(p.Stroke, formulas::Stroke(edit(13)));
-    Store(p.AdiabaticExponent, edit(14));
-    Store(p.AtmosphericPressure, formulas::AtmosphericPressure(edit(15)));
-    Store(p.TimeStep, formulas::TimeStep(edit(16)));
+// Validation, the completed parameters and the integration, in display units.
+ShotOutcome IntegrateConverted(ModelParameters& parameters, ShotHistory& history, bool clearHistories) {
+    if (!ParametersValid(parameters)) return {ShotEnding::InvalidParameters};
+    CompleteModelParameters(parameters);
+    if (ShotOutcome fault = RaisedFaultOutcome(); !fault.Completed()) return fault;
+
+    if (clearHistories) ClearHistories(history);
+    if (const ShotEnding ending = IntegrateShot(parameters, history); ending != ShotEnding::Completed)
+        return {ending};
+    ToDisplayUnits(history);
+    return RaisedFaultOutcome();
 }
 
 } // namespace
 
-void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters) {
+ShotOutcome ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters) {
     ClearFloatingPointFaults();
-    DeriveInCommandOrder(FieldReader(fields, decimalSeparator), parameters);
+    return DeriveInCommandOrder(FieldReader(fields, decimalSeparator), parameters);
 }
 
-void ConvertInputs(const WeaponInputs& inputs, ModelParameters& parameters) {
+ShotOutcome ConvertInputs(const WeaponInputs& inputs, ModelParameters& parameters) {
     ClearFloatingPointFaults();
-    DeriveInCommandOrder(InputReader(inputs), parameters);
+    return DeriveInCommandOrder(InputReader(inputs), parameters);
 }
 
 bool ParametersValid(const ModelParameters& p) {
@@ -148,52 +176,38 @@ ShotSummary ComputeSummary(const ShotHistory& history, const ModelParameters& pa
     return summary;
 }
 
-SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& summary) {
-    return {
-        std::string(53, '-'),
-        " Počet kroků:        " + FormatInteger(history.StepCount, 9, 0) + " ",
-        " Maximální tlak:      " + FormatFixed(summary.MaxPressure, 9, 2) + "  MPa",
-        " Max. rychlost pístu: " + FormatFixed(summary.MaxPistonVelocity, 7, 2) + "  m/s",
-        " Max. teplota:         " + FormatFixed(summary.MaxTemperature, 7, 2) + "  K",
-        " Rychlost střely:   " + FormatFixed(MuzzleVelocity(history), 9, 2) + "  m/s",
-        " Energie střely:      " + FormatFixed(summary.MuzzleEnergy, 9, 2) + "  J",
-    };
+ShotOutcome CalculateShot(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,
+                          ShotHistory& history) {
+    if (ShotOutcome outcome = ConvertFieldTexts(fields, decimalSeparator, parameters); !outcome.Completed())
+        return outcome;
+    return IntegrateConverted(parameters, history, true);
 }
 
-ShotSummary CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history) {
-    ClearFloatingPointFaults();
-    ConvertInputs(inputs, parameters);
-    if (!ParametersValid(parameters)) ShowErrorAndAbort(std::string(InvalidParametersText));
-    CompleteModelParameters(parameters);
-    CheckFloatingPointFaults();
-
-    // No clearing: every entry a completed shot is read from is written by its own run.
-    IntegrateShot(parameters, history);
-    ToDisplayUnits(history);
-    CheckFloatingPointFaults();
-    const ShotSummary summary = ComputeSummary(history, parameters);
-    CheckFloatingPointFaults();
-    return summary;
-}
-
-SummaryLines Calculate(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,
-                       ShotHistory& history, ShotSummary& summary, const std::function<void()>& plot) {
-    ClearFloatingPointFaults();
-    ConvertFieldTexts(fields, decimalSeparator, parameters);
-    if (!ParametersValid(parameters)) ShowErrorAndAbort(std::string(InvalidParametersText));
-    CompleteModelParameters(parameters);
-    CheckFloatingPointFaults();
-
-    ClearHistories(history);
-    IntegrateShot(parameters, history);
-    ToDisplayUnits(history);
-    CheckFloatingPointFaults();
-
-    if (plot) plot();
+ShotOutcome SummarizeShot(const ShotHistory& history, const ModelParameters& parameters,
+                          ShotSummary& summary) {
     const ShotSummary computed = ComputeSummary(history, parameters);
-    CheckFloatingPointFaults();
-    summary = computed;
-    return FormatSummaryLines(history, summary);
+    ComputedBeforeHere(computed.MaxPressure, computed.MaxPistonVelocity, computed.MaxTemperature,
+                       computed.MuzzleEnergy);
+    ShotOutcome outcome = RaisedFaultOutcome();
+    if (outcome.Completed()) summary = computed;
+    return outcome;
+}
+
+ShotOutcome Calculate(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,
+                      ShotHistory& history, ShotSummary& summary) {
+    if (ShotOutcome outcome = CalculateShot(fields, decimalSeparator, parameters, history);
+        !outcome.Completed())
+        return outcome;
+    return SummarizeShot(history, parameters, summary);
+}
+
+ShotOutcome CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history,
+                            ShotSummary& summary) {
+    if (ShotOutcome outcome = ConvertInputs(inputs, parameters); !outcome.Completed()) return outcome;
+    // No clearing: every entry a completed shot is read from is written by its own run.
+    if (ShotOutcome outcome = IntegrateConverted(parameters, history, false); !outcome.Completed())
+        return outcome;
+    return SummarizeShot(history, parameters, summary);
 }
 
 } // namespace ferolka

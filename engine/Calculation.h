@@ -1,37 +1,30 @@
 #pragma once
-// The calculate command without its window: field texts in, the shot and its summary out.
-
-#include <array>
-#include <functional>
-#include <string>
-#include <string_view>
+// The calculate command without its window: field texts in, the shot, its summary and how it
+// ended out. Nothing here shows a message: the outcome says what the front end is to show.
 
 #include "engine/EquationsOfMotion.h"
 #include "engine/ModelParameters.h"
 #include "engine/ShotHistory.h"
 #include "engine/ShotIntegrator.h"
+#include "engine/ShotOutcome.h"
 #include "engine/ShotSummary.h"
 #include "engine/WeaponInputs.h"
 
 namespace ferolka {
 
-inline constexpr std::string_view InvalidParametersText = "Jeden nebo více parametrů špatně zadány.";
-
-using SummaryLines = std::array<std::string, 7>;
-
-// Converts the sixteen field texts (StrToFloat with decimalSeparator) and derives each slot as
+// Converts the sixteen field texts (ReadNumber with decimalSeparator) and derives each slot as
 // soon as its fields are converted, in the command's order: Edit1 (twice), 2-11, the stroke
-// check on Edit13, Edit12 and 13, 13, 14, 15, 16. A bad text throws ConvertError at the first
-// bad field met in that order, an overflowing value FloatingPointError; slots derived before
-// it keep their new values. A stroke that is not positive ends with InvalidParametersText
-// through ShowErrorAndAbort before the spring rate divides by it. Clears the floating-point
-// flags first.
-void ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters);
+// check on Edit13, Edit12 and 13, 13, 14, 15, 16. Ends at the first bad field met in that
+// order (NotANumber, or Overflow for a number beyond the double range), or at the first slot
+// whose derivation raises a fault (the slot keeps its old value, as under a trapping FPU);
+// slots derived before keep their new values. A stroke that is not positive ends with
+// InvalidParameters before the spring rate divides by it. Clears the floating-point flags first.
+ShotOutcome ConvertFieldTexts(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters);
 
 // ConvertFieldTexts for inputs whose texts were converted before (each text converted once
 // gives the same number every time): the same slots in the same order, with the same faults and
 // the same early stroke check, bit for bit what the texts would give.
-void ConvertInputs(const WeaponInputs& inputs, ModelParameters& parameters);
+ShotOutcome ConvertInputs(const WeaponInputs& inputs, ModelParameters& parameters);
 
 // True when all seventeen derived values the model divides by or relies on are positive.
 bool ParametersValid(const ModelParameters& parameters);
@@ -50,24 +43,31 @@ ShotSummary ComputeSummary(const ShotHistory& history, const ModelParameters& pa
 // PelletVelocity[StepCount], m/s.
 double MuzzleVelocity(const ShotHistory& history);
 
-// The seven lines the command appends to the result memo.
-SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& summary);
+// The calculate command up to its plot: conversion, early stroke check, validation,
+// CompleteModelParameters, clearing of the six histories, IntegrateShot and display units.
+// Clears the floating-point flags first. After a conversion or validation failure the
+// histories are untouched; after a limit or a fault they hold the interrupted run's entries
+// (SI) and StepCount keeps its previous value.
+ShotOutcome CalculateShot(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,
+                          ShotHistory& history);
 
-// The calculate command on converted inputs, for batches of shots: ConvertInputs, validation,
+// The rest of the command once CalculateShot completed (and the windows plotted the shot): the
+// summary, stored only when no fault was raised since CalculateShot began (the plot's
+// included); otherwise the fault's outcome, and summary keeps its previous values.
+ShotOutcome SummarizeShot(const ShotHistory& history, const ModelParameters& parameters,
+                          ShotSummary& summary);
+
+// CalculateShot then SummarizeShot: the whole command with no plot.
+ShotOutcome Calculate(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,
+                      ShotHistory& history, ShotSummary& summary);
+
+// The command on converted inputs, for batches of shots: ConvertInputs, validation,
 // CompleteModelParameters, IntegrateShot, display units and the summary, bit for bit what
-// Calculate gives for the texts the inputs were converted from, with the same messages and
-// throws. The histories are not cleared first: entries past the shot keep older values (no
-// reader of a completed shot looks there). Allocates nothing unless it fails.
-ShotSummary CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history);
-
-// The whole calculate command minus its window: conversion, early stroke check, validation
-// (InvalidParametersText through ShowErrorAndAbort), CompleteModelParameters, clearing of the
-// six histories, IntegrateShot, display units, plot (the window's axis handler; may be empty),
-// the summary, and the seven memo lines returned. Clears the floating-point flags first.
-// On failure it throws (SilentAbort after a message, ConvertError, FloatingPointError); the
-// summary and StepCount then keep their previous values, and the histories are untouched by a
-// conversion or validation failure and hold the interrupted run's entries (SI) after a limit.
-SummaryLines Calculate(const FieldTexts& fields, char decimalSeparator, ModelParameters& parameters,
-                       ShotHistory& history, ShotSummary& summary, const std::function<void()>& plot = {});
+// Calculate gives for the texts the inputs were converted from, with the same outcomes. The
+// histories are not cleared first: entries past the shot keep older values (no reader of a
+// completed shot looks there). summary is written only for a completed shot. Allocates nothing
+// unless a field text is reported.
+ShotOutcome CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history,
+                            ShotSummary& summary);
 
 } // namespace ferolka

@@ -7,20 +7,11 @@
 
 namespace ferolka {
 
-// The time derivative of component k of the state (m/s, m/s2, m/s, m/s2, W), computing every
-// auxiliary quantity afresh; k outside 0-4 yields 0. Reads the parameter slots 5-25 only.
-// A gas volume of zero or less, or a negative radicand of the base pressure, raises the
-// "Invalid floating point operation" fault (FloatingPointError).
-double StateDerivative(unsigned k, const ShotState& state, const ModelParameters& parameters);
-
-// All five derivatives in one pass; bit for bit what five StateDerivative calls give, with the
-// same faults.
-void StateDerivatives(const ShotState& state, const ModelParameters& parameters, ShotState& derivatives);
-
-// The one-pass evaluation prepared for a whole shot: the parameters are copied out and the
-// combinations of them that every evaluation forms the same way are formed once, in the same
-// operation order, so every derivative keeps its bits. Inline, because the integrator evaluates
-// it four times a step and the step's time is the latency of this evaluation.
+// The five time derivatives of the state (m/s, m/s2, m/s, m/s2, W) in one pass, prepared for a
+// whole shot: the parameters are copied out and the combinations of them that every evaluation
+// forms the same way are formed once, in the same operation order as the model states them, so
+// every derivative keeps the bits of a component-by-component evaluation. Inline, because the integrator
+// evaluates it four times a step and the step's time is the latency of this evaluation.
 class ShotEquations {
   public:
     // Reads slots 5-25; later changes of parameters are not seen. Forming the combinations may
@@ -44,8 +35,8 @@ class ShotEquations {
     }
 
     // Writes the five derivatives at state and returns true; returns false, with derivatives
-    // unspecified, where StateDerivatives raises the invalid operation (no gas volume left, or
-    // a flow loss beyond the pressure).
+    // unspecified, where the evaluation is an invalid operation (no gas volume left, or a flow
+    // loss beyond the pressure).
     [[gnu::always_inline]] bool Evaluate(const ShotState& state, ShotState& derivatives) const {
         // Read it all first, so that derivatives may be state itself.
         const double pistonTravel = state[StateComponent::PistonTravel];

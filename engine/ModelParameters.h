@@ -55,10 +55,6 @@ struct ModelParameters {
 
 inline constexpr int ModelParameterSlotCount = 26;
 
-// Writes slots 5-16, 18 and 20-22 and TimeStep from converted inputs; leaves 0-4, 17, 19 and
-// 23-25 alone. Requires SpringStrokeMm > 0 (the spring rate divides by it). Checks nothing else.
-void DeriveModelParameters(const WeaponInputs& inputs, ModelParameters& parameters);
-
 // Writes the built-in constants and the slots derived from other slots: 24, 25, 19, 23, 17, in
 // that order. Requires validated parameters (PelletMass > 0).
 void CompleteModelParameters(ModelParameters& parameters);

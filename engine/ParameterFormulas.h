@@ -1,6 +1,6 @@
 #pragma once
-// The formula of each input-derived slot, shared by DeriveModelParameters and the field
-// conversion of the calculate command so both give the same bits. Lengths are squared after
+// The formula of each input-derived slot, shared by the calculate command's conversion of texts
+// and of numbers (and the tests' direct derivation) so all give the same bits. Lengths are squared after
 // scaling to metres; pi is the five-decimal 3.14159 the model was calibrated with.
 
 namespace ferolka::formulas {

@@ -34,9 +34,9 @@ struct WeaponInputs {
 
 // Field names in Edit1..Edit16 order, as the command line and the batch tools spell them.
 inline constexpr std::array<const char*, InputFieldCount> InputFieldNames = {
-    "CalibreMm",        "PelletMassG",     "BarrelLengthMm",    "BarrelResistance",
-    "StartPressureMPa", "PistonMassKg",    "PistonDiameterMm",  "FrictionCoefficient",
-    "SealThicknessMm",  "SpringMassKg",    "MinSpringForceN",   "MaxSpringForceN",
+    "CalibreMm",        "PelletMassG",       "BarrelLengthMm",         "BarrelResistance",
+    "StartPressureMPa", "PistonMassKg",      "PistonDiameterMm",       "FrictionCoefficient",
+    "SealThicknessMm",  "SpringMassKg",      "MinSpringForceN",        "MaxSpringForceN",
     "SpringStrokeMm",   "AdiabaticExponent", "AtmosphericPressureMPa", "TimeStepMs",
 };
 

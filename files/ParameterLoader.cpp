@@ -5,7 +5,6 @@
 
 #include "files/CodePage1250.h"
 #include "files/FilePath.h"
-#include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -16,6 +15,11 @@ constexpr int EndOfText = -1;
 constexpr int StarSearchLimit = 50;
 constexpr int ColonSearchLimit = 1000;
 constexpr size_t NameLengthLimit = 189;
+
+// Unwinds the reader to the loader's entry, which returns the outcome.
+struct LoadStopped {
+    LoadOutcome Outcome;
+};
 
 class ByteSource {
   public:
@@ -43,7 +47,7 @@ class FileSource : public ByteSource {
         char c;
         if (file_.getChar(&c)) return static_cast<unsigned char>(c);
         // A read error must not pass for the end of the file.
-        if (file_.error() != QFileDevice::NoError) ShowErrorAndAbort(FileNotLoadedText);
+        if (file_.error() != QFileDevice::NoError) throw LoadStopped{LoadOutcome::FileNotLoaded};
         return EndOfText;
     }
 
@@ -92,7 +96,7 @@ class TextReader {
 };
 
 [[noreturn]] void RejectFile() {
-    ShowErrorAndAbort(NotParameterFileText);
+    throw LoadStopped{LoadOutcome::NotParameterFile};
 }
 
 // Reads on until c; rejects the file unless c is among the next limit characters.
@@ -187,25 +191,39 @@ LoadedParameters ReadParameters(TextReader& reader, char decimalSeparator) {
         FindColon(reader);
         const std::string number = ReadNumberText(reader);
         if (number.empty()) RejectFile();
-        field = FloatToStr(StrToFloat(number, '.'), decimalSeparator);
+        const NumberReading reading = ReadNumber(number, '.');
+        // The number text is one ReadNumber takes; only its size can fail.
+        if (!reading.Ok()) throw LoadStopped{LoadOutcome::NumberOverflow};
+        field = FloatToStr(reading.Value, decimalSeparator);
     }
     return loaded;
 }
 
 } // namespace
 
-LoadedParameters ParseParameters(std::string_view bytes, char decimalSeparator) {
-    MemorySource source(bytes);
+namespace {
+
+LoadResult Read(ByteSource& source, char decimalSeparator) {
     TextReader reader(source);
-    return ReadParameters(reader, decimalSeparator);
+    try {
+        return {LoadOutcome::Loaded, ReadParameters(reader, decimalSeparator)};
+    } catch (const LoadStopped& stopped) {
+        return {stopped.Outcome, {}};
+    }
 }
 
-LoadedParameters LoadParameters(const std::filesystem::path& path, char decimalSeparator) {
+} // namespace
+
+LoadResult ParseParameters(std::string_view bytes, char decimalSeparator) {
+    MemorySource source(bytes);
+    return Read(source, decimalSeparator);
+}
+
+LoadResult LoadParameters(const std::filesystem::path& path, char decimalSeparator) {
     QFile file(PathToQString(path));
-    if (!file.open(QIODevice::ReadOnly)) ShowErrorAndAbort(FileNotLoadedText);
+    if (!file.open(QIODevice::ReadOnly)) return {LoadOutcome::FileNotLoaded, {}};
     FileSource source(file);
-    TextReader reader(source);
-    return ReadParameters(reader, decimalSeparator);
+    return Read(source, decimalSeparator);
 }
 
 } // namespace ferolka

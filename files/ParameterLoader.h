@@ -14,30 +14,35 @@
 
 namespace ferolka {
 
-// Shown when the chosen file cannot be opened or read.
-inline constexpr const char* FileNotLoadedText = "Soubor nenačten";
-// Shown when the file is not a parameter set: no star or no colon within the limits, a colon not
-// followed by a number, or an end of file before the sixteenth number.
-inline constexpr const char* NotParameterFileText = "Nejedná se o soubor s parametry";
-
 // What the load command puts into the calculation window's fields.
 struct LoadedParameters {
     std::string Name;  // UTF-8; the rest of the name line, blanks kept, at most 189 characters
     FieldTexts Fields; // Edit1 to Edit16 in the general format (FloatToStr)
 };
 
+enum class LoadOutcome {
+    Loaded,
+    FileNotLoaded,    // the file cannot be opened or read
+    NotParameterFile, // no star or no colon within the limits, a colon not followed by a number,
+                      // or an end of file before the sixteenth number
+    NumberOverflow,   // a number beyond the double range
+};
+
+// Either the whole set (Loaded) or nothing.
+struct LoadResult {
+    LoadOutcome Outcome = LoadOutcome::Loaded;
+    LoadedParameters Parameters;
+    bool Loaded() const { return Outcome == LoadOutcome::Loaded; }
+};
+
 // Reads a parameter set from the bytes of a report file (code page 1250). Each number after a
 // colon: blanks and line ends skipped, then an optional sign, digits with a point as the decimal
 // separator and an optional exponent; it ends at the first character that cannot continue it
-// (so "4,5" reads as 4). The fields get their texts with decimalSeparator. Either the whole
-// set is returned or nothing: a file that is not a parameter set shows NotParameterFileText and
-// ends the command (ShowErrorAndAbort); a number beyond the double range throws the overflow
-// FloatingPointError.
-LoadedParameters ParseParameters(std::string_view bytes, char decimalSeparator);
+// (so "4,5" reads as 4). The fields get their texts with decimalSeparator.
+LoadResult ParseParameters(std::string_view bytes, char decimalSeparator);
 
 // ParseParameters on the file at path, read as it goes (the file is never read further than the
-// sixteenth number). A file that cannot be opened or read shows FileNotLoadedText and ends the
-// command.
-LoadedParameters LoadParameters(const std::filesystem::path& path, char decimalSeparator);
+// sixteenth number); FileNotLoaded for a file that cannot be opened or read.
+LoadResult LoadParameters(const std::filesystem::path& path, char decimalSeparator);
 
 } // namespace ferolka

@@ -4,7 +4,6 @@
 
 #include "files/AtomicFile.h"
 #include "files/CodePage1250.h"
-#include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -68,12 +67,15 @@ std::string ToFileBytes(const std::string& utf8) {
 
 } // namespace
 
-std::string BuildReport(std::string_view weaponName, const FieldTexts& fields, char decimalSeparator,
+ReportBytes BuildReport(std::string_view weaponName, const FieldTexts& fields, char decimalSeparator,
                         const ShotSummary& summary, double muzzleVelocity) {
     // Convert every field first: a bad field then stops the save before anything is written.
     std::array<double, InputFieldCount> values{};
-    for (int i = 0; i < InputFieldCount; ++i)
-        values[i] = StrToFloat(fields[i], decimalSeparator);
+    for (int i = 0; i < InputFieldCount; ++i) {
+        const NumberReading reading = ReadNumber(fields[i], decimalSeparator);
+        if (!reading.Ok()) return {ReadingOutcome(reading, i, fields[i]), {}};
+        values[i] = reading.Value;
+    }
 
     ReportText report;
     report.Add("\n       *** Vnitřní balistika Ferolka *** \n");
@@ -93,13 +95,15 @@ std::string BuildReport(std::string_view weaponName, const FieldTexts& fields, c
     report.AddNumber({" Max.teplota v hlavni:", 7}, summary.MaxTemperature, 7, "  K");
     report.AddNumber({" Rychlost střely:", 10}, muzzleVelocity, 9, "  m/s");
     report.AddNumber({" Energie střely:", 11}, summary.MuzzleEnergy, 9, "  J");
-    return ToFileBytes(report.Text());
+    return {{}, ToFileBytes(report.Text())};
 }
 
-void SaveReport(const std::filesystem::path& path, std::string_view weaponName, const FieldTexts& fields,
-                char decimalSeparator, const ShotSummary& summary, double muzzleVelocity) {
-    const std::string bytes = BuildReport(weaponName, fields, decimalSeparator, summary, muzzleVelocity);
-    if (!WriteFileAtomically(path, bytes)) ShowErrorAndAbort(ReportNotSavedText);
+SaveResult SaveReport(const std::filesystem::path& path, std::string_view weaponName,
+                      const FieldTexts& fields, char decimalSeparator, const ShotSummary& summary,
+                      double muzzleVelocity) {
+    const ReportBytes report = BuildReport(weaponName, fields, decimalSeparator, summary, muzzleVelocity);
+    if (!report.Conversion.Completed()) return {report.Conversion, false};
+    return {{}, WriteFileAtomically(path, report.Bytes)};
 }
 
 } // namespace ferolka

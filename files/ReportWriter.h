@@ -8,28 +8,35 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ShotOutcome.h"
 #include "engine/ShotSummary.h"
 #include "engine/WeaponInputs.h"
 
 namespace ferolka {
 
-// Shown when the report file cannot be created or written.
-inline constexpr const char* ReportNotSavedText = "Soubor neuložen";
+struct ReportBytes {
+    ShotOutcome Conversion; // the first field that is not a number, else Completed
+    std::string Bytes;      // when Conversion is Completed
+};
 
 // The report's bytes. weaponName is UTF-8 and is written exactly as given (a character code
-// page 1250 lacks becomes "?"). Each field text is converted with StrToFloat and
-// decimalSeparator, Edit1 to Edit16 in order; the first text that is not a number throws its
-// ConvertError (a number beyond the double range its FloatingPointError). Numbers are written
-// with a point whatever the separator. summary holds the last completed calculation's results
-// and muzzleVelocity (m/s) its PelletVelocity[StepCount].
-std::string BuildReport(std::string_view weaponName, const FieldTexts& fields, char decimalSeparator,
+// page 1250 lacks becomes "?"). Each field text is converted with ReadNumber and
+// decimalSeparator, Edit1 to Edit16 in order; the first text that is not a number (or is one
+// beyond the double range) ends the build. Numbers are written with a point whatever the
+// separator. summary holds the last completed calculation's results and muzzleVelocity (m/s)
+// its PelletVelocity[StepCount].
+ReportBytes BuildReport(std::string_view weaponName, const FieldTexts& fields, char decimalSeparator,
                         const ShotSummary& summary, double muzzleVelocity);
+
+struct SaveResult {
+    ShotOutcome Conversion; // as BuildReport's; the file is not touched unless Completed
+    bool Written = false;   // the file holds the whole report
+};
 
 // Builds the report and writes it to path, replacing an existing file only once the whole report
 // is written (a save that fails leaves the old file as it was and no partial file behind).
-// A field that is not a number throws as BuildReport does before the file is touched; a file
-// that cannot be written shows ReportNotSavedText and ends the command (ShowErrorAndAbort).
-void SaveReport(const std::filesystem::path& path, std::string_view weaponName, const FieldTexts& fields,
-                char decimalSeparator, const ShotSummary& summary, double muzzleVelocity);
+SaveResult SaveReport(const std::filesystem::path& path, std::string_view weaponName,
+                      const FieldTexts& fields, char decimalSeparator, const ShotSummary& summary,
+                      double muzzleVelocity);
 
 } // namespace ferolka

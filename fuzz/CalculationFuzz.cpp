@@ -1,20 +1,25 @@
 // The whole calculate command on sixteen arbitrary field texts. Input: the first byte chooses the
 // decimal separator (even: point, odd: comma); the rest is split at line ends into the texts of
-// Edit1 to Edit16 (missing ones are empty). Every outcome is either the seven summary lines with
-// finite numbers, or one of the program's messages, with the previous summary left in place.
+// Edit1 to Edit16 (missing ones are empty). Every calculation either completes, with the seven
+// summary lines showing finite numbers, or ends in one of its endings (naming the field for a
+// text that is not a number), with the previous summary and step count left in place. The same
+// numbers as converted inputs end the same way with the same results.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Calculation.h"
+#include "engine/InputFields.h"
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
+#include "frontend/MessageCatalogue.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
 using namespace ferolka;
@@ -36,13 +41,24 @@ FieldTexts SplitFields(std::string_view text) {
     return fields;
 }
 
-bool IsProgramMessage(const std::string& message, const FieldTexts& fields) {
-    for (std::string_view known : {InvalidParametersText, StepLimitText, EnergyLimitText,
-                                   MuzzleInFirstStepText, std::string_view(InvalidOperationText),
-                                   std::string_view(DivisionByZeroText), std::string_view(OverflowText)})
-        if (message == known) return true;
-    return std::any_of(fields.begin(), fields.end(),
-                       [&](const std::string& field) { return message == ConversionMessage(field); });
+// A field is named for a text that does not read (not a number, or beyond a double), by its own
+// text; no other ending names one.
+void CheckOutcome(const ShotOutcome& outcome, const FieldTexts& fields, char separator) {
+    Require(outcome.Ending <= ShotEnding::Overflow, "one of the endings");
+    if (outcome.Ending == ShotEnding::NotANumber)
+        Require(outcome.Field >= 0, "a text that is not a number is named");
+    if (outcome.Field < 0) {
+        Require(outcome.Field == -1 && outcome.Text.empty(), "no text without a field");
+        return;
+    }
+    Require(outcome.Ending == ShotEnding::NotANumber || outcome.Ending == ShotEnding::Overflow,
+            "only a text that does not read names its field");
+    Require(outcome.Field < InputFieldCount, "a field among the sixteen");
+    Require(outcome.Text == fields[outcome.Field], "the field's own text", outcome.Text);
+    const NumberReading reading = ReadNumber(outcome.Text, separator);
+    Require(reading.Error == (outcome.Ending == ShotEnding::NotANumber ? NumberTextError::NotANumber
+                                                                       : NumberTextError::Overflow),
+            "the text's own reading", outcome.Text);
 }
 
 // The number after a summary line's label ("" when the line does not start with it).
@@ -55,13 +71,13 @@ std::string NumberAfter(const std::string& line, std::string_view label, std::st
 
 double FiniteNumber(const std::string& text, const char* what) {
     Require(!HasNonFiniteText(text), what, text);
-    double value = 0;
-    const Outcome outcome = RunCommand([&] { value = StrToFloat(text, '.'); });
-    Require(outcome.Finished && std::isfinite(value), what, text);
-    return value;
+    const NumberReading reading = ReadNumber(text, '.');
+    Require(reading.Ok() && std::isfinite(reading.Value), what, text);
+    return reading.Value;
 }
 
-void CheckSummaryLines(const SummaryLines& lines, const ShotHistory& history, const ShotSummary& summary) {
+void CheckSummaryLines(const ShotHistory& history, const ShotSummary& summary) {
+    const SummaryLines lines = FormatSummaryLines(history, summary);
     Require(lines[0] == std::string(53, '-'), "the separator line", lines[0]);
     Require(history.StepCount >= 0 && history.StepCount < MaxStepIndex, "a step count within the limit");
     // "%9.0i" writes no digit for a count of 0, as the summary always has.
@@ -92,20 +108,53 @@ void CheckSummaryLines(const SummaryLines& lines, const ShotHistory& history, co
 // The completed calculation saved and loaded back: every field to three decimals.
 void CheckReportRoundTrip(const FieldTexts& fields, char separator, const ShotHistory& history,
                           const ShotSummary& summary) {
-    std::string report;
-    const Outcome saved = RunCommand(
-        [&] { report = BuildReport(" Název", fields, separator, summary, MuzzleVelocity(history)); });
-    Require(saved.Finished, "a calculated set can be saved", saved.Shown.empty() ? "" : saved.Shown.front());
-    Require(!HasNonFiniteText(report), "a report without nan or inf");
-    LoadedParameters loaded;
-    const Outcome reloaded = RunCommand([&] { loaded = ParseParameters(report, separator); });
-    Require(reloaded.Finished, "a saved report loads", reloaded.Shown.empty() ? "" : reloaded.Shown.front());
+    const ReportBytes report = BuildReport(" Název", fields, separator, summary, MuzzleVelocity(history));
+    Require(report.Conversion.Completed(), "a calculated set can be saved", report.Conversion.Text);
+    Require(!HasNonFiniteText(report.Bytes), "a report without nan or inf");
+    const LoadResult reloaded = ParseParameters(report.Bytes, separator);
+    Require(reloaded.Loaded(), "a saved report loads");
+    const LoadedParameters& loaded = reloaded.Parameters;
     for (int i = 0; i < InputFieldCount; ++i) {
-        const double value = StrToFloat(fields[i], separator);
-        const double back = StrToFloat(loaded.Fields[i], separator);
+        const double value = ReadNumber(fields[i], separator).Value;
+        const double back = ReadNumber(loaded.Fields[i], separator).Value;
         Require(std::fabs(back - value) <= 0.0005 + std::fabs(value) * 1e-14, "a field to three decimals",
                 fields[i] + " -> " + loaded.Fields[i]);
     }
+}
+
+bool SameSummary(const ShotSummary& a, const ShotSummary& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// When every text reads as a number, the command on those numbers (as a batch of shots runs it)
+// ends the same way with the same parameters, shot and summary. Its histories are not cleared,
+// so it starts from the same history as the command did.
+void CheckConvertedInputs(const FieldTexts& fields, char separator, const ShotOutcome& outcome,
+                          const ModelParameters& parameters, const ShotHistory& history,
+                          const ShotSummary& summary) {
+    WeaponInputs inputs;
+    for (int i = 0; i < InputFieldCount; ++i) {
+        const NumberReading reading = ReadNumber(fields[i], separator);
+        if (!reading.Ok()) return;
+        inputs.*InputFieldMembers[i] = reading.Value;
+    }
+    auto batchParameters = std::make_unique<ModelParameters>();
+    auto batchHistory = std::make_unique<ShotHistory>();
+    batchHistory->StepCount = PreviousStepCount;
+    ShotSummary batchSummary = PreviousSummary;
+    const ShotOutcome batchOutcome = CalculateInputs(inputs, *batchParameters, *batchHistory, batchSummary);
+    Require(batchOutcome == outcome, "numbers end as their texts do");
+    Require(std::memcmp(batchParameters.get(), &parameters, sizeof parameters) == 0,
+            "numbers leave the parameters their texts leave");
+    Require(batchHistory->StepCount == history.StepCount, "numbers leave the step count their texts leave");
+    Require(SameSummary(batchSummary, summary), "numbers give the summary their texts give");
+    if (!outcome.Completed()) return;
+    for (const auto series : {&ShotHistory::Time, &ShotHistory::PelletTravel, &ShotHistory::PelletVelocity,
+                              &ShotHistory::PistonTravel, &ShotHistory::PistonVelocity,
+                              &ShotHistory::Pressure, &ShotHistory::Temperature})
+        Require(std::memcmp(batchHistory.get()->*series, history.*series,
+                            (history.StepCount + 2) * sizeof(double)) == 0,
+                "numbers give the shot their texts give");
 }
 
 } // namespace
@@ -125,27 +174,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto history = std::make_unique<ShotHistory>();
     history->StepCount = PreviousStepCount;
     ShotSummary summary = PreviousSummary;
-    SummaryLines lines;
-    int plots = 0;
-    const Outcome outcome = RunCommand(
-        [&] { lines = Calculate(fields, separator, *parameters, *history, summary, [&] { ++plots; }); });
+    const ShotOutcome outcome = Calculate(fields, separator, *parameters, *history, summary);
+    CheckOutcome(outcome, fields, separator);
+    CheckConvertedInputs(fields, separator, outcome, *parameters, *history, summary);
 
-    if (!outcome.Finished) {
-        Require(outcome.Shown.size() == 1, "a failed calculation shows one message");
-        Require(IsProgramMessage(outcome.Shown.front(), fields),
-                "a failed calculation shows a program message", outcome.Shown.front());
+    if (!outcome.Completed()) {
         Require(history->StepCount == PreviousStepCount, "a failed calculation keeps the step count");
-        Require(summary.MaxPressure == PreviousSummary.MaxPressure &&
-                    summary.MaxPistonVelocity == PreviousSummary.MaxPistonVelocity &&
-                    summary.MaxTemperature == PreviousSummary.MaxTemperature &&
-                    summary.MuzzleEnergy == PreviousSummary.MuzzleEnergy,
-                "a failed calculation keeps the summary");
-        Require(plots == 0, "a failed calculation plots nothing");
+        Require(SameSummary(summary, PreviousSummary), "a failed calculation keeps the summary");
         return 0;
     }
-    Require(outcome.Shown.empty(), "a completed calculation shows no message");
-    Require(plots == 1, "a completed calculation plots once");
-    CheckSummaryLines(lines, *history, summary);
+    CheckSummaryLines(*history, summary);
     CheckReportRoundTrip(fields, separator, *history, summary);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The parameter loader on arbitrary bytes. A file is either a parameter set (a name of at most
 // 189 characters on one line and sixteen finite numbers, the same whichever decimal separator
-// the fields use, the same read from memory or from the disk) or one of the loader's messages.
+// the fields use, the same read from memory or from the disk) or refused as not a parameter set
+// or for a number beyond the range of a double, with nothing of it kept.
 // A loaded set saved again and reloaded gives its numbers to three decimals and its name with a
 // blank added at each end.
 
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -17,7 +17,6 @@
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
 using namespace ferolka;
@@ -47,17 +46,14 @@ class ScratchFile {
     fs::path folder_;
 };
 
-std::optional<LoadedParameters> Load(const std::function<LoadedParameters()>& load) {
-    std::optional<LoadedParameters> loaded;
-    const Outcome outcome = RunCommand([&] { loaded = load(); });
-    if (outcome.Finished) {
-        Require(outcome.Shown.empty(), "a loaded file shows no message");
-        return loaded;
-    }
-    Require(outcome.Shown.size() == 1, "a refused file shows one message");
-    const std::string& message = outcome.Shown.front();
-    Require(message == NotParameterFileText || message == OverflowText,
-            "a refused file shows a loader message", message);
+// The set of a loaded file; nullopt for a refused one, which must keep nothing of it. Bytes that
+// are there to read are never a file that cannot be read.
+std::optional<LoadedParameters> Load(const LoadResult& result) {
+    if (result.Loaded()) return result.Parameters;
+    Require(result.Outcome == LoadOutcome::NotParameterFile || result.Outcome == LoadOutcome::NumberOverflow,
+            "a refused file is not a parameter set or holds a number beyond a double");
+    Require(result.Parameters.Name.empty() && result.Parameters.Fields == FieldTexts{},
+            "a refused file gives nothing");
     return std::nullopt;
 }
 
@@ -73,25 +69,20 @@ void CheckLoaded(const LoadedParameters& loaded, char separator) {
     Require(loaded.Name.find('\n') == std::string::npos, "the name is one line", loaded.Name);
     for (const std::string& field : loaded.Fields) {
         Require(!HasNonFiniteText(field), "a loaded field holds a number", field);
-        std::optional<double> value;
-        RunCommand([&] { value = StrToFloat(field, separator); });
-        Require(value && std::isfinite(*value), "a loaded field converts back", field);
+        const NumberReading reading = ReadNumber(field, separator);
+        Require(reading.Ok() && std::isfinite(reading.Value), "a loaded field converts back", field);
     }
 }
 
 double FieldValue(const std::string& field, char separator) {
-    double value = 0;
-    RunCommand([&] { value = StrToFloat(field, separator); });
-    return value;
+    return ReadNumber(field, separator).Value;
 }
 
 // Saving the loaded set and loading it again.
 void CheckSaveAndReload(const LoadedParameters& loaded, char separator) {
-    std::string report;
-    const Outcome saved =
-        RunCommand([&] { report = BuildReport(loaded.Name, loaded.Fields, separator, {}, 0); });
-    Require(saved.Finished, "a loaded set can be saved", saved.Shown.empty() ? "" : saved.Shown.front());
-    const std::optional<LoadedParameters> again = Load([&] { return ParseParameters(report, separator); });
+    const ReportBytes report = BuildReport(loaded.Name, loaded.Fields, separator, {}, 0);
+    Require(report.Conversion.Completed(), "a loaded set can be saved", report.Conversion.Text);
+    const std::optional<LoadedParameters> again = Load(ParseParameters(report.Bytes, separator));
     // The rest of a name line longer than 189 characters joins the search for the values' colons,
     // where a colon in it is taken for a value's: such a set need not come back.
     const std::string expectedName = Cp1250ToUtf8(Utf8ToCp1250(" " + loaded.Name + " "));
@@ -117,14 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ScratchFile scratch;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    const auto point = Load([&] { return ParseParameters(bytes, '.'); });
-    const auto comma = Load([&] { return ParseParameters(bytes, ','); });
-    Require(point.has_value() == comma.has_value(), "the separator does not decide whether a file loads");
+    const LoadResult pointResult = ParseParameters(bytes, '.');
+    const LoadResult commaResult = ParseParameters(bytes, ',');
+    Require(pointResult.Outcome == commaResult.Outcome, "the separator does not decide how a file loads");
+    const auto point = Load(pointResult);
+    const auto comma = Load(commaResult);
 
     // Reading as it goes from the disk sees the same file.
     const fs::path path = scratch.Write(bytes);
-    const auto fromDisk = Load([&] { return LoadParameters(path, ','); });
-    Require(fromDisk.has_value() == comma.has_value(), "memory and disk agree on the file");
+    const LoadResult diskResult = LoadParameters(path, ',');
+    Require(diskResult.Outcome == commaResult.Outcome, "memory and disk agree on the file");
+    const auto fromDisk = Load(diskResult);
 
     if (!point) return 0;
     CheckLoaded(*point, '.');

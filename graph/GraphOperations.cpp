@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "graph/GraphPainter.h"
-#include "platform/Errors.h"
 
 namespace ferolka {
 
@@ -20,7 +19,7 @@ void CheckSeriesIndex(int s) {
 
 } // namespace
 
-void AddSeries(GraphContext& context, std::span<const double> xs, std::span<const double> ys, int first,
+bool AddSeries(GraphContext& context, std::span<const double> xs, std::span<const double> ys, int first,
                int last, int step, int g, int s, std::int32_t style) {
     CheckGraphIndex(g);
     CheckSeriesIndex(s);
@@ -35,7 +34,7 @@ void AddSeries(GraphContext& context, std::span<const double> xs, std::span<cons
     // Only the points a series can use are cleared; the last nine stay as they were.
     std::fill(x, x + 10001, 0.0);
     std::fill(y, y + 10001, 0.0);
-    if (span / step + 1 > SeriesCapacity) ShowErrorAndAbort("Příliš mnoho dat v grafu");
+    if (span / step + 1 > SeriesCapacity) return false;
 
     int j = 0;
     for (long long i = 0; i <= span; i += step, ++j) {
@@ -46,6 +45,7 @@ void AddSeries(GraphContext& context, std::span<const double> xs, std::span<cons
     store.SeriesStyle[g][s] = style;
     AutoScale(store, g, CurrentStepCount(context));
     RedrawGraph(context, g);
+    return true;
 }
 
 void RemoveSeries(GraphContext& context, int g, int s) {

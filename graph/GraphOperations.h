@@ -13,12 +13,12 @@ namespace ferolka {
 // of series s of graph g, activates the series with the given style, rescales the graph
 // (AutoScale, discarding any zoom) and repaints it. Points 0 to 10000 of the slot are zeroed
 // first, so a series ends after its copied points. last < first copies nothing.
-// More than SeriesCapacity points ((last - first) div step >= 10010) shows "Příliš mnoho dat
-// v grafu" and aborts through ShowErrorAndAbort, after the zeroing: flag, style, ranges and
-// picture stay as they were. A step below 1, or a range reaching outside xs or ys, throws
+// Returns true; with more than SeriesCapacity points ((last - first) div step >= 10010) it
+// returns false after the zeroing, and flag, style, ranges and picture stay as they were (the
+// front ends say "too much data"). A step below 1, or a range reaching outside xs or ys, throws
 // std::invalid_argument / std::out_of_range before anything changes.
-void AddSeries(GraphContext& context, std::span<const double> xs, std::span<const double> ys, int first,
-               int last, int step, int g, int s, std::int32_t style);
+[[nodiscard]] bool AddSeries(GraphContext& context, std::span<const double> xs, std::span<const double> ys,
+                             int first, int last, int step, int g, int s, std::int32_t style);
 
 // Deactivates series s of graph g (its points stay), rescales and repaints the graph.
 void RemoveSeries(GraphContext& context, int g, int s);

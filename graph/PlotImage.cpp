@@ -54,6 +54,7 @@ QImage ShotPlotImage(const ShotHistory& history, int xIndex, int yIndex, char de
     context.DecimalSeparator = decimalSeparator;
     ResetGraph(context, ShotGraph);
     ResizeGraph(context, ShotGraph);
+    // A shot's entries always fit a series.
     PlotShot(context, history, xIndex, yIndex);
     return host.Picture();
 }

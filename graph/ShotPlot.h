@@ -23,9 +23,14 @@ struct HistoryPair {
 // as does any other index (a group with no item chosen).
 std::optional<HistoryPair> ChosenHistories(const ShotHistory& history, int xIndex, int yIndex);
 
+enum class PlotResult {
+    Plotted,
+    NothingToPlot, // a pair that plots nothing: the graph is left as it is, zoom included
+    TooManyPoints, // more entries than a series holds (AddSeries)
+};
+
 // Plots entries 0 to StepCount of the chosen pair, every one, as a red line in the shot's slot
-// (AddSeries: replaces the slot, rescales, discarding any zoom, and repaints). A pair that plots
-// nothing leaves the graph as it is, zoom included. Returns whether it plotted.
-bool PlotShot(GraphContext& context, const ShotHistory& history, int xIndex, int yIndex);
+// (AddSeries: replaces the slot, rescales, discarding any zoom, and repaints).
+PlotResult PlotShot(GraphContext& context, const ShotHistory& history, int xIndex, int yIndex);
 
 } // namespace ferolka

@@ -2,19 +2,18 @@
 
 #include <cfenv>
 
-#include "platform/Errors.h"
-
 namespace ferolka {
 
-void ClearFloatingPointFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
-
-void CheckFloatingPointFaults() {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    if (raised & FE_INVALID) RaiseFloatingPointFault(InvalidOperationText);
-    if (raised & FE_DIVBYZERO) RaiseFloatingPointFault(DivisionByZeroText);
-    if (raised & FE_OVERFLOW) RaiseFloatingPointFault(OverflowText);
+void ClearFloatingPointFaults() {
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-void RaiseFloatingPointFault(const char* text) { throw FloatingPointError(text); }
+FloatingPointFault RaisedFloatingPointFault() {
+    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised & FE_INVALID) return FloatingPointFault::InvalidOperation;
+    if (raised & FE_DIVBYZERO) return FloatingPointFault::DivisionByZero;
+    if (raised & FE_OVERFLOW) return FloatingPointFault::Overflow;
+    return FloatingPointFault::None;
+}
 
 } // namespace ferolka

@@ -5,18 +5,35 @@
 
 namespace ferolka {
 
-inline constexpr const char* InvalidOperationText = "Invalid floating point operation";
-inline constexpr const char* DivisionByZeroText = "Floating point division by zero";
-inline constexpr const char* OverflowText = "Floating point overflow";
+enum class FloatingPointFault {
+    None,
+    InvalidOperation,
+    DivisionByZero,
+    Overflow,
+};
 
 void ClearFloatingPointFaults();
 
-// Throws FloatingPointError with the fault's text if a fault flag is raised (invalid operation
-// first, then division by zero, then overflow). The flags stay raised for the caller to see.
-void CheckFloatingPointFaults();
+// Makes value computed before what follows: a test of the flags is an opaque call to the compiler,
+// which may otherwise move an arithmetic whose result is used only after it past the test, and a
+// fault the arithmetic raised would then be seen late or not at all.
+[[gnu::always_inline]] inline void ComputedBeforeHere(double value) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("" : : "x"(value));
+#elif defined(__aarch64__)
+    asm volatile("" : : "w"(value));
+#else
+    asm volatile("" : : "m"(value) : "memory");
+#endif
+}
+template <class... Values>
+[[gnu::always_inline]] inline void ComputedBeforeHere(double first, Values... rest) {
+    ComputedBeforeHere(first);
+    (ComputedBeforeHere(static_cast<double>(rest)), ...);
+}
 
-// Throws FloatingPointError with the given text: for faults detected by a test of the operands
-// rather than by the flags.
-[[noreturn]] void RaiseFloatingPointFault(const char* text);
+// The raised fault that a trapping FPU would have reported first (invalid operation, then
+// division by zero, then overflow), or None. The flags stay raised for the caller to see.
+FloatingPointFault RaisedFloatingPointFault();
 
 } // namespace ferolka

@@ -6,14 +6,13 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/FloatingPoint.h"
-
 namespace ferolka {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string PadLeft(std::string text, int width) {
     if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
@@ -54,10 +53,12 @@ long long LeadingDigitExponent(std::string_view number) {
 
 } // namespace
 
-double StrToFloat(std::string_view text, char decimalSeparator) {
+NumberReading ReadNumber(std::string_view text, char decimalSeparator) {
     size_t begin = 0, end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
     std::string_view body = text.substr(begin, end - begin);
 
     // Validate the grammar by hand: from_chars alone would take "inf", "nan" and hex forms.
@@ -66,11 +67,13 @@ double StrToFloat(std::string_view text, char decimalSeparator) {
     size_t i = 0;
     if (i < body.size() && (body[i] == '+' || body[i] == '-')) number += body[i++];
     size_t mantissaDigits = 0;
-    while (i < body.size() && IsDigit(body[i])) number += body[i++], ++mantissaDigits;
+    while (i < body.size() && IsDigit(body[i]))
+        number += body[i++], ++mantissaDigits;
     if (i < body.size() && body[i] == decimalSeparator) {
         number += '.';
         ++i;
-        while (i < body.size() && IsDigit(body[i])) number += body[i++], ++mantissaDigits;
+        while (i < body.size() && IsDigit(body[i]))
+            number += body[i++], ++mantissaDigits;
     }
     bool valid = mantissaDigits > 0;
     if (valid && i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
@@ -78,10 +81,11 @@ double StrToFloat(std::string_view text, char decimalSeparator) {
         ++i;
         if (i < body.size() && (body[i] == '+' || body[i] == '-')) number += body[i++];
         size_t exponentDigits = 0;
-        while (i < body.size() && IsDigit(body[i])) number += body[i++], ++exponentDigits;
+        while (i < body.size() && IsDigit(body[i]))
+            number += body[i++], ++exponentDigits;
         valid = exponentDigits > 0;
     }
-    if (!valid || i != body.size()) throw ConvertError(std::string(text));
+    if (!valid || i != body.size()) return {0.0, NumberTextError::NotANumber};
 
     const char* first = number.data();
     const char* last = number.data() + number.size();
@@ -89,11 +93,11 @@ double StrToFloat(std::string_view text, char decimalSeparator) {
     double value = 0.0;
     auto [ptr, error] = std::from_chars(first, last, value);
     if (error == std::errc::result_out_of_range) {
-        if (LeadingDigitExponent(number) > 0) RaiseFloatingPointFault(OverflowText);
-        return number[0] == '-' ? -0.0 : 0.0;
+        if (LeadingDigitExponent(number) > 0) return {0.0, NumberTextError::Overflow};
+        return {number[0] == '-' ? -0.0 : 0.0, NumberTextError::None};
     }
-    if (error != std::errc() || ptr != last) throw ConvertError(std::string(text));
-    return value;
+    if (error != std::errc() || ptr != last) return {0.0, NumberTextError::NotANumber};
+    return {value, NumberTextError::None};
 }
 
 std::string FloatToStr(double value, char decimalSeparator) {
@@ -112,7 +116,8 @@ std::string FloatToStr(double value, char decimalSeparator) {
     for (char c : text.substr(0, ePos))
         if (IsDigit(c)) digits += c;
     const int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out = negative ? "-" : "";
     if (exponent >= 15 || exponent < -4) {

@@ -8,12 +8,23 @@
 
 namespace ferolka {
 
+enum class NumberTextError {
+    None,
+    NotANumber, // the text is not a number in the grammar below
+    Overflow,   // a number beyond the range of a double
+};
+
+struct NumberReading {
+    double Value = 0; // 0 unless Error is None
+    NumberTextError Error = NumberTextError::None;
+    bool Ok() const { return Error == NumberTextError::None; }
+};
+
 // A field text to a number. Accepts surrounding blanks, an optional sign, digits with at most
 // one decimalSeparator (digits on at least one side of it) and an optional exponent
-// (e or E, optional sign, digits). Anything else, the empty text included, throws
-// ConvertError; a number beyond the range of a double throws FloatingPointError (overflow);
-// one too small for it reads as zero.
-double StrToFloat(std::string_view text, char decimalSeparator);
+// (e or E, optional sign, digits). Anything else, the empty text included, is NotANumber; a
+// number beyond the range of a double is an Overflow; one too small for it reads as zero.
+NumberReading ReadNumber(std::string_view text, char decimalSeparator);
 
 // A number in the general format of fields and graph labels: at most 15 significant digits,
 // trailing zeros dropped, no separator for a whole number, exponent form ("1,5E-7", "1E15")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark once, side by side, and prints the table of
-# docs/performance.md: the engine against the literal evaluation, odeint's stepper and the
+# docs/performance.md: the engine against odeint's stepper in the same shot driver and the
 # dependent-chain bound; the graph, the zoom band and the calculate click against a 60 Hz frame
 # and their budgets; ferolka-cli's sweep per shot against the engine alone; start-up and peak
 # memory of the program and of ferolka-cli (the program under a virtual X server). Not part of

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
     libgl-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
     fonts-liberation fontconfig locales xvfb xauth x11-utils
     imagemagick python3
 )

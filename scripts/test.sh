@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (the window tests under a virtual X server)
-# in three configurations:
+# Installs what is missing, checks the format, builds, and runs every test (the window tests under
+# a virtual X server) in four configurations:
+#   build-core/   the engine and the analysis alone, built and tested without Qt;
 #   build/        the program as shipped (RelWithDebInfo);
 #   build-asan/   the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   build-fuzz/   bounded libFuzzer runs of the loader, the number texts and the calculation
@@ -14,6 +15,14 @@ fuzz_seconds="${FEROLKA_FUZZ_SECONDS:-20}"
 xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
 started=$SECONDS
 phase() { echo "== $1 ($((SECONDS - started)) s)"; }
+
+phase "format"
+scripts/check-format.sh
+
+phase "core without Qt"
+cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_WITH_QT=OFF >/dev/null
+cmake --build build-core
+ctest --test-dir build-core --output-on-failure -j2
 
 phase "build"
 scripts/build.sh

@@ -3,7 +3,7 @@
 #include <QBitmap>
 #include <QPixmap>
 
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/UnitConversion.h"
 #include "ui/WindowPlacement.h"

@@ -1,6 +1,6 @@
 #include "ui/Pruzina1.h"
 
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
 #include "platform/NumberText.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/SpringForce.h"
@@ -12,7 +12,7 @@ namespace ferolka {
 namespace {
 
 double FieldValue(const QLineEdit* field, char separator) {
-    return StrToFloat(field->text().toStdString(), separator);
+    return RequireNumber(field->text().toStdString(), separator);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/FloatingPoint.h"
+#include "frontend/CommandBoundary.h"
 
 namespace ferolka {
 
@@ -11,8 +11,8 @@ namespace {
 // Each step is tested where a trapping unit would have stopped: an infinite result from finite
 // operands is an overflow, a NaN an invalid operation.
 double Checked(double value) {
-    if (std::isnan(value)) RaiseFloatingPointFault(InvalidOperationText);
-    if (std::isinf(value)) RaiseFloatingPointFault(OverflowText);
+    if (std::isnan(value)) AbortWithFault(FloatingPointFault::InvalidOperation);
+    if (std::isinf(value)) AbortWithFault(FloatingPointFault::Overflow);
     return value;
 }
 
@@ -25,9 +25,10 @@ double SpringForceNewtons(double wireMm, double outerDiameterMm, double activeCo
     const double numerator = Checked(Checked(std::pow(wireMm, 4)) * Checked(compressionMm * modulus));
     const double denominator = Checked(Checked(Checked(std::pow(meanDiameter, 3)) * 8.0) * activeCoils);
     if (denominator == 0.0)
-        RaiseFloatingPointFault(numerator == 0.0 ? InvalidOperationText : DivisionByZeroText);
+        AbortWithFault(numerator == 0.0 ? FloatingPointFault::InvalidOperation
+                                        : FloatingPointFault::DivisionByZero);
     const double force = Checked(numerator / denominator);
-    CheckFloatingPointFaults();
+    RequireNoFault();
     return std::ceil(force) + 0.0; // no "-0" in a field
 }
 

@@ -6,9 +6,9 @@ namespace ferolka {
 // F = G d^4 s / (8 Dm^3 n) with the mean coil diameter Dm = D - d, rounded up to a whole
 // newton. wire d, outer diameter D and compression s in mm, the shear modulus G in GPa, n the
 // number of active coils. Nothing is validated: zero and negative values enter the formula as
-// they are (a negative mean diameter gives a negative force). A zero denominator throws
-// FloatingPointError with the division-by-zero text, or the invalid-operation text when the
-// numerator is zero too; a result beyond the double range the overflow text.
+// they are (a negative mean diameter gives a negative force). A zero denominator ends the
+// command with the division-by-zero fault, or the invalid operation when the numerator is zero
+// too; a result beyond the double range with the overflow.
 double SpringForceNewtons(double wireMm, double outerDiameterMm, double activeCoils, double compressionMm,
                           double shearModulusGPa);
 

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "platform/FloatingPoint.h"
+#include "frontend/CommandBoundary.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -23,7 +23,7 @@ RoundingStep StepFor(int decimals) {
 
 // A finite operand giving an infinite result is where a trapping unit would have stopped.
 double Checked(double value) {
-    if (std::isinf(value)) RaiseFloatingPointFault(OverflowText);
+    if (std::isinf(value)) AbortWithFault(FloatingPointFault::Overflow);
     return value;
 }
 
@@ -40,10 +40,10 @@ double RoundHalfUp(double value, int decimals) {
 }
 
 std::string ConvertUnitText(std::string_view text, double factor, int decimals, char decimalSeparator) {
-    const double source = StrToFloat(text, decimalSeparator);
+    const double source = RequireNumber(text, decimalSeparator);
     const double product = Checked(source * factor);
     const double rounded = RoundHalfUp(product, decimals);
-    CheckFloatingPointFaults();
+    RequireNoFault();
     return FloatToStr(rounded, decimalSeparator);
 }
 

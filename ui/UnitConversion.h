@@ -29,9 +29,9 @@ inline constexpr double JouleInFootPounds = 1.0 / FootPoundInJoules;
 double RoundHalfUp(double value, int decimals);
 
 // One conversion: reads text with decimalSeparator, multiplies by factor, rounds to decimals
-// and writes the result in the general format (FloatToStr). A text that is not a number throws
-// ConvertError; a value beyond the double range (the text, the product or the product scaled
-// for the rounding) throws the overflow FloatingPointError.
+// and writes the result in the general format (FloatToStr). A text that is not a number ends the
+// command with its message; a value beyond the double range (the text, the product or the
+// product scaled for the rounding) with the overflow.
 std::string ConvertUnitText(std::string_view text, double factor, int decimals, char decimalSeparator);
 
 } // namespace ferolka

@@ -7,10 +7,11 @@
 #include "files/FilePath.h"
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphOperations.h"
 #include "graph/ShotPlot.h"
-#include "platform/HandlerBoundary.h"
 #include "platform/qt/FileDialogs.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/Oprogramu1.h"
@@ -95,7 +96,9 @@ void Tvstup::Button1Click() {
     RunHandler([this] {
         const QString path = dialogs_.AskOpenPath(this);
         if (path.isEmpty()) return;
-        const LoadedParameters loaded = LoadParameters(QStringToPath(path), DecimalSeparator());
+        const LoadResult result = LoadParameters(QStringToPath(path), DecimalSeparator());
+        if (!result.Loaded()) ShowErrorAndAbort(LoadText(result.Outcome));
+        const LoadedParameters& loaded = result.Parameters;
         ui_->Edit33->setText(QString::fromStdString(loaded.Name));
         for (size_t i = 0; i < fields_.size(); ++i)
             fields_[i]->setText(QString::fromStdString(loaded.Fields[i]));
@@ -108,9 +111,10 @@ void Tvstup::Button2Click() {
 
 void Tvstup::Button3Click() {
     RunHandler([this] {
-        const SummaryLines lines = Calculate(ReadFields(), DecimalSeparator(), state_.Parameters,
-                                             state_.History, state_.Summary, [this] { RadioGroup1Click(); });
-        for (const std::string& line : lines)
+        Require(CalculateShot(ReadFields(), DecimalSeparator(), state_.Parameters, state_.History));
+        RadioGroup1Click();
+        Require(SummarizeShot(state_.History, state_.Parameters, state_.Summary));
+        for (const std::string& line : FormatSummaryLines(state_.History, state_.Summary))
             ui_->Memo1->appendPlainText(QString::fromStdString(line));
         ui_->Button7->setEnabled(true);
     });
@@ -120,15 +124,20 @@ void Tvstup::Button7Click() {
     RunHandler([this] {
         const QString path = dialogs_.AskSavePath(this);
         if (path.isEmpty()) return;
-        SaveReport(QStringToPath(path), ui_->Edit33->text().toStdString(), ReadFields(), DecimalSeparator(),
-                   state_.Summary, MuzzleVelocity(state_.History));
+        const SaveResult saved =
+            SaveReport(QStringToPath(path), ui_->Edit33->text().toStdString(), ReadFields(),
+                       DecimalSeparator(), state_.Summary, MuzzleVelocity(state_.History));
+        Require(saved.Conversion);
+        if (!saved.Written) ShowErrorAndAbort(ReportNotSavedText);
     });
 }
 
 void Tvstup::RadioGroup1Click() {
     // Runs inside the calling command's RunHandler (the calculate command's or the radio
     // group's), so a failure ends that command.
-    PlotShot(graph_, state_.History, radioGroup2Items_->checkedId(), radioGroup1Items_->checkedId());
+    if (PlotShot(graph_, state_.History, radioGroup2Items_->checkedId(), radioGroup1Items_->checkedId()) ==
+        PlotResult::TooManyPoints)
+        ShowErrorAndAbort(TooMuchGraphDataText);
 }
 
 void Tvstup::RadioGroup2Click() {

@@ -5,16 +5,15 @@
 //
 // How data flows from input to display. The fields hold texts; nothing is converted while the
 // user types. "Výpočet" hands the sixteen texts and the locale's decimal separator to the
-// engine's Calculate, which converts them in its fixed order into the ProgramState's
-// ModelParameters, integrates the shot into its ShotHistory (converted to ms, mm and MPa) and
-// fills its ShotSummary. Halfway, once the histories are in display units, Calculate calls back
-// RadioGroup1Click, which hands the history pair chosen by the two axis groups to the graph on
-// Graf0. It returns the seven summary lines, which are appended to Memo1, and the save button is
-// enabled. Any failure ends the command inside RunHandler with its message box, before the memo
-// or the save button change. "Ulož" writes the fields as they stand now, with the summary and
-// muzzle velocity of the last completed calculation, to the file chosen in the save dialog;
-// "Načti" puts the name and the sixteen values of a saved report back into the fields and
-// changes nothing else.
+// engine's CalculateShot, which converts them in its fixed order into the ProgramState's
+// ModelParameters and integrates the shot into its ShotHistory (converted to ms, mm and MPa).
+// The command then plots the history pair chosen by the two axis groups on Graf0
+// (RadioGroup1Click), has SummarizeShot fill the ShotSummary, appends the seven summary lines of
+// the message catalogue to Memo1 and enables the save button. An outcome other than completed
+// ends the command inside RunHandler with its message box, before the memo or the save button
+// change. "Ulož" writes the fields as they stand now, with the summary and muzzle velocity of
+// the last completed calculation, to the file chosen in the save dialog; "Načti" puts the name
+// and the sixteen values of a saved report back into the fields and changes nothing else.
 
 #include <array>
 #include <memory>

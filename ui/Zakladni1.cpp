@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
 #include "ui/Vstup1.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Zakladni1.h"

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "platform/Errors.h"
+#include "frontend/CommandBoundary.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MessageBox.h"
 #include "ui/ProgramState.h"

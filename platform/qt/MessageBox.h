@@ -1,11 +1,10 @@
 #pragma once
-// The windows' message presenter: every message of a command (a conversion error, a
-// floating-point fault, ShowErrorAndAbort) appears in a simple modal box with the text and an
-// OK button, over the window that is active at that moment.
+// The windows' message presenter: every message of a command appears in a simple modal box
+// with the text and an OK button, over the window that is active at that moment.
 
 #include <string>
 
-#include "platform/Errors.h"
+#include "platform/MessagePresenter.h"
 
 namespace ferolka {
 

@@ -15,7 +15,10 @@
 #include "files/CodePage1250.h"
 #include "files/FilePath.h"
 #include "platform/NumberText.h"
-#include "tests/cli/CliProcess.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/Guns.h"
+#include "tests/support/ParameterFiles.h"
+#include "tests/support/TextLines.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -28,38 +31,11 @@ const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
 const std::string Rifle45 = (ExamplesDir / "rifle-4.5mm.txt").string();
 const std::string Rifle55 = (ExamplesDir / "rifle-5.5mm.txt").string();
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t begin = 0;
-    for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
-        lines.push_back(text.substr(begin, end - begin));
-    if (begin < text.size()) lines.push_back(text.substr(begin));
-    return lines;
-}
-
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells;
-    size_t begin = 0;
-    for (size_t end; (end = line.find(',', begin)) != std::string::npos; begin = end + 1)
-        cells.push_back(line.substr(begin, end - begin));
-    cells.push_back(line.substr(begin));
-    return cells;
-}
-
-// A parameter file in the loader's minimal form.
-void WriteParameterFile(const fs::path& path, const std::vector<std::string>& values) {
-    std::string text = "\r\n *** \r\n Zbraň: Zkouška\r\n";
-    for (const std::string& value : values)
-        text += " X: " + value + "\r\n";
-    std::ofstream(path, std::ios::binary) << Utf8ToCp1250(text);
-}
-
-const std::vector<std::string> ReferenceValues = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-                                                  "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+const std::vector<std::string> ReferenceValues = ValuesOf(ReferenceFields());
 
 // Numbers of the output, written with a point whatever the locale.
 double Number(const std::string& text) {
-    return StrToFloat(text, '.');
+    return ReadNumber(text, '.').Value;
 }
 
 // The value after "NAME = " on the first line of a solve.
@@ -162,13 +138,13 @@ TEST_F(BatchCommandTest, SweepRowsAreTheSingleRunsBitForBit) {
     EXPECT_EQ(Lines(sweep.Out).size(), 13u);
 
     for (size_t row : {1u, 5u, 12u}) {
-        const std::vector<std::string> cells = Cells(rows[row]);
+        const std::vector<std::string> cells = CsvCells(rows[row]);
         ASSERT_EQ(cells.size(), 11u);
         const fs::path history = Dir() / ("průběh " + std::to_string(row) + ".csv");
         const CliResult single = RunCli({"run", Reference, "--set", "BarrelLengthMm=" + cells[0], "--set",
                                          "PelletMassG=" + cells[1], "--csv", history.string()});
         ASSERT_EQ(single.ExitCode, 0);
-        const std::vector<std::string> last = Cells(Lines(ReadBytes(history)).back());
+        const std::vector<std::string> last = CsvCells(Lines(ReadBytes(history)).back());
         EXPECT_EQ(cells[7], last[0]); // steps
         EXPECT_EQ(cells[5], last[3]); // muzzle velocity, every digit
         EXPECT_EQ(cells[8], last[1]); // barrel time: the muzzle entry's time
@@ -249,7 +225,7 @@ TEST_F(BatchCommandTest, SolveMaximizeBeatsEveryPointOfTheGrid) {
     ASSERT_EQ(sweep.ExitCode, 0);
     const std::vector<std::string> rows = Lines(ReadBytes(Dir() / "délky.csv"));
     for (size_t i = 1; i < rows.size(); ++i)
-        EXPECT_GE(best + 5e-5, Number(Cells(rows[i])[4])) << rows[i];
+        EXPECT_GE(best + 5e-5, Number(CsvCells(rows[i])[4])) << rows[i];
     const double length = Number(SolvedValue(solve.Out, "BarrelLengthMm"));
     EXPECT_GT(length, 1000);
     EXPECT_LT(length, 1300);

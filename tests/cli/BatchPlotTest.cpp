@@ -7,23 +7,19 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "analysis/SweepGrid.h"
 #include "cli/BatchPlots.h"
 #include "cli/LoadedGun.h"
-#include "cli/SweepGrid.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
-#include "engine/ShotIntegrator.h"
 #include "graph/PlotImage.h"
+#include "tests/support/Guns.h"
 
 using namespace ferolka;
 using namespace ferolka::cli;
+using namespace ferolka::test;
 
 namespace {
-
-FieldTexts ReferenceFields() {
-    return {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-            "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
-}
 
 WeaponInputs InputsOf(const FieldTexts& fields) {
     LoadedParameters loaded;
@@ -64,10 +60,11 @@ TEST(BatchPlots, VelocityCurveAccountsForShotsWithoutAResult) {
     WithOffscreenGui([&] {
         const QImage all = SweepVelocityImage(plan, shots, "", ',');
         shots[1] = BatchShot{};
-        shots[1].Message = std::string(StepLimitText);
+        shots[1].Ran = true;
+        shots[1].Outcome = {ShotEnding::StepLimit};
         shots[2] = shots[1];
         const QImage noted = SweepVelocityImage(plan, shots, "", ',');
-        shots[2].Message = std::string(EnergyLimitText);
+        shots[2].Outcome = {ShotEnding::EnergyLimit};
         const QImage twoNotes = SweepVelocityImage(plan, shots, "", ',');
         EXPECT_GT(noted.height(), all.height());      // a line for the message
         EXPECT_GT(twoNotes.height(), noted.height()); // and one per further message
@@ -83,13 +80,11 @@ TEST(BatchPlots, EnergyMapPutsTheFirstInputAcrossAndTheSecondUpwards) {
     std::vector<BatchShot> shots(6);
     const double energies[] = {5, 7, 0, 0, 8, 11};
     for (int k = 0; k < 6; ++k) {
-        shots[k].Completed = true;
+        shots[k].Ran = true;
         shots[k].Summary.MuzzleEnergy = energies[k];
     }
-    shots[2] = BatchShot{};
-    shots[2].Message = std::string(EnergyLimitText);
-    shots[3] = BatchShot{};
-    shots[3].Message = std::string(StepLimitText);
+    shots[2].Outcome = {ShotEnding::EnergyLimit};
+    shots[3].Outcome = {ShotEnding::StepLimit};
 
     WithOffscreenGui([&] {
         const QImage image = SweepEnergyImage(ranges, shots, "Zkouška", '.');
@@ -127,8 +122,9 @@ TEST(BatchPlots, ComparisonDrawsEachShotInTheColourOfItsLetter) {
         const QImage both = ComparisonImage(
             {{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", rifle.get(), ""}}, 0, 0, '.');
         const QImage failed = ComparisonImage(
-            {{"A", "a.txt", reference.get(), ""}, {"B", "b.txt", nullptr, std::string(StepLimitText)}}, 0, 0,
-            '.');
+            {{"A", "a.txt", reference.get(), ""},
+             {"B", "b.txt", nullptr, "Dosaženo maximálního počtu kroků 10000. Zvětšete krok."}},
+            0, 0, '.');
         EXPECT_GT(CountPixels(both, Red), 200);
         EXPECT_GT(CountPixels(both, Blue), 200);
         EXPECT_GT(CountPixels(failed, Red), 200);

@@ -13,7 +13,10 @@
 
 #include "files/CodePage1250.h"
 #include "files/FilePath.h"
-#include "tests/cli/CliProcess.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/Guns.h"
+#include "tests/support/ParameterFiles.h"
+#include "tests/support/TextLines.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -28,26 +31,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::vector<std::string> Lines(const std::string& text, const std::string& lineEnd) {
-    std::vector<std::string> lines;
-    size_t begin = 0;
-    for (size_t end; (end = text.find(lineEnd, begin)) != std::string::npos; begin = end + lineEnd.size())
-        lines.push_back(text.substr(begin, end - begin));
-    if (begin < text.size()) lines.push_back(text.substr(begin));
-    return lines;
-}
-
-// A parameter file in the loader's minimal form.
-void WriteParameterFile(const fs::path& path, const std::string& name,
-                        const std::vector<std::string>& values) {
-    std::string text = "\r\n *** \r\n Zbraň:" + name + "\r\n";
-    for (const std::string& value : values)
-        text += " X: " + value + "\r\n";
-    WriteBytes(path, Utf8ToCp1250(text));
-}
-
-const std::vector<std::string> ReferenceValues = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-                                                  "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+const std::vector<std::string> ReferenceValues = ValuesOf(ReferenceFields());
 
 class CliTest : public testing::Test {
   protected:
@@ -65,7 +49,7 @@ TEST_F(CliTest, ReferenceGunPrintsExactlyTheSevenMemoLines) {
     const fs::path folder = Dir() / "Zkušební složka";
     fs::create_directory(folder);
     const fs::path input = folder / "Vzduchová pistole – referenční zkouška.txt";
-    WriteParameterFile(input, "Referenční", ReferenceValues);
+    WriteParameterFile(input, ReferenceValues, "Referenční");
     EXPECT_EQ(RunCli({"run", input.string()}).Out, ReferenceMemo);
 }
 
@@ -73,7 +57,7 @@ TEST_F(CliTest, StepLimitEndsWithItsMessageAndWritesNoOutput) {
     std::vector<std::string> values = ReferenceValues;
     values[15] = "0.001";
     const fs::path input = Dir() / "krok.txt";
-    WriteParameterFile(input, "x", values);
+    WriteParameterFile(input, values, "x");
     const fs::path csv = Dir() / "průběh.csv";
     const fs::path report = Dir() / "zpráva.txt";
     WriteBytes(report, "old");
@@ -157,7 +141,7 @@ TEST_F(CliTest, FailuresNameTheFileAndReturnStatus1) {
     }
     std::vector<std::string> values = ReferenceValues;
     values[12] = "0";
-    WriteParameterFile(Dir() / "zdvih.txt", "x", values);
+    WriteParameterFile(Dir() / "zdvih.txt", values, "x");
     EXPECT_EQ(RunCli({"run", (Dir() / "zdvih.txt").string()}).Err,
               "ferolka-cli: " + (Dir() / "zdvih.txt").string() +
                   ": Jeden nebo více parametrů špatně zadány.\n");

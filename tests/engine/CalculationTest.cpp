@@ -1,46 +1,58 @@
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/Calculation.h"
+#include "engine/InputFields.h"
 #include "platform/FloatingPoint.h"
+#include "platform/NumberText.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/oracles/DirectDerivation.h"
+#include "tests/support/Guns.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
 
 namespace {
 
-const SummaryLines ReferenceLines = {
-    "-----------------------------------------------------",
-    " Počet kroků:             1124 ",
-    " Maximální tlak:           4.70  MPa",
-    " Max. rychlost pístu:    8.81  m/s",
-    " Max. teplota:          813.18  K",
-    " Rychlost střely:      188.34  m/s",
-    " Energie střely:           8.87  J",
+// What a calculation window holds between commands.
+struct Window {
+    std::unique_ptr<ModelParameters> parameters = std::make_unique<ModelParameters>();
+    std::unique_ptr<ShotHistory> history = std::make_unique<ShotHistory>();
+    ShotSummary summary;
+
+    Window Copy() const {
+        Window copy;
+        *copy.parameters = *parameters;
+        *copy.history = *history;
+        copy.summary = summary;
+        return copy;
+    }
+    ShotOutcome Calculate(const FieldTexts& fields, char separator = '.') {
+        return ferolka::Calculate(fields, separator, *parameters, *history, summary);
+    }
 };
 
-bool SameSummary(const ShotSummary& a, const ShotSummary& b) {
-    return a.MaxPressure == b.MaxPressure && a.MaxPistonVelocity == b.MaxPistonVelocity &&
-           a.MaxTemperature == b.MaxTemperature && a.MuzzleEnergy == b.MuzzleEnergy;
+void RaiseDivisionByZero() {
+    volatile double zero = 0;
+    volatile double infinity = 1 / zero;
+    (void)infinity;
 }
 
 TEST(Calculate, ReferenceGunWithEitherDecimalSeparator) {
     for (char separator : {'.', ','}) {
         SCOPED_TRACE(separator);
-        Calculator calc;
-        const FieldTexts fields = separator == '.' ? ReferenceFields() : WithDecimalComma(ReferenceFields());
-        const auto lines = calc.Run(fields, separator);
-        ASSERT_TRUE(lines) << calc.LastMessage();
-        EXPECT_EQ(*lines, ReferenceLines);
-        EXPECT_EQ(calc.plots, 1);
+        Window window;
+        RaiseDivisionByZero(); // left over from earlier work: the command starts clean
+        ASSERT_EQ(window.Calculate(WithSeparator(ReferenceFields(), separator), separator), ShotOutcome{});
 
         // The shot in display units; the entry past it stays in SI units.
-        const ShotHistory& h = *calc.history;
-        EXPECT_EQ(h.StepCount, 1124);
+        const ShotHistory& h = *window.history;
+        EXPECT_EQ(h.StepCount, ReferenceStepCount);
         EXPECT_NEAR(h.Time[1124], 11.25, 1e-9);
         EXPECT_NEAR(h.PelletTravel[1124], 449.001, 5e-4);
         EXPECT_NEAR(h.Pressure[759], 1.086941, 5e-7);
@@ -48,189 +60,255 @@ TEST(Calculate, ReferenceGunWithEitherDecimalSeparator) {
         EXPECT_NEAR(h.Time[1125], 0.01126, 1e-15);
         EXPECT_NEAR(h.PelletTravel[1125], 0.450885, 5e-7);
 
-        EXPECT_NEAR(calc.summary.MaxPressure, 4.70, 0.005);
-        EXPECT_NEAR(calc.summary.MaxPistonVelocity, 8.81, 0.005);
-        EXPECT_NEAR(calc.summary.MaxTemperature, 813.18, 0.005);
-        EXPECT_NEAR(calc.summary.MuzzleEnergy, 8.87, 0.005);
+        EXPECT_NEAR(window.summary.MaxPressure, 4.70, 0.005);
+        EXPECT_NEAR(window.summary.MaxPistonVelocity, 8.81, 0.005);
+        EXPECT_NEAR(window.summary.MaxTemperature, 813.18, 0.005);
+        EXPECT_NEAR(window.summary.MuzzleEnergy, 8.87, 0.005);
         EXPECT_NEAR(MuzzleVelocity(h), 188.34, 0.005);
     }
 }
 
 TEST(Calculate, RepeatedCalculationsGiveTheSameShot) {
-    Calculator calc;
-    ASSERT_TRUE(calc.Run(ReferenceFields()));
-    const auto first = std::make_unique<ShotHistory>(*calc.history);
+    Window window;
+    ASSERT_TRUE(window.Calculate(ReferenceFields()).Completed());
+    const auto first = std::make_unique<ShotHistory>(*window.history);
+    const ShotSummary firstSummary = window.summary;
     // A failed run in between must not leak into the next one.
-    EXPECT_FALSE(calc.Run(Changed(ReferenceFields(), {{16, "0.001"}})));
-    const auto lines = calc.Run(ReferenceFields());
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, ReferenceLines);
-    EXPECT_EQ(calc.plots, 2);
+    EXPECT_EQ(window.Calculate(Changed(ReferenceFields(), {{16, "0.001"}})).Ending, ShotEnding::StepLimit);
+    ASSERT_TRUE(window.Calculate(ReferenceFields()).Completed());
+    EXPECT_TRUE(SameSummary(window.summary, firstSummary));
     // Temperature is not cleared between runs, but the shot's entries are rewritten.
-    EXPECT_EQ(std::memcmp(first->Temperature, calc.history->Temperature, 1126 * sizeof(double)), 0);
-    EXPECT_EQ(std::memcmp(first->Time, calc.history->Time, sizeof first->Time), 0);
-    EXPECT_EQ(std::memcmp(first->Pressure, calc.history->Pressure, sizeof first->Pressure), 0);
+    EXPECT_EQ(std::memcmp(first->Temperature, window.history->Temperature, 1126 * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(first->Time, window.history->Time, sizeof first->Time), 0);
+    EXPECT_EQ(std::memcmp(first->Pressure, window.history->Pressure, sizeof first->Pressure), 0);
 }
 
-TEST(Calculate, PlotSeesTheDisplayUnitsBeforeTheSummaryChanges) {
-    auto parameters = std::make_unique<ModelParameters>();
-    auto history = std::make_unique<ShotHistory>();
-    ShotSummary summary;
-    bool plotted = false;
-    Calculate(ReferenceFields(), '.', *parameters, *history, summary, [&] {
-        plotted = true;
-        EXPECT_NEAR(history->Time[history->StepCount], 11.25, 1e-9);
-        EXPECT_EQ(summary.MaxPressure, 0.0);
-    });
-    EXPECT_TRUE(plotted);
-    EXPECT_GT(summary.MaxPressure, 0.0);
+TEST(Calculate, ShotIsInDisplayUnitsBeforeItsSummaryIsStored) {
+    Window window;
+    const ShotSummary before = {1, 2, 3, 4};
+    window.summary = before;
+    ASSERT_EQ(CalculateShot(ReferenceFields(), '.', *window.parameters, *window.history), ShotOutcome{});
+    // What the windows plot: milliseconds already, the summary still the old one.
+    EXPECT_NEAR(window.history->Time[window.history->StepCount], 11.25, 1e-9);
+
+    // A fault the plot raises ends the command there: the summary keeps its values.
+    RaiseDivisionByZero();
+    EXPECT_EQ(SummarizeShot(*window.history, *window.parameters, window.summary),
+              Ended(ShotEnding::DivisionByZero));
+    EXPECT_TRUE(SameSummary(window.summary, before));
+
+    ASSERT_EQ(CalculateShot(ReferenceFields(), '.', *window.parameters, *window.history), ShotOutcome{});
+    EXPECT_EQ(SummarizeShot(*window.history, *window.parameters, window.summary), ShotOutcome{});
+    EXPECT_NEAR(window.summary.MaxPressure, 4.70, 0.005);
 }
 
 TEST(Calculate, NegativePistonDiameterWithNegativeSealThicknessGivesTheSameShot) {
-    Calculator positive, negative;
-    const auto lines = positive.Run(ReferenceFields());
-    const auto negativeLines = negative.Run(Changed(ReferenceFields(), {{7, "-25"}, {9, "-2"}}));
-    ASSERT_TRUE(lines);
-    ASSERT_TRUE(negativeLines) << negative.LastMessage();
-    EXPECT_EQ(*negativeLines, *lines);
+    Window positive, negative;
+    ASSERT_TRUE(positive.Calculate(ReferenceFields()).Completed());
+    ASSERT_EQ(negative.Calculate(Changed(ReferenceFields(), {{7, "-25"}, {9, "-2"}})), ShotOutcome{});
     EXPECT_TRUE(SameHistory(*negative.history, *positive.history));
+    EXPECT_TRUE(SameSummary(negative.summary, positive.summary));
 }
 
-// Failing commands, each run after a completed reference calculation.
-struct FailureCase {
+// How far a command got, and so what it changed.
+enum class Reached {
+    Conversion, // the first slotsConverted slots in the command's order took their new values
+    Validation, // all slots converted, nothing else touched
+    Run,        // the parameters completed, the histories cleared and the run's entries recorded (SI)
+    Muzzle,     // the whole command: display units and the summary
+};
+
+// The slots the conversion derives, in the command's order.
+constexpr double ModelParameters::*ConvertedSlots[] = {
+    &ModelParameters::BoreDiameter,
+    &ModelParameters::BoreArea,
+    &ModelParameters::PelletMass,
+    &ModelParameters::BarrelLength,
+    &ModelParameters::BarrelResistance,
+    &ModelParameters::StartPressure,
+    &ModelParameters::PistonMass,
+    &ModelParameters::PistonArea,
+    &ModelParameters::FrictionCoefficient,
+    &ModelParameters::SealArea,
+    &ModelParameters::SpringMass,
+    &ModelParameters::MinSpringForce,
+    &ModelParameters::SpringRate,
+    &ModelParameters::Stroke,
+    &ModelParameters::AdiabaticExponent,
+    &ModelParameters::AtmosphericPressure,
+    &ModelParameters::TimeStep,
+};
+constexpr int AllSlots = std::size(ConvertedSlots);
+// The stroke is checked once the minimum force is stored, before the spring rate divides by it.
+constexpr int SlotsBeforeTheStrokeCheck = 12;
+
+struct EndingCase {
     const char* name;
     FieldTexts fields;
-    std::string message;
+    ShotOutcome outcome;
+    Reached reached;
+    int slotsConverted = AllSlots;
     char separator = '.';
 };
 
-const std::string Invalid(InvalidParametersText);
+ShotOutcome NotANumber(int field, const char* text) {
+    return {ShotEnding::NotANumber, field, text};
+}
+ShotOutcome TextOverflow(int field, const char* text) {
+    return {ShotEnding::Overflow, field, text};
+}
+const ShotOutcome Invalid = Ended(ShotEnding::InvalidParameters);
 
-const FailureCase RejectedBeforeTheRun[] = {
+FieldTexts Reference(std::initializer_list<std::pair<int, const char*>> changes) {
+    return Changed(ReferenceFields(), changes);
+}
+
+const EndingCase EndingCases[] = {
+    {"completed", ReferenceFields(), {}, Reached::Muzzle},
+    {"completed with the decimal comma",
+     WithDecimalComma(ReferenceFields()),
+     {},
+     Reached::Muzzle,
+     AllSlots,
+     ','},
+
+    // Conversion: the first bad field in the command's order ends it.
+    {"text in a field", Reference({{4, "abc"}}), NotANumber(3, "abc"), Reached::Conversion, 4},
+    {"empty first field", Reference({{16, "x"}, {1, ""}}), NotANumber(0, ""), Reached::Conversion, 0},
+    {"stroke is read before the maximum force", Reference({{12, "max"}, {13, "zdvih"}}),
+     NotANumber(12, "zdvih"), Reached::Conversion, SlotsBeforeTheStrokeCheck},
+    {"seal thickness is read before the piston diameter for the seal",
+     WithDecimalComma(Reference({{9, "2 mm"}})), NotANumber(8, "2 mm"), Reached::Conversion, 9, ','},
+    {"bad field wins over a later invalid value", Reference({{14, "1.4.1"}, {16, "0"}}),
+     NotANumber(13, "1.4.1"), Reached::Conversion, 14},
+    {"invalid value does not hide a later bad field", Reference({{2, "0"}, {15, "0,1"}}),
+     NotANumber(14, "0,1"), Reached::Conversion, 15},
+    {"point under the Czech separator", ReferenceFields(), NotANumber(0, "4.5"), Reached::Conversion, 0, ','},
+    {"comma under the point separator", Reference({{9, "2,0"}}), NotANumber(8, "2,0"), Reached::Conversion,
+     9},
+    {"number beyond a double", Reference({{10, "1e400"}}), TextOverflow(9, "1e400"), Reached::Conversion, 10},
+    // A derivation that faults keeps its slot's old value, as a trapping FPU would.
+    {"derived value beyond a double", Reference({{5, "1e303"}}), Ended(ShotEnding::Overflow),
+     Reached::Conversion, 5},
+    {"stroke too short to divide by", Reference({{13, "1e-322"}}), Ended(ShotEnding::DivisionByZero),
+     Reached::Conversion, SlotsBeforeTheStrokeCheck},
+
+    // The early stroke check.
     {"all fields at their initial text",
-     FieldTexts{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, Invalid},
-    {"calibre 0", Changed(ReferenceFields(), {{1, "0"}}), Invalid},
-    {"negative calibre", Changed(ReferenceFields(), {{1, "-4.5"}}), Invalid},
-    {"pellet mass 0", Changed(ReferenceFields(), {{2, "0"}}), Invalid},
-    {"barrel length 0", Changed(ReferenceFields(), {{3, "0"}}), Invalid},
-    {"resistance 0", Changed(ReferenceFields(), {{4, "0"}}), Invalid},
-    {"start pressure 0", Changed(ReferenceFields(), {{5, "0"}}), Invalid},
-    {"piston mass 0", Changed(ReferenceFields(), {{6, "0"}}), Invalid},
-    {"piston diameter 0", Changed(ReferenceFields(), {{7, "0"}}), Invalid},
-    {"negative piston diameter alone", Changed(ReferenceFields(), {{7, "-25"}}), Invalid},
-    {"friction 0", Changed(ReferenceFields(), {{8, "0"}}), Invalid},
-    {"seal thickness 0", Changed(ReferenceFields(), {{9, "0"}}), Invalid},
-    {"spring mass 0", Changed(ReferenceFields(), {{10, "0"}}), Invalid},
-    {"minimum force 0", Changed(ReferenceFields(), {{11, "0"}}), Invalid},
-    {"maximum force equal to the minimum", Changed(ReferenceFields(), {{12, "200"}}), Invalid},
-    {"maximum force below the minimum", Changed(ReferenceFields(), {{12, "150"}}), Invalid},
-    {"stroke 0", Changed(ReferenceFields(), {{13, "0"}}), Invalid},
-    {"negative stroke", Changed(ReferenceFields(), {{13, "-50"}}), Invalid},
-    {"exponent 0", Changed(ReferenceFields(), {{14, "0"}}), Invalid},
-    {"atmosphere 0", Changed(ReferenceFields(), {{15, "0"}}), Invalid},
-    {"step 0", Changed(ReferenceFields(), {{16, "0"}}), Invalid},
-    // Conversion: the first bad field in the command's order wins.
-    {"text in a field", Changed(ReferenceFields(), {{4, "abc"}}),
-     "'abc' is not a valid floating point value"},
-    {"empty field", Changed(ReferenceFields(), {{16, "x"}, {1, ""}}),
-     "'' is not a valid floating point value"},
-    {"stroke is read before the maximum force", Changed(ReferenceFields(), {{12, "max"}, {13, "zdvih"}}),
-     "'zdvih' is not a valid floating point value"},
-    {"stroke check before the maximum force", Changed(ReferenceFields(), {{12, "max"}, {13, "0"}}), Invalid},
-    {"bad field wins over a later invalid value", Changed(ReferenceFields(), {{14, "1.4.1"}, {16, "0"}}),
-     "'1.4.1' is not a valid floating point value"},
-    {"invalid value does not hide a later bad field", Changed(ReferenceFields(), {{2, "0"}, {15, "0,1"}}),
-     "'0,1' is not a valid floating point value"},
-    {"point under the Czech separator", ReferenceFields(), "'4.5' is not a valid floating point value", ','},
-    {"comma under the point separator", Changed(ReferenceFields(), {{9, "2,0"}}),
-     "'2,0' is not a valid floating point value"},
-    {"number beyond a double", Changed(ReferenceFields(), {{10, "1e400"}}), OverflowText},
-    {"derived value beyond a double", Changed(ReferenceFields(), {{5, "1e303"}}), OverflowText},
+     FieldTexts{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, Invalid,
+     Reached::Conversion, SlotsBeforeTheStrokeCheck},
+    {"stroke 0", Reference({{13, "0"}}), Invalid, Reached::Conversion, SlotsBeforeTheStrokeCheck},
+    {"negative stroke", Reference({{13, "-50"}}), Invalid, Reached::Conversion, SlotsBeforeTheStrokeCheck},
+    {"stroke check before the maximum force is read", Reference({{12, "max"}, {13, "0"}}), Invalid,
+     Reached::Conversion, SlotsBeforeTheStrokeCheck},
+
+    // Validation of the converted slots.
+    {"calibre 0", Reference({{1, "0"}}), Invalid, Reached::Validation},
+    {"negative calibre", Reference({{1, "-4.5"}}), Invalid, Reached::Validation},
+    {"pellet mass 0", Reference({{2, "0"}}), Invalid, Reached::Validation},
+    {"barrel length 0", Reference({{3, "0"}}), Invalid, Reached::Validation},
+    {"resistance 0", Reference({{4, "0"}}), Invalid, Reached::Validation},
+    {"start pressure 0", Reference({{5, "0"}}), Invalid, Reached::Validation},
+    {"piston mass 0", Reference({{6, "0"}}), Invalid, Reached::Validation},
+    {"piston diameter 0", Reference({{7, "0"}}), Invalid, Reached::Validation},
+    {"negative piston diameter alone", Reference({{7, "-25"}}), Invalid, Reached::Validation},
+    {"friction 0", Reference({{8, "0"}}), Invalid, Reached::Validation},
+    {"seal thickness 0", Reference({{9, "0"}}), Invalid, Reached::Validation},
+    {"spring mass 0", Reference({{10, "0"}}), Invalid, Reached::Validation},
+    {"minimum force 0", Reference({{11, "0"}}), Invalid, Reached::Validation},
+    {"maximum force equal to the minimum", Reference({{12, "200"}}), Invalid, Reached::Validation},
+    {"maximum force below the minimum", Reference({{12, "150"}}), Invalid, Reached::Validation},
+    {"exponent 0", Reference({{14, "0"}}), Invalid, Reached::Validation},
+    {"atmosphere 0", Reference({{15, "0"}}), Invalid, Reached::Validation},
+    {"step 0", Reference({{16, "0"}}), Invalid, Reached::Validation},
+
+    // The run.
+    {"step limit", Reference({{16, "0.001"}}), Ended(ShotEnding::StepLimit), Reached::Run},
+    {"start pressure never reached", Reference({{5, "1000"}}), Ended(ShotEnding::StepLimit), Reached::Run},
+    {"energy limit", StrongGunFields(), Ended(ShotEnding::EnergyLimit), Reached::Run},
+    {"muzzle in the first step", Reference({{5, "0.0001"}, {16, "2"}, {3, "0.0001"}}),
+     Ended(ShotEnding::MuzzleInFirstStep), Reached::Run},
+    {"piston through the charge in a coarse step", Reference({{16, "5"}}),
+     Ended(ShotEnding::InvalidOperation), Reached::Run},
+    {"air power beyond a double", Reference({{14, "1e100"}}), Ended(ShotEnding::Overflow), Reached::Run},
 };
 
-TEST(Calculate, RejectedInputsLeaveTheShotAndSummaryAlone) {
-    for (const auto& c : RejectedBeforeTheRun) {
-        SCOPED_TRACE(c.name);
-        Calculator calc;
-        ASSERT_TRUE(calc.Run(ReferenceFields()));
-        const auto historyBefore = std::make_unique<ShotHistory>(*calc.history);
-        const ShotSummary summaryBefore = calc.summary;
-
-        EXPECT_FALSE(calc.Run(c.fields, c.separator));
-        EXPECT_EQ(calc.presenter.Shown.size(), 1u);
-        EXPECT_EQ(calc.LastMessage(), c.message);
-        EXPECT_TRUE(SameHistory(*calc.history, *historyBefore));
-        EXPECT_TRUE(SameSummary(calc.summary, summaryBefore));
-        EXPECT_EQ(calc.plots, 1);
-    }
-}
-
-TEST(Calculate, SlotsConvertedBeforeABadFieldKeepTheirNewValues) {
-    ModelParameters reference;
-    ConvertFieldTexts(ReferenceFields(), '.', reference);
-
-    ModelParameters p; // all zero
-    const FieldTexts badSeal = Changed(WithDecimalComma(ReferenceFields()), {{9, "2 mm"}});
-    EXPECT_THROW(ConvertFieldTexts(badSeal, ',', p), ConvertError);
-    EXPECT_EQ(p.FrictionCoefficient, reference.FrictionCoefficient);
-    EXPECT_EQ(p.PistonArea, reference.PistonArea);
-    EXPECT_EQ(p.BoreArea, reference.BoreArea);
-    EXPECT_EQ(p.SealArea, 0.0);
-    EXPECT_EQ(p.SpringMass, 0.0);
-    EXPECT_EQ(p.TimeStep, 0.0);
-
-    // A derivation that overflows keeps the slot's old value, as a trapping FPU would.
-    ModelParameters q;
-    ClearFloatingPointFaults();
-    EXPECT_THROW(ConvertFieldTexts(Changed(ReferenceFields(), {{5, "1e303"}}), '.', q), FloatingPointError);
-    EXPECT_EQ(q.BarrelResistance, 1.1);
-    EXPECT_EQ(q.StartPressure, 0.0);
-    ClearFloatingPointFaults();
-}
-
-TEST(Calculate, ConversionMatchesTheDerivationFromConvertedInputs) {
-    ModelParameters fromTexts, fromInputs;
-    ConvertFieldTexts(ReferenceFields(), '.', fromTexts);
-    DeriveModelParameters(ReferenceInputs(), fromInputs);
-    EXPECT_EQ(std::memcmp(&fromTexts, &fromInputs, sizeof fromTexts), 0);
-}
-
-const FailureCase StoppedInTheRun[] = {
-    {"step limit", Changed(ReferenceFields(), {{16, "0.001"}}), std::string(StepLimitText)},
-    {"energy limit", Changed(ReferenceFields(), {{7, "32"}, {12, "1500"}, {11, "700"}, {2, "1"}, {13, "80"}}),
-     std::string(EnergyLimitText)},
-    {"muzzle in the first step", Changed(ReferenceFields(), {{5, "0.0001"}, {16, "2"}, {3, "0.0001"}}),
-     std::string(MuzzleInFirstStepText)},
-    {"fault in a coarse step", Changed(ReferenceFields(), {{16, "5"}}), InvalidOperationText},
+// The texts read one by one, a text that is not a number as 0.
+struct FieldNumbers {
+    WeaponInputs inputs;
+    bool allRead = true;
 };
-
-TEST(Calculate, StoppedRunLeavesItsEntriesInSiUnitsAndThePreviousSummary) {
-    for (const auto& c : StoppedInTheRun) {
-        SCOPED_TRACE(c.name);
-        Calculator calc;
-        ASSERT_TRUE(calc.Run(ReferenceFields()));
-        const ShotSummary summaryBefore = calc.summary;
-
-        EXPECT_FALSE(calc.Run(c.fields));
-        EXPECT_EQ(calc.LastMessage(), c.message);
-        EXPECT_EQ(calc.history->StepCount, 1124);
-        EXPECT_TRUE(SameSummary(calc.summary, summaryBefore));
-        EXPECT_EQ(calc.plots, 1);
-        // Entry 0 holds the first step in seconds; nothing past the run's entries survives the
-        // clearing but the temperature.
-        const double step = calc.parameters->TimeStep;
-        EXPECT_NEAR(calc.history->Time[0], step, step * 1e-12);
-        EXPECT_EQ(calc.history->Time[10001], 0.0);
-        EXPECT_EQ(calc.history->Pressure[10001], 0.0);
+FieldNumbers NumbersOf(const FieldTexts& fields, char separator) {
+    FieldNumbers numbers;
+    for (int i = 0; i < InputFieldCount; ++i) {
+        const NumberReading reading = ReadNumber(fields[i], separator);
+        numbers.allRead = numbers.allRead && reading.Ok();
+        numbers.inputs.*InputFieldMembers[i] = reading.Value;
     }
+    return numbers;
 }
 
-TEST(Calculate, StepLimitShowsAfterEntryTenThousand) {
-    Calculator calc;
-    EXPECT_FALSE(calc.Run(Changed(ReferenceFields(), {{16, "0.001"}})));
-    EXPECT_EQ(calc.presenter.Shown, std::vector<std::string>{std::string(StepLimitText)});
-    EXPECT_NEAR(calc.history->Time[10000], 0.010001, 1e-15);
-    EXPECT_EQ(calc.history->Time[10001], 0.0);
+// What the command should leave after previous, built from independent parts: the slots straight
+// from the numbers, then the run by IntegrateShot. A field that is not a number reads as 0: the
+// slots it would give are never among those converted.
+Window Expected(const EndingCase& c, const Window& previous, bool clearsHistories) {
+    ModelParameters derived;
+    DeriveModelParameters(NumbersOf(c.fields, c.separator).inputs, derived);
+
+    Window expected = previous.Copy();
+    ModelParameters& p = *expected.parameters;
+    const int converted = c.reached == Reached::Conversion ? c.slotsConverted : AllSlots;
+    for (int k = 0; k < converted; ++k)
+        p.*ConvertedSlots[k] = derived.*ConvertedSlots[k];
+    if (c.reached == Reached::Run || c.reached == Reached::Muzzle) {
+        CompleteModelParameters(p);
+        if (clearsHistories) ClearHistories(*expected.history);
+        EXPECT_EQ(IntegrateShot(p, *expected.history), c.outcome.Ending);
+        if (c.reached == Reached::Muzzle) {
+            ToDisplayUnits(*expected.history);
+            expected.summary = ComputeSummary(*expected.history, p);
+        }
+    }
+    return expected;
+}
+
+void ExpectSameWindow(const Window& actual, const Window& expected) {
+    EXPECT_TRUE(SameParameters(*actual.parameters, *expected.parameters));
+    EXPECT_TRUE(SameHistory(*actual.history, *expected.history));
+    EXPECT_TRUE(SameSummary(actual.summary, expected.summary));
+}
+
+// Every ending of the command after a completed calculation of another gun, with what it leaves:
+// the outcome, the parameters slot by slot (and the working state and clock), the histories,
+// StepCount and the summary. The same shots on converted inputs (CalculateInputs) end the same
+// way and leave the same, except that their histories are not cleared first.
+TEST(Calculate, EachEndingLeavesWhatItReached) {
+    Window previous;
+    ASSERT_TRUE(previous.Calculate(HeavyPelletGunFields()).Completed());
+
+    for (const EndingCase& c : EndingCases) {
+        SCOPED_TRACE(c.name);
+        Window window = previous.Copy();
+        EXPECT_EQ(window.Calculate(c.fields, c.separator), c.outcome);
+        ExpectSameWindow(window, Expected(c, previous, true));
+        if (c.reached != Reached::Muzzle) {
+            EXPECT_EQ(window.history->StepCount, previous.history->StepCount);
+        }
+        // Entry 0, the first step, tells the histories' units: seconds unless the shot completed.
+        if (c.reached == Reached::Run) {
+            EXPECT_EQ(window.history->Time[0], window.parameters->TimeStep);
+        } else if (c.reached == Reached::Muzzle) {
+            EXPECT_EQ(window.history->Time[0], window.parameters->TimeStep * 1000);
+        }
+
+        const FieldNumbers numbers = NumbersOf(c.fields, c.separator);
+        if (!numbers.allRead) continue;
+        SCOPED_TRACE("converted inputs");
+        Window batch = previous.Copy();
+        EXPECT_EQ(CalculateInputs(numbers.inputs, *batch.parameters, *batch.history, batch.summary),
+                  c.outcome);
+        ExpectSameWindow(batch, Expected(c, previous, false));
+    }
 }
 
 TEST(Summary, MaximaLeaveOutTheMuzzleEntryAndStartAtZero) {
@@ -251,37 +329,7 @@ TEST(Summary, MaximaLeaveOutTheMuzzleEntryAndStartAtZero) {
     EXPECT_EQ(s.MaxPistonVelocity, 0);
     EXPECT_EQ(s.MaxTemperature, 310);
     EXPECT_EQ(s.MuzzleEnergy, 0.5 * 0.0005 * 4 * 4);
-}
-
-TEST(Summary, LinesKeepTheirWidthsBlanksAndPoint) {
-    struct Case {
-        int stepCount;
-        ShotSummary summary;
-        double muzzleVelocity;
-        SummaryLines expected;
-    };
-    const Case cases[] = {
-        {0,
-         {0, 0, 0, 0},
-         0,
-         {"-----------------------------------------------------",
-          " Počet kroků:                  ", " Maximální tlak:           0.00  MPa",
-          " Max. rychlost pístu:    0.00  m/s", " Max. teplota:            0.00  K",
-          " Rychlost střely:        0.00  m/s", " Energie střely:           0.00  J"}},
-        {10000,
-         {123456.785, 12345.678, -0.004, 1.005},
-         -2.5,
-         {"-----------------------------------------------------", " Počet kroků:            10000 ",
-          " Maximální tlak:      123456.79  MPa", " Max. rychlost pístu: 12345.68  m/s",
-          " Max. teplota:           -0.00  K", " Rychlost střely:       -2.50  m/s",
-          " Energie střely:           1.00  J"}},
-    };
-    for (const auto& c : cases) {
-        auto h = std::make_unique<ShotHistory>();
-        h->StepCount = c.stepCount;
-        h->PelletVelocity[c.stepCount] = c.muzzleVelocity;
-        EXPECT_EQ(FormatSummaryLines(*h, c.summary), c.expected);
-    }
+    EXPECT_EQ(MuzzleVelocity(*h), 4);
 }
 
 } // namespace

@@ -1,91 +1,67 @@
 #pragma once
-// Shared fixtures of the engine tests: the reference air gun, a message recorder and a
-// calculation with its own state.
+// What only the engine tests share: histories that show what a run wrote, and bit-for-bit
+// comparisons of the engine's state.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
 
-#include "engine/Calculation.h"
-#include "platform/Errors.h"
-#include "platform/HandlerBoundary.h"
-#include "tests/support/RecordingPresenter.h"
+#include <gtest/gtest.h>
+
+#include "engine/ModelParameters.h"
+#include "engine/ShotHistory.h"
+#include "engine/ShotOutcome.h"
+#include "engine/ShotSummary.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+// Endings and outcomes by name in test failures.
+inline void PrintTo(ShotEnding ending, std::ostream* out) {
+    constexpr const char* names[] = {"Completed",        "NotANumber",     "InvalidParameters",
+                                     "StepLimit",        "EnergyLimit",    "MuzzleInFirstStep",
+                                     "InvalidOperation", "DivisionByZero", "Overflow"};
+    *out << names[static_cast<int>(ending)];
+}
+inline void PrintTo(const ShotOutcome& outcome, std::ostream* out) {
+    PrintTo(outcome.Ending, out);
+    if (outcome.Field >= 0) *out << " in field " << outcome.Field << " '" << outcome.Text << "'";
+}
+
+} // namespace ferolka
 
 namespace ferolka::test {
 
-// The reference gun: 4.5 mm, 0.5 g pellet, 450 mm barrel, piston 0.2 kg / 25 mm, spring
-// 200-400 N over 50 mm, step 0.01 ms.
-inline FieldTexts ReferenceFields() {
-    return {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-            "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+// The outcome of an ending that names no field.
+inline ShotOutcome Ended(ShotEnding ending) {
+    ShotOutcome outcome;
+    outcome.Ending = ending;
+    return outcome;
 }
 
-// The same texts with the Czech decimal comma.
-inline FieldTexts WithDecimalComma(FieldTexts fields) {
-    for (auto& text : fields)
-        for (auto& c : text)
-            if (c == '.') c = ',';
-    return fields;
+// A value no run writes, and a step count no run of the tests ends with.
+inline constexpr double Unwritten = -7.25;
+inline constexpr int PreviousStepCount = 4321;
+
+// A history that shows which entries a run wrote and whether it touched StepCount.
+inline std::unique_ptr<ShotHistory> MarkedHistory() {
+    auto h = std::make_unique<ShotHistory>();
+    for (double* series : {h->Time, h->PelletTravel, h->PelletVelocity, h->PistonTravel, h->PistonVelocity,
+                           h->Pressure, h->Temperature})
+        std::fill(series, series + HistoryCapacity, Unwritten);
+    h->StepCount = PreviousStepCount;
+    return h;
 }
 
-// Fields changed by control number (Edit1..Edit16).
-inline FieldTexts Changed(FieldTexts fields, std::initializer_list<std::pair<int, const char*>> changes) {
-    for (const auto& [edit, text] : changes)
-        fields[edit - 1] = text;
-    return fields;
+// The last entry of a marked history that a run wrote, or -1.
+inline int LastWrittenEntry(const ShotHistory& h) {
+    int last = -1;
+    for (int i = 0; i < HistoryCapacity; ++i)
+        if (h.Time[i] != Unwritten) last = i;
+    return last;
 }
-
-inline WeaponInputs ReferenceInputs() {
-    WeaponInputs in;
-    in.CalibreMm = 4.5;
-    in.PelletMassG = 0.5;
-    in.BarrelLengthMm = 450;
-    in.BarrelResistance = 1.1;
-    in.StartPressureMPa = 1;
-    in.PistonMassKg = 0.2;
-    in.PistonDiameterMm = 25;
-    in.FrictionCoefficient = 0.1;
-    in.SealThicknessMm = 2;
-    in.SpringMassKg = 0.05;
-    in.MinSpringForceN = 200;
-    in.MaxSpringForceN = 400;
-    in.SpringStrokeMm = 50;
-    in.AdiabaticExponent = 1.4;
-    in.AtmosphericPressureMPa = 0.1;
-    in.TimeStepMs = 0.01;
-    return in;
-}
-
-inline std::unique_ptr<ModelParameters> ReferenceParameters() {
-    auto parameters = std::make_unique<ModelParameters>();
-    DeriveModelParameters(ReferenceInputs(), *parameters);
-    CompleteModelParameters(*parameters);
-    return parameters;
-}
-
-// The program's state for one calculation window, and a calculate command run inside the
-// handler boundary with its messages recorded.
-struct Calculator {
-    std::unique_ptr<ModelParameters> parameters = std::make_unique<ModelParameters>();
-    std::unique_ptr<ShotHistory> history = std::make_unique<ShotHistory>();
-    ShotSummary summary;
-    RecordingPresenter presenter;
-    int plots = 0;
-
-    // The lines when the command completed; nullopt when it ended with a message.
-    std::optional<SummaryLines> Run(const FieldTexts& fields, char decimalSeparator = '.') {
-        ScopedPresenter scope(presenter);
-        std::optional<SummaryLines> lines;
-        RunHandler([&] {
-            lines = Calculate(fields, decimalSeparator, *parameters, *history, summary, [this] { ++plots; });
-        });
-        return lines;
-    }
-
-    std::string LastMessage() const { return presenter.Shown.empty() ? "" : presenter.Shown.back(); }
-};
 
 // Bit-for-bit equality of two histories, member by member (the struct has padding that no
 // run writes, so a whole-object comparison could differ by chance).
@@ -97,6 +73,28 @@ inline bool SameHistory(const ShotHistory& a, const ShotHistory& b) {
            same(a.PelletVelocity, b.PelletVelocity) && same(a.PistonTravel, b.PistonTravel) &&
            same(a.PistonVelocity, b.PistonVelocity) && same(a.Pressure, b.Pressure) &&
            same(a.Temperature, b.Temperature) && a.StepCount == b.StepCount;
+}
+
+// Bit-for-bit equality of two parameter sets, naming the slots that differ (26 and 27 for the
+// time step and the clock).
+inline testing::AssertionResult SameParameters(const ModelParameters& a, const ModelParameters& b) {
+    static_assert(sizeof(ModelParameters) == 28 * sizeof(double));
+    std::string differing;
+    for (int slot = 0; slot < 28; ++slot) {
+        double x, y;
+        std::memcpy(&x, reinterpret_cast<const char*>(&a) + slot * sizeof(double), sizeof x);
+        std::memcpy(&y, reinterpret_cast<const char*>(&b) + slot * sizeof(double), sizeof y);
+        if (std::memcmp(&x, &y, sizeof x) != 0)
+            differing += " slot " + std::to_string(slot) + " (" + ShortestRoundTrip(x) + " vs " +
+                         ShortestRoundTrip(y) + ")";
+    }
+    if (differing.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "differ in" << differing;
+}
+
+// A summary holds doubles only: its bytes are its values.
+inline bool SameSummary(const ShotSummary& a, const ShotSummary& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace ferolka::test

@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/EquationsOfMotion.h"
-#include "platform/Errors.h"
-#include "platform/FloatingPoint.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/oracles/LiteralEquations.h"
+#include "tests/support/Guns.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -36,52 +36,64 @@ const DerivativeCase DerivativeCases[] = {
      {0, 5e-4, 0, 5e-4, 5e-4}},
 };
 
-TEST(StateDerivative, ReferenceGunStates) {
-    const auto p = ReferenceParameters();
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The one-pass evaluation gives the model's figures and every bit of the literal one, also when
+// it writes the derivatives over the state it reads.
+TEST(ShotEquations, ReferenceGunStatesMatchTheLiteralEvaluation) {
+    const auto p = ParametersFor(ReferenceFields());
+    const ShotEquations equations(*p);
     for (const auto& c : DerivativeCases) {
         SCOPED_TRACE(c.name);
         ShotState onePass;
-        StateDerivatives(c.state, *p, onePass);
+        ASSERT_TRUE(equations.Evaluate(c.state, onePass));
+        ShotState inPlace = c.state;
+        ASSERT_TRUE(equations.Evaluate(inPlace, inPlace));
         for (unsigned k = 0; k < ShotStateSize; ++k) {
-            const double literal = StateDerivative(k, c.state, *p);
-            EXPECT_NEAR(literal, c.expected[k], c.tolerance[k]) << "component " << k;
-            EXPECT_EQ(std::memcmp(&literal, &onePass[k], sizeof literal), 0) << "component " << k;
+            const std::optional<double> literal = LiteralDerivative(k, c.state, *p);
+            ASSERT_TRUE(literal) << "component " << k;
+            EXPECT_NEAR(onePass[k], c.expected[k], c.tolerance[k]) << "component " << k;
+            EXPECT_TRUE(SameBits(onePass[k], *literal)) << "component " << k;
+            EXPECT_TRUE(SameBits(inPlace[k], *literal)) << "component " << k;
         }
     }
 }
 
-TEST(StateDerivative, IndexOutsideTheStateYieldsZero) {
-    const auto p = ReferenceParameters();
-    EXPECT_EQ(StateDerivative(5, {0.02, 5, 0.1, 100, 3}, *p), 0.0);
-    EXPECT_EQ(StateDerivative(1000, {0.02, 5, 0.1, 100, 3}, *p), 0.0);
+TEST(ShotEquations, PistonAtRestCountsAsMovingForward) {
+    const ShotEquations equations(*ParametersFor(ReferenceFields()));
+    const auto pistonAcceleration = [&](double pistonVelocity) {
+        ShotState rates = {};
+        EXPECT_TRUE(equations.Evaluate({0.02, pistonVelocity, 0.1, 100, 3}, rates));
+        return rates[StateComponent::PistonVelocity];
+    };
+    const double rest = pistonAcceleration(0.0);
+    EXPECT_EQ(rest, pistonAcceleration(1e-300));
+    EXPECT_NE(rest, pistonAcceleration(-1e-300));
+    EXPECT_EQ(pistonAcceleration(-0.0), rest); // negative zero is at rest too
 }
 
-TEST(StateDerivative, PistonAtRestCountsAsMovingForward) {
-    const auto p = ReferenceParameters();
-    const ShotState atRest = {0.02, 0.0, 0.1, 100, 3};
-    const ShotState creepingForward = {0.02, 1e-300, 0.1, 100, 3};
-    const ShotState creepingBack = {0.02, -1e-300, 0.1, 100, 3};
-    const double rest = StateDerivative(1, atRest, *p);
-    EXPECT_EQ(rest, StateDerivative(1, creepingForward, *p));
-    EXPECT_NE(rest, StateDerivative(1, creepingBack, *p));
-}
-
-TEST(StateDerivative, PelletAtRestFeelsTheCylinderPressure) {
+TEST(ShotEquations, PelletAtRestFeelsTheCylinderPressure) {
     // With the pellet at rest the flow resistance vanishes whatever the air column's length:
     // the pellet's acceleration follows from the cylinder pressure alone.
-    const auto p = ReferenceParameters();
+    const auto p = ParametersFor(ReferenceFields());
+    const ShotEquations equations(*p);
     for (double pelletTravel : {0.0, 0.1, 0.4}) {
         const ShotState y = {0.02, 5, pelletTravel, 0, 3};
         const double volume =
             p->InitialVolume - p->PistonArea * y[0] + p->BoreArea * y[2] + p->BoreArea * p->DeadLength;
+        EXPECT_EQ(equations.GasVolume(y[0], y[2]), volume);
         const double pressure = y[4] / volume;
-        EXPECT_EQ(StateDerivative(3, y, *p), (pressure - p->AtmosphericPressure) * p->BoreArea /
-                                                 (p->SecondaryWorkCoefficient * p->PelletMass));
+        ShotState rates;
+        ASSERT_TRUE(equations.Evaluate(y, rates));
+        EXPECT_EQ(rates[StateComponent::PelletVelocity], (pressure - p->AtmosphericPressure) * p->BoreArea /
+                                                             (p->SecondaryWorkCoefficient * p->PelletMass));
     }
 }
 
-TEST(StateDerivative, NoGasVolumeOrNoBasePressureIsAnInvalidOperation) {
-    const auto reference = ReferenceParameters();
+TEST(ShotEquations, NoGasVolumeOrNoBasePressureIsAnInvalidOperation) {
+    const auto reference = ParametersFor(ReferenceFields());
     // Round figures so that the piston can use up the whole volume exactly.
     ModelParameters roundFigures = *reference;
     roundFigures.InitialVolume = 1;
@@ -100,21 +112,10 @@ TEST(StateDerivative, NoGasVolumeOrNoBasePressureIsAnInvalidOperation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (unsigned k = 0; k < ShotStateSize; ++k) {
-            try {
-                StateDerivative(k, c.state, *c.parameters);
-                ADD_FAILURE() << "component " << k;
-            } catch (const FloatingPointError& e) {
-                EXPECT_STREQ(e.what(), InvalidOperationText);
-            }
-        }
-        try {
-            ShotState out;
-            StateDerivatives(c.state, *c.parameters, out);
-            ADD_FAILURE() << "one pass";
-        } catch (const FloatingPointError& e) {
-            EXPECT_STREQ(e.what(), InvalidOperationText);
-        }
+        ShotState rates;
+        EXPECT_FALSE(ShotEquations(*c.parameters).Evaluate(c.state, rates));
+        for (unsigned k = 0; k < ShotStateSize; ++k)
+            EXPECT_FALSE(LiteralDerivative(k, c.state, *c.parameters)) << "component " << k;
     }
 }
 

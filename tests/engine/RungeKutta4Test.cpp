@@ -19,7 +19,7 @@ double ErrorAtOne(const System& system, std::array<double, N> y, const Exact& ex
     double time = 0;
     for (int i = 0; i < n; ++i) {
         time = static_cast<double>(i) * dt;
-        RungeKutta4Step(system, y, working, time, dt);
+        EXPECT_TRUE(RungeKutta4Step(system, y, working, time, dt));
     }
     EXPECT_NEAR(time, 1.0, 1e-12);
     const std::array<double, N> expected = exact(1.0);
@@ -45,6 +45,7 @@ TEST(RungeKutta4Accuracy, OscillatorErrorShrinksSixteenfoldPerHalvedStep) {
     const auto oscillator = [](const std::array<double, 2>& x, std::array<double, 2>& dxdt) {
         dxdt[0] = x[1];
         dxdt[1] = -x[0];
+        return true;
     };
     const auto exact = [](double t) { return std::array<double, 2>{std::cos(t), -std::sin(t)}; };
     ExpectFourthOrder([&](int n) { return ErrorAtOne(oscillator, std::array<double, 2>{1, 0}, exact, n); });
@@ -54,6 +55,7 @@ TEST(RungeKutta4Accuracy, NonlinearDecayErrorShrinksSixteenfoldPerHalvedStep) {
     // y' = -y^2 from y = 1: y = 1 / (1 + t).
     const auto decay = [](const std::array<double, 1>& y, std::array<double, 1>& dydt) {
         dydt[0] = -y[0] * y[0];
+        return true;
     };
     const auto exact = [](double t) { return std::array<double, 1>{1 / (1 + t)}; };
     ExpectFourthOrder([&](int n) { return ErrorAtOne(decay, std::array<double, 1>{1}, exact, n); });
@@ -64,9 +66,40 @@ TEST(RungeKutta4Accuracy, CubicIsIntegratedExactly) {
     const auto cubic = [](const std::array<double, 2>& x, std::array<double, 2>& dxdt) {
         dxdt[0] = 1;
         dxdt[1] = 3 * x[0] * x[0];
+        return true;
     };
     const auto exact = [](double t) { return std::array<double, 2>{t, t * t * t}; };
     EXPECT_LT(ErrorAtOne(cubic, std::array<double, 2>{0, 0}, exact, 4), 1e-15);
+}
+
+TEST(RungeKutta4Step, StageWithoutDerivativesEndsTheStepWhereItIs) {
+    // y' = 1 from y = 10 over dt = 4: the stages are evaluated at 10, 12, 12 and 14, at the times
+    // 100, 102, 102 and 104; a complete step gives 14 and ends at time 104.
+    struct Case {
+        int failingStage; // 1 to 4, 0 for none
+        bool completes;
+        double working;
+        double time;
+    };
+    const Case cases[] = {
+        {0, true, 14, 104},  {1, false, 10, 100}, {2, false, 12, 102},
+        {3, false, 12, 102}, {4, false, 14, 104},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failingStage);
+        int stage = 0;
+        const auto system = [&](const std::array<double, 1>&, std::array<double, 1>& dydt) {
+            dydt[0] = 1;
+            return ++stage != c.failingStage;
+        };
+        std::array<double, 1> y = {10}, working = {-1};
+        double time = 100;
+        EXPECT_EQ(RungeKutta4Step(system, y, working, time, 4.0), c.completes);
+        EXPECT_EQ(stage, c.completes ? 4 : c.failingStage);
+        EXPECT_EQ(y[0], c.completes ? 14 : 10); // a failed step leaves y as it was
+        EXPECT_EQ(working[0], c.working);
+        EXPECT_EQ(time, c.time);
+    }
 }
 
 } // namespace

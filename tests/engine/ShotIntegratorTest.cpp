@@ -1,65 +1,28 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/EquationsOfMotion.h"
 #include "engine/ShotIntegrator.h"
-#include "platform/FloatingPoint.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/oracles/LiteralEquations.h"
+#include "tests/support/Guns.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
 
 namespace {
 
-constexpr double Unwritten = -7.25;
-constexpr int PreviousStepCount = 4321;
-
-// A history that shows which entries a run wrote and whether it touched StepCount.
-std::unique_ptr<ShotHistory> MarkedHistory() {
-    auto h = std::make_unique<ShotHistory>();
-    for (double* series : {h->Time, h->PelletTravel, h->PelletVelocity, h->PistonTravel, h->PistonVelocity,
-                           h->Pressure, h->Temperature})
-        std::fill(series, series + HistoryCapacity, Unwritten);
-    h->StepCount = PreviousStepCount;
-    return h;
-}
-
-int LastWrittenEntry(const ShotHistory& h) {
-    int last = -1;
-    for (int i = 0; i < HistoryCapacity; ++i)
-        if (h.Time[i] != Unwritten) last = i;
-    return last;
-}
-
-std::unique_ptr<ModelParameters> ParametersFor(const FieldTexts& fields) {
-    auto p = std::make_unique<ModelParameters>();
-    ConvertFieldTexts(fields, '.', *p);
-    CompleteModelParameters(*p);
-    return p;
-}
-
-// Runs an integrator inside the handler boundary; the message it ended with, or "" on success.
-template <class Integrator>
-std::string RunRecorded(Integrator integrate, ModelParameters& p, ShotHistory& h) {
-    RecordingPresenter presenter;
-    ScopedPresenter scope(presenter);
-    const bool completed = RunHandler([&] { integrate(p, h); });
-    if (completed) return "";
-    return presenter.Shown.empty() ? "(no message)" : presenter.Shown.back();
-}
-
 TEST(IntegrateShot, ReferenceGunShot) {
-    const auto p = ReferenceParameters();
+    const auto p = ParametersFor(ReferenceFields());
     const auto h = MarkedHistory();
-    ASSERT_EQ(RunRecorded(IntegrateShot, *p, *h), "");
+    ASSERT_EQ(IntegrateShot(*p, *h), ShotEnding::Completed);
 
     // The pellet leaves in step 1125: entries 0..1125 written, the shot is 0..1124.
-    EXPECT_EQ(h->StepCount, 1124);
+    EXPECT_EQ(h->StepCount, ReferenceStepCount);
     EXPECT_EQ(LastWrittenEntry(*h), 1125);
     EXPECT_NEAR(h->Time[0], 0.00001, 1e-18);
     EXPECT_NEAR(h->Time[1124], 0.01125, 1e-15);
@@ -93,62 +56,87 @@ TEST(IntegrateShot, ReferenceGunShot) {
     EXPECT_NEAR(h->Temperature[0], p->AtmosphericPressure * p->InitialVolume / p->AirMass / 287, 1.0);
 }
 
-// Configurations that take every branch of the run: the reference, a piston stopping at the
-// end of its stroke, both limits, a fault, and a muzzle reached in the very first step.
+// Configurations that take every branch of the run and reach every ending: the reference, a
+// piston stopping at the end of its stroke, both limits, the faults, and a muzzle reached in the
+// very first step.
 struct RunCase {
     const char* name;
     FieldTexts fields;
-    std::string message; // "" for a completed shot
+    void (*adjust)(ModelParameters&);
+    ShotEnding ending;
     int lastEntry;
 };
 
 const RunCase RunCases[] = {
-    {"reference", ReferenceFields(), "", 1125},
-    {"piston stops at its stroke", Changed(ReferenceFields(), {{12, "800"}}), "", 840},
-    {"step limit", Changed(ReferenceFields(), {{16, "0.001"}}), std::string(StepLimitText), 10000},
-    {"start pressure never reached", Changed(ReferenceFields(), {{5, "1000"}}), std::string(StepLimitText),
-     10000},
-    {"energy limit", Changed(ReferenceFields(), {{7, "32"}, {12, "1500"}, {11, "700"}, {2, "1"}, {13, "80"}}),
-     std::string(EnergyLimitText), 599},
-    {"piston through the charge in a coarse step", Changed(ReferenceFields(), {{16, "5"}}),
-     InvalidOperationText, 1},
+    {"reference", ReferenceFields(), nullptr, ShotEnding::Completed, 1125},
+    {"piston stops at its stroke", Changed(ReferenceFields(), {{12, "800"}}), nullptr, ShotEnding::Completed,
+     840},
+    {"longest run that reaches the muzzle", FinestStepFields(), nullptr, ShotEnding::Completed, 9962},
+    {"step limit", Changed(ReferenceFields(), {{16, "0.001"}}), nullptr, ShotEnding::StepLimit, 10000},
+    {"start pressure never reached", Changed(ReferenceFields(), {{5, "1000"}}), nullptr,
+     ShotEnding::StepLimit, 10000},
+    {"energy limit", StrongGunFields(), nullptr, ShotEnding::EnergyLimit, 599},
     {"muzzle in the first step", Changed(ReferenceFields(), {{5, "0.0001"}, {16, "2"}, {3, "0.0001"}}),
-     std::string(MuzzleInFirstStepText), 0},
+     nullptr, ShotEnding::MuzzleInFirstStep, 0},
+    // No entry for the step whose stage has no derivatives.
+    {"piston through the charge in a coarse step", Changed(ReferenceFields(), {{16, "5"}}), nullptr,
+     ShotEnding::InvalidOperation, 1},
+    // The step's entry is recorded with the fault.
+    {"air power beyond a double", Changed(ReferenceFields(), {{14, "1e100"}}), nullptr, ShotEnding::Overflow,
+     0},
+    {"temperature beyond a double", ReferenceFields(), [](ModelParameters& p) { p.AirMass = 1e-310; },
+     ShotEnding::Overflow, 0},
+    {"no air to divide by", ReferenceFields(), [](ModelParameters& p) { p.AirMass = 0; },
+     ShotEnding::DivisionByZero, 0},
 };
 
-TEST(IntegrateShot, EndsAndLimitsLeaveTheRecordedEntriesAndThePreviousStepCount) {
+std::unique_ptr<ModelParameters> ParametersOf(const RunCase& c) {
+    auto p = ParametersFor(c.fields);
+    if (c.adjust) c.adjust(*p);
+    return p;
+}
+
+// Every ending leaves the entries recorded so far and the previous StepCount unless the shot
+// completed; the clock stays where the last stage put it, at the last entry's time unless a
+// stage had no derivatives, and then the working state is that stage's.
+TEST(IntegrateShot, EachEndingLeavesItsEntriesStepCountAndClock) {
     for (const auto& c : RunCases) {
         SCOPED_TRACE(c.name);
-        const auto p = ParametersFor(c.fields);
+        const auto p = ParametersOf(c);
         const auto h = MarkedHistory();
-        EXPECT_EQ(RunRecorded(IntegrateShot, *p, *h), c.message);
+        EXPECT_EQ(IntegrateShot(*p, *h), c.ending);
         EXPECT_EQ(LastWrittenEntry(*h), c.lastEntry);
-        if (c.message.empty()) {
-            EXPECT_EQ(h->StepCount, c.lastEntry - 1);
-        } else {
-            EXPECT_EQ(h->StepCount, PreviousStepCount);
+        EXPECT_EQ(h->StepCount, c.ending == ShotEnding::Completed ? c.lastEntry - 1 : PreviousStepCount);
+        if (c.ending != ShotEnding::InvalidOperation) {
+            EXPECT_EQ(p->CurrentTime, h->Time[c.lastEntry]);
+            continue;
         }
+        const int failedStep = c.lastEntry + 1;
+        EXPECT_GE(p->CurrentTime, failedStep * p->TimeStep);
+        EXPECT_LE(p->CurrentTime, (failedStep + 1) * p->TimeStep);
+        ShotState rates;
+        EXPECT_FALSE(ShotEquations(*p).Evaluate(p->Working, rates));
     }
 }
 
 TEST(IntegrateShot, OnePassAndLiteralEvaluationAgreeBitForBit) {
     for (const auto& c : RunCases) {
         SCOPED_TRACE(c.name);
-        const auto onePassParameters = ParametersFor(c.fields);
-        const auto literalParameters = ParametersFor(c.fields);
+        const auto onePassParameters = ParametersOf(c);
+        const auto literalParameters = ParametersOf(c);
         const auto onePass = MarkedHistory();
         const auto literal = MarkedHistory();
-        EXPECT_EQ(RunRecorded(IntegrateShot, *onePassParameters, *onePass),
-                  RunRecorded(IntegrateShotLiteral, *literalParameters, *literal));
+        EXPECT_EQ(IntegrateShot(*onePassParameters, *onePass), c.ending);
+        EXPECT_EQ(IntegrateShotLiteral(*literalParameters, *literal), c.ending);
         EXPECT_TRUE(SameHistory(*onePass, *literal));
-        EXPECT_EQ(std::memcmp(onePassParameters.get(), literalParameters.get(), sizeof(ModelParameters)), 0);
+        EXPECT_TRUE(SameParameters(*onePassParameters, *literalParameters));
     }
 }
 
 TEST(IntegrateShot, PistonStopsExactlyAtItsStroke) {
     const auto p = ParametersFor(Changed(ReferenceFields(), {{12, "800"}}));
     const auto h = MarkedHistory();
-    ASSERT_EQ(RunRecorded(IntegrateShot, *p, *h), "");
+    ASSERT_EQ(IntegrateShot(*p, *h), ShotEnding::Completed);
     int stops = 0;
     for (int i = 0; i <= h->StepCount + 1; ++i) {
         ASSERT_LE(h->PistonTravel[i], p->Stroke) << i;
@@ -161,36 +149,35 @@ TEST(IntegrateShot, PistonStopsExactlyAtItsStroke) {
 }
 
 TEST(IntegrateShot, EnergyLimitIsNotTestedInTheMuzzleStep) {
-    const FieldTexts strongGun =
-        Changed(ReferenceFields(), {{7, "32"}, {12, "1500"}, {11, "700"}, {2, "1"}, {13, "80"}});
-    const auto probe = ParametersFor(strongGun);
+    const auto probe = ParametersFor(StrongGunFields());
     const auto firstRun = MarkedHistory();
-    ASSERT_EQ(RunRecorded(IntegrateShot, *probe, *firstRun), std::string(EnergyLimitText));
+    ASSERT_EQ(IntegrateShot(*probe, *firstRun), ShotEnding::EnergyLimit);
     const int overLimit = LastWrittenEntry(*firstRun);
     const double travel = firstRun->PelletTravel[overLimit];
 
     // A barrel ending exactly where the pellet passes 16 J: the shot completes.
-    const auto atMuzzle = ParametersFor(strongGun);
+    const auto atMuzzle = ParametersFor(StrongGunFields());
     atMuzzle->BarrelLength = travel;
     const auto h = MarkedHistory();
-    EXPECT_EQ(RunRecorded(IntegrateShot, *atMuzzle, *h), "");
+    EXPECT_EQ(IntegrateShot(*atMuzzle, *h), ShotEnding::Completed);
     EXPECT_EQ(h->StepCount, overLimit - 1);
-    EXPECT_GT(0.5 * atMuzzle->PelletMass * h->PelletVelocity[overLimit] * h->PelletVelocity[overLimit], 16.0);
+    EXPECT_GT(0.5 * atMuzzle->PelletMass * h->PelletVelocity[overLimit] * h->PelletVelocity[overLimit],
+              MaxPelletEnergy);
 
     // A barrel the least bit longer: the limit.
-    const auto longer = ParametersFor(strongGun);
+    const auto longer = ParametersFor(StrongGunFields());
     longer->BarrelLength = std::nextafter(travel, std::numeric_limits<double>::infinity());
     const auto h2 = MarkedHistory();
-    EXPECT_EQ(RunRecorded(IntegrateShot, *longer, *h2), std::string(EnergyLimitText));
+    EXPECT_EQ(IntegrateShot(*longer, *h2), ShotEnding::EnergyLimit);
     EXPECT_EQ(h2->StepCount, PreviousStepCount);
 }
 
 TEST(IntegrateShot, StepLimitComesAfterTheLastEntryIsRecorded) {
     const auto p = ParametersFor(Changed(ReferenceFields(), {{16, "0.001"}}));
     const auto h = MarkedHistory();
-    ASSERT_EQ(RunRecorded(IntegrateShot, *p, *h), std::string(StepLimitText));
-    EXPECT_NEAR(h->Time[10000], 0.010001, 1e-15);
-    EXPECT_EQ(h->Time[10001], Unwritten);
+    ASSERT_EQ(IntegrateShot(*p, *h), ShotEnding::StepLimit);
+    EXPECT_NEAR(h->Time[MaxStepIndex], 0.010001, 1e-15);
+    EXPECT_EQ(h->Time[MaxStepIndex + 1], Unwritten);
     EXPECT_NE(p->Working, (ShotState{})); // the last stage's state stays for inspection
 }
 
@@ -198,10 +185,10 @@ TEST(IntegrateShot, FaultsLeftOverFromEarlierWorkDoNotEndTheRun) {
     volatile double zero = 0;
     volatile double infinity = 1 / zero;
     (void)infinity;
-    const auto p = ReferenceParameters();
+    const auto p = ParametersFor(ReferenceFields());
     const auto h = MarkedHistory();
-    EXPECT_NO_THROW(IntegrateShot(*p, *h));
-    EXPECT_EQ(h->StepCount, 1124);
+    EXPECT_EQ(IntegrateShot(*p, *h), ShotEnding::Completed);
+    EXPECT_EQ(h->StepCount, ReferenceStepCount);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 
 #include "files/AtomicFile.h"
-#include "tests/files/FilesTestSupport.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 
 using namespace ferolka;

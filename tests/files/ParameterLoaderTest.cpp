@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,6 +11,16 @@
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "tests/files/FilesTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Guns.h"
+
+namespace ferolka {
+// Outcomes by name in test failures.
+void PrintTo(LoadOutcome outcome, std::ostream* out) {
+    constexpr const char* names[] = {"Loaded", "FileNotLoaded", "NotParameterFile", "NumberOverflow"};
+    *out << names[static_cast<int>(outcome)];
+}
+} // namespace ferolka
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -35,24 +48,42 @@ FieldTexts AllFields(const std::string& text) {
     return fields;
 }
 
-// Parses and returns the message shown ("" when the file was accepted) and the result.
-std::string ParseMessage(const std::string& bytes, LoadedParameters* loaded = nullptr, char separator = '.') {
-    return MessageOf([&] {
-        LoadedParameters result = ParseParameters(bytes, separator);
-        if (loaded) *loaded = result;
-    });
+// Either the whole set or nothing: a file that does not load gives no name and no field.
+void ExpectNothingUnlessLoaded(const LoadResult& result) {
+    if (result.Loaded()) return;
+    EXPECT_EQ(result.Parameters.Name, "");
+    EXPECT_EQ(result.Parameters.Fields, FieldTexts{});
+}
+
+LoadResult Parse(const std::string& bytes, char separator = '.') {
+    LoadResult result = ParseParameters(bytes, separator);
+    ExpectNothingUnlessLoaded(result);
+    return result;
+}
+
+// The set of a file that must load.
+LoadedParameters Loaded(const std::string& bytes, char separator = '.') {
+    const LoadResult result = Parse(bytes, separator);
+    EXPECT_EQ(result.Outcome, LoadOutcome::Loaded);
+    return result.Parameters;
+}
+
+std::string Report(std::string_view name, const FieldTexts& fields, char separator,
+                   const ShotSummary& summary, double muzzleVelocity) {
+    ReportBytes report = BuildReport(name, fields, separator, summary, muzzleVelocity);
+    EXPECT_EQ(report.Conversion, ShotOutcome{});
+    return report.Bytes;
 }
 
 TEST(ParameterLoader, ReferenceReportGivesNameAndSixteenFieldsWithEitherSeparator) {
-    FieldTexts fields = ReferenceFields('.');
+    FieldTexts fields = ReferenceFields();
     fields[1] = "0.12345"; // more than three decimals: the third takes the nearer value
     fields[4] = "-2.0004";
     fields[9] = "0.0004";
-    const std::string bytes = BuildReport(" Název", fields, '.', ReferenceSummary(), ReferenceMuzzleVelocity);
+    const std::string bytes = Report(" Název", fields, '.', ReferenceSummary(), ReferenceMuzzleVelocity);
 
-    LoadedParameters point, comma;
-    ASSERT_EQ(ParseMessage(bytes, &point, '.'), "");
-    ASSERT_EQ(ParseMessage(bytes, &comma, ','), "");
+    const LoadedParameters point = Loaded(bytes, '.');
+    const LoadedParameters comma = Loaded(bytes, ',');
     const FieldTexts expectedPoint = {"4.5", "0.123", "450", "1.1", "-2", "0.2", "25",  "0.1",
                                       "2",   "0",     "200", "400", "50", "1.4", "0.1", "0.01"};
     const FieldTexts expectedComma = {"4,5", "0,123", "450", "1,1", "-2", "0,2", "25",  "0,1",
@@ -65,17 +96,14 @@ TEST(ParameterLoader, ReferenceReportGivesNameAndSixteenFieldsWithEitherSeparato
 TEST(ParameterLoader, EachSaveAndLoadAddsOneBlankAtEachEndOfTheName) {
     std::string name = " Název";
     for (const char* expected : {"  Název ", "   Název  ", "    Název   "}) {
-        const std::string bytes =
-            BuildReport(name, ReferenceFields(','), ',', ReferenceSummary(), ReferenceMuzzleVelocity);
-        LoadedParameters loaded;
-        ASSERT_EQ(ParseMessage(bytes, &loaded, ','), "");
+        const std::string bytes = Report(name, WithDecimalComma(ReferenceFields()), ',', ReferenceSummary(),
+                                         ReferenceMuzzleVelocity);
+        const LoadedParameters loaded = Loaded(bytes, ',');
         EXPECT_EQ(loaded.Name, expected);
-        EXPECT_EQ(loaded.Fields, ReferenceFields(','));
+        EXPECT_EQ(loaded.Fields, WithDecimalComma(ReferenceFields()));
         name = loaded.Name;
     }
-    LoadedParameters loaded;
-    ASSERT_EQ(ParseMessage(BuildReport("", ReferenceFields('.'), '.', {}, 0), &loaded), "");
-    EXPECT_EQ(loaded.Name, "  ");
+    EXPECT_EQ(Loaded(Report("", ReferenceFields(), '.', {}, 0)).Name, "  ");
 }
 
 TEST(ParameterLoader, RecognitionLimitsCountCharactersAsATextFileDoes) {
@@ -113,7 +141,8 @@ TEST(ParameterLoader, RecognitionLimitsCountCharactersAsATextFileDoes) {
         {"sign without digits", ParameterText("", "x", sign), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseMessage(c.Bytes), c.Accepted ? "" : NotParameterFileText) << c.What;
+        EXPECT_EQ(Parse(c.Bytes).Outcome, c.Accepted ? LoadOutcome::Loaded : LoadOutcome::NotParameterFile)
+            << c.What;
 }
 
 TEST(ParameterLoader, NumbersEndAtTheFirstCharacterThatCannotContinueThem) {
@@ -138,16 +167,20 @@ TEST(ParameterLoader, NumbersEndAtTheFirstCharacterThatCannotContinueThem) {
     for (const Case& c : cases) {
         std::vector<std::string> values = Ones();
         values[0] = c.Text;
-        LoadedParameters point, comma;
-        ASSERT_EQ(ParseMessage(ParameterText("", "x", values), &point, '.'), "") << c.Text;
-        ASSERT_EQ(ParseMessage(ParameterText("", "x", values), &comma, ','), "") << c.Text;
+        SCOPED_TRACE(c.Text);
+        const LoadedParameters point = Loaded(ParameterText("", "x", values), '.');
+        const LoadedParameters comma = Loaded(ParameterText("", "x", values), ',');
         EXPECT_EQ(point.Fields[0], c.Point) << c.Text;
         EXPECT_EQ(comma.Fields[0], c.Comma) << c.Text;
         EXPECT_EQ(point.Fields[1], "1") << c.Text;
     }
+    // A number beyond a double refuses the whole file, even with a bad field after it.
     std::vector<std::string> values = Ones();
     values[3] = "1e999";
-    EXPECT_EQ(ParseMessage(ParameterText("", "x", values)), "Floating point overflow");
+    EXPECT_EQ(Parse(ParameterText("", "x", values)).Outcome, LoadOutcome::NumberOverflow);
+    values[3] = "-123456789e400";
+    values[4] = "abc";
+    EXPECT_EQ(Parse(ParameterText("", "x", values), ',').Outcome, LoadOutcome::NumberOverflow);
 }
 
 TEST(ParameterLoader, LabelsMayBeChangedAsLongAsEachEndsInOneColon) {
@@ -157,8 +190,7 @@ TEST(ParameterLoader, LabelsMayBeChangedAsLongAsEachEndsInOneColon) {
     for (int i = 0; i < InputFieldCount; ++i)
         text += std::string(labels[i]) + " =:" + std::to_string(i + 1) + "\n";
     text += "Výsledky se nečtou: abc";
-    LoadedParameters loaded;
-    ASSERT_EQ(ParseMessage(Utf8ToCp1250(text), &loaded), "");
+    const LoadedParameters loaded = Loaded(Utf8ToCp1250(text));
     EXPECT_EQ(loaded.Name, " Vzduchovka Slavia 631");
     for (int i = 0; i < InputFieldCount; ++i)
         EXPECT_EQ(loaded.Fields[i], std::to_string(i + 1));
@@ -166,22 +198,21 @@ TEST(ParameterLoader, LabelsMayBeChangedAsLongAsEachEndsInOneColon) {
 
 TEST(ParameterLoader, NameIsCutAfter189CharactersAndReadingGoesOnFromThere) {
     const std::string longName = std::string(189, 'N');
-    LoadedParameters loaded;
 
     // The rest of a longer name line is where the search for the first value's colon begins.
     std::vector<std::string> values = Ones(15);
-    ASSERT_EQ(ParseMessage(ParameterText("", longName + ": 7 rest of the name", values), &loaded), "");
+    LoadedParameters loaded = Loaded(ParameterText("", longName + ": 7 rest of the name", values));
     EXPECT_EQ(loaded.Name, longName);
     EXPECT_EQ(loaded.Fields[0], "7");
     EXPECT_EQ(loaded.Fields[15], "1");
 
     // Exactly 189 characters: the line end stays for the next search, which skips it.
-    ASSERT_EQ(ParseMessage(ParameterText("", longName, Ones()), &loaded), "");
+    loaded = Loaded(ParameterText("", longName, Ones()));
     EXPECT_EQ(loaded.Name, longName);
     EXPECT_EQ(loaded.Fields, AllFields("1"));
 
     // Code page 1250 letters come back as UTF-8.
-    ASSERT_EQ(ParseMessage(ParameterText("", " Česká zbrojovka – Slavia 631 ", Ones()), &loaded), "");
+    loaded = Loaded(ParameterText("", " Česká zbrojovka – Slavia 631 ", Ones()));
     EXPECT_EQ(loaded.Name, " Česká zbrojovka – Slavia 631 ");
 }
 
@@ -195,15 +226,16 @@ TEST_F(LoadParametersTest, SavedFileWithLongCzechNameLoadsBackToTheThousandth) {
     const fs::path folder = Dir() / "Zbraně a střelivo";
     fs::create_directory(folder);
     const fs::path path = folder / "Vzduchová puška Slavia 631 – zkouška č. 3.txt";
-    FieldTexts fields = ReferenceFields(',');
+    FieldTexts fields = WithDecimalComma(ReferenceFields());
     fields[0] = "4,4876";
     fields[5] = "0,00049";
-    ASSERT_EQ(MessageOf([&] {
-                  SaveReport(path, "Slavia 631", fields, ',', ReferenceSummary(), ReferenceMuzzleVelocity);
-              }),
-              "");
-    LoadedParameters loaded;
-    ASSERT_EQ(MessageOf([&] { loaded = LoadParameters(path, ','); }), "");
+    const SaveResult saved =
+        SaveReport(path, "Slavia 631", fields, ',', ReferenceSummary(), ReferenceMuzzleVelocity);
+    ASSERT_EQ(saved.Conversion, ShotOutcome{});
+    ASSERT_TRUE(saved.Written);
+    const LoadResult result = LoadParameters(path, ',');
+    ASSERT_EQ(result.Outcome, LoadOutcome::Loaded);
+    const LoadedParameters& loaded = result.Parameters;
     EXPECT_EQ(loaded.Name, " Slavia 631 ");
     EXPECT_EQ(loaded.Fields[0], "4,488");
     EXPECT_EQ(loaded.Fields[5], "0");
@@ -211,12 +243,26 @@ TEST_F(LoadParametersTest, SavedFileWithLongCzechNameLoadsBackToTheThousandth) {
 }
 
 TEST_F(LoadParametersTest, FileThatCannotBeOpenedIsNotLoaded) {
-    EXPECT_EQ(MessageOf([&] { LoadParameters(Dir() / "chybí.txt", '.'); }), FileNotLoadedText);
-    EXPECT_EQ(MessageOf([&] { LoadParameters(Dir(), '.'); }), FileNotLoadedText);
-
     const fs::path notReport = Dir() / "poznámky.txt";
     WriteBytes(notReport, "Jen poznámky, žádné parametry.\r\n");
-    EXPECT_EQ(MessageOf([&] { LoadParameters(notReport, '.'); }), NotParameterFileText);
+    const fs::path overflowing = Dir() / "přetečení.txt";
+    WriteBytes(overflowing, "*\r\n Zbraň: x\r\n: 1e999");
+    const struct {
+        const char* what;
+        fs::path path;
+        LoadOutcome outcome;
+    } cases[] = {
+        {"missing file", Dir() / "chybí.txt", LoadOutcome::FileNotLoaded},
+        {"a folder", Dir(), LoadOutcome::FileNotLoaded},
+        {"not a report", notReport, LoadOutcome::NotParameterFile},
+        {"number beyond a double", overflowing, LoadOutcome::NumberOverflow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult result = LoadParameters(c.path, '.');
+        EXPECT_EQ(result.Outcome, c.outcome);
+        ExpectNothingUnlessLoaded(result);
+    }
 }
 
 } // namespace

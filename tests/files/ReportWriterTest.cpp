@@ -1,13 +1,17 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/CodePage1250.h"
 #include "files/ReportWriter.h"
-#include "platform/Errors.h"
 #include "tests/files/FilesTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Guns.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -69,14 +73,17 @@ std::string ReportLine(const std::string& bytes, int n) {
     return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
+// The bytes of a report whose fields all convert.
 std::string BuildWith(const FieldTexts& fields, char separator, std::string_view name = " Název") {
-    return BuildReport(name, fields, separator, ReferenceSummary(), ReferenceMuzzleVelocity);
+    ReportBytes report = BuildReport(name, fields, separator, ReferenceSummary(), ReferenceMuzzleVelocity);
+    EXPECT_TRUE(report.Conversion.Completed());
+    return report.Bytes;
 }
 
 TEST(ReportWriter, ReferenceGunIsWrittenByteForByteWithEitherSeparator) {
     const std::string expected = Utf8ToCp1250(WithCrLf(ReferenceReport));
     for (char separator : {'.', ','}) {
-        const std::string bytes = BuildWith(ReferenceFields(separator), separator);
+        const std::string bytes = BuildWith(WithSeparator(ReferenceFields(), separator), separator);
         EXPECT_EQ(Cp1250ToUtf8(bytes), WithCrLf(ReferenceReport)) << "separator " << separator;
         EXPECT_EQ(bytes, expected);
     }
@@ -97,7 +104,7 @@ TEST(ReportWriter, NameLineHoldsTheNameExactlyAsGiven) {
         {"Walther ø – LGV", " Zbraň: Walther ? – LGV "}, // the dash is in the code page, ø is not
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReportLine(BuildWith(ReferenceFields('.'), '.', c.Name), 7), c.Line7) << c.Name;
+        EXPECT_EQ(ReportLine(BuildWith(ReferenceFields(), '.', c.Name), 7), c.Line7) << c.Name;
     }
 }
 
@@ -119,31 +126,53 @@ TEST(ReportWriter, InputsAreWrittenWithThreeDecimalsAndAPoint) {
         {"  7 ", '.', " 7.000"},
     };
     for (const Case& c : cases) {
-        FieldTexts fields = ReferenceFields(c.Separator);
+        FieldTexts fields = WithSeparator(ReferenceFields(), c.Separator);
         fields[0] = c.Text;
         EXPECT_EQ(ReportLine(BuildWith(fields, c.Separator), 9), calibreLabel + c.Number + "  ") << c.Text;
     }
     // A wide number pushes only the rest of its own line.
-    FieldTexts fields = ReferenceFields('.');
+    FieldTexts fields = ReferenceFields();
     fields[0] = "100";
-    EXPECT_EQ(BuildWith(fields, '.').size(), BuildWith(ReferenceFields('.'), '.').size() + 1);
+    EXPECT_EQ(BuildWith(fields, '.').size(), BuildWith(ReferenceFields(), '.').size() + 1);
 }
 
 TEST(ReportWriter, FirstBadFieldInOrderStopsTheReport) {
-    FieldTexts fields = ReferenceFields(',');
-    fields[2] = "450.5";
-    fields[6] = "";
-    EXPECT_EQ(MessageOf([&] { BuildWith(fields, ','); }), "'450.5' is not a valid floating point value");
-    fields[2] = "450";
-    EXPECT_EQ(MessageOf([&] { BuildWith(fields, ','); }), "'' is not a valid floating point value");
-    fields[6] = "1e999";
-    EXPECT_EQ(MessageOf([&] { BuildWith(fields, ','); }), "Floating point overflow");
+    const FieldTexts comma = WithDecimalComma(ReferenceFields());
+    const struct {
+        const char* what;
+        FieldTexts fields;
+        ShotOutcome conversion;
+    } cases[] = {
+        {"point under the comma",
+         Changed(comma, {{3, "450.5"}, {7, ""}}),
+         {ShotEnding::NotANumber, 2, "450.5"}},
+        {"empty field", Changed(comma, {{7, ""}, {16, "x"}}), {ShotEnding::NotANumber, 6, ""}},
+        {"number beyond a double",
+         Changed(comma, {{7, "1e999"}, {16, "x"}}),
+         {ShotEnding::Overflow, 6, "1e999"}},
+        {"last field", Changed(comma, {{16, "0.01"}}), {ShotEnding::NotANumber, 15, "0.01"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReportBytes report =
+            BuildReport(" Název", c.fields, ',', ReferenceSummary(), ReferenceMuzzleVelocity);
+        EXPECT_EQ(report.Conversion.Ending, c.conversion.Ending);
+        EXPECT_EQ(report.Conversion.Field, c.conversion.Field);
+        EXPECT_EQ(report.Conversion.Text, c.conversion.Text);
+        EXPECT_EQ(report.Bytes, "");
+    }
 }
 
 class SaveReportTest : public testing::Test {
   protected:
-    void Save(const fs::path& path, const FieldTexts& fields, char separator) {
-        SaveReport(path, " Název", fields, separator, ReferenceSummary(), ReferenceMuzzleVelocity);
+    SaveResult Save(const fs::path& path, const FieldTexts& fields, char separator) {
+        return SaveReport(path, " Název", fields, separator, ReferenceSummary(), ReferenceMuzzleVelocity);
+    }
+    // A save whose fields convert: true when the file was written.
+    bool Saved(const fs::path& path) {
+        const SaveResult result = Save(path, ReferenceFields(), '.');
+        EXPECT_TRUE(result.Conversion.Completed());
+        return result.Written;
     }
     fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
     std::vector<fs::path> Entries(const fs::path& folder) const {
@@ -160,16 +189,18 @@ TEST_F(SaveReportTest, WritesTheWholeChosenPathIncludingLongCzechNamesWithBlanks
     const fs::path folder = Dir() / "Měření vzduchovek – léto 2024";
     fs::create_directory(folder);
     const fs::path path = folder / "Výstup pro pušku Slavia 630 č. 2.txt";
-    EXPECT_EQ(MessageOf([&] { Save(path, ReferenceFields(','), ','); }), "");
-    EXPECT_EQ(ReadBytes(path), BuildWith(ReferenceFields('.'), '.'));
+    const SaveResult result = Save(path, WithDecimalComma(ReferenceFields()), ',');
+    EXPECT_TRUE(result.Conversion.Completed());
+    EXPECT_TRUE(result.Written);
+    EXPECT_EQ(ReadBytes(path), BuildWith(ReferenceFields(), '.'));
     EXPECT_EQ(Entries(folder).size(), 1u);
 }
 
 TEST_F(SaveReportTest, ReplacesAnExistingLongerFileCompletely) {
     const fs::path path = Dir() / "Výstup.txt";
     WriteBytes(path, std::string(5000, 'x'));
-    EXPECT_EQ(MessageOf([&] { Save(path, ReferenceFields('.'), '.'); }), "");
-    EXPECT_EQ(ReadBytes(path), BuildWith(ReferenceFields('.'), '.'));
+    EXPECT_TRUE(Saved(path));
+    EXPECT_EQ(ReadBytes(path), BuildWith(ReferenceFields(), '.'));
 }
 
 TEST_F(SaveReportTest, FailedSaveLeavesTheOldFileAndNothingElse) {
@@ -177,20 +208,20 @@ TEST_F(SaveReportTest, FailedSaveLeavesTheOldFileAndNothingElse) {
     const std::string old = "old report\r\n";
     WriteBytes(path, old);
 
-    FieldTexts bad = ReferenceFields('.');
-    bad[15] = "0,01";
-    EXPECT_EQ(MessageOf([&] { Save(path, bad, '.'); }), "'0,01' is not a valid floating point value");
+    // A field that is not a number: the file is not touched.
+    const SaveResult notANumber = Save(path, Changed(ReferenceFields(), {{16, "0,01"}}), '.');
+    EXPECT_EQ(notANumber.Conversion, (ShotOutcome{ShotEnding::NotANumber, 15, "0,01"}));
+    EXPECT_FALSE(notANumber.Written);
     EXPECT_EQ(ReadBytes(path), old);
 
     // A folder in place of the file: the report is written aside and cannot replace it.
     const fs::path folderTarget = Dir() / "report.txt";
     fs::create_directory(folderTarget);
     WriteBytes(folderTarget / "inside.txt", old);
-    EXPECT_EQ(MessageOf([&] { Save(folderTarget, ReferenceFields('.'), '.'); }), ReportNotSavedText);
+    EXPECT_FALSE(Saved(folderTarget));
     EXPECT_EQ(ReadBytes(folderTarget / "inside.txt"), old);
 
-    EXPECT_EQ(MessageOf([&] { Save(Dir() / "no such folder" / "Výstup.txt", ReferenceFields('.'), '.'); }),
-              ReportNotSavedText);
+    EXPECT_FALSE(Saved(Dir() / "no such folder" / "Výstup.txt"));
     EXPECT_FALSE(fs::exists(Dir() / "no such folder"));
 
     EXPECT_EQ(Entries(Dir()).size(), 2u); // Výstup.txt and report.txt, no temporary left over
@@ -207,7 +238,7 @@ TEST_F(SaveReportTest, UnwritableFolderLeavesTheOldFile) {
         fs::permissions(folder, fs::perms::owner_all);
         GTEST_SKIP() << "folder permissions do not bind this user";
     }
-    EXPECT_EQ(MessageOf([&] { Save(path, ReferenceFields('.'), '.'); }), ReportNotSavedText);
+    EXPECT_FALSE(Saved(path));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(Entries(folder).size(), 1u);

@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "files/ParameterLoader.h"
 #include "graph/PlotImage.h"
 #include "platform/qt/Canvas.h"
+#include "tests/support/CliRunner.h"
 
 using namespace ferolka;
 
@@ -24,16 +24,11 @@ namespace {
 const std::filesystem::path ReferenceExample =
     std::filesystem::path(FEROLKA_SOURCE_DIR) / "examples" / "reference-4.5mm.txt";
 
-int RunCli(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(FEROLKA_CLI), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
-    return process.exitCode();
+// Runs ferolka-cli without a display; it must say nothing on standard error.
+int RunWithoutDisplay(const std::vector<std::string>& arguments) {
+    const test::CliResult result = test::RunCli(arguments, test::Display::None);
+    EXPECT_EQ(result.Err, "");
+    return result.ExitCode;
 }
 
 char LocaleSeparator() {
@@ -43,8 +38,8 @@ char LocaleSeparator() {
 TEST(CommandLinePlot, PressureAgainstPelletTravelAsTheWindowShowsIt) {
     QTemporaryDir folder;
     const QString out = folder.filePath("out.png");
-    ASSERT_EQ(RunCli({"run", QString::fromStdString(ReferenceExample.string()), "--plot", out, "--x", "1",
-                      "--y", "4"}),
+    ASSERT_EQ(RunWithoutDisplay(
+                  {"run", ReferenceExample.string(), "--plot", out.toStdString(), "--x", "1", "--y", "4"}),
               0);
     QImage png(out);
     ASSERT_EQ(png.size(), QSize(426, 258));
@@ -52,7 +47,9 @@ TEST(CommandLinePlot, PressureAgainstPelletTravelAsTheWindowShowsIt) {
     auto parameters = std::make_unique<ModelParameters>();
     auto history = std::make_unique<ShotHistory>();
     ShotSummary summary;
-    Calculate(LoadParameters(ReferenceExample, '.').Fields, '.', *parameters, *history, summary);
+    ASSERT_TRUE(Calculate(LoadParameters(ReferenceExample, '.').Parameters.Fields, '.', *parameters, *history,
+                          summary)
+                    .Completed());
     const QImage expected = ShotPlotImage(*history, 1, 4, LocaleSeparator());
     EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == expected);
     // The vertical stroke at travel 0 while the pellet waits for the start pressure.
@@ -62,7 +59,7 @@ TEST(CommandLinePlot, PressureAgainstPelletTravelAsTheWindowShowsIt) {
     EXPECT_GT(stroke, 20);
 
     // Defaults: pellet velocity against time.
-    ASSERT_EQ(RunCli({"run", QString::fromStdString(ReferenceExample.string()), "--plot", out}), 0);
+    ASSERT_EQ(RunWithoutDisplay({"run", ReferenceExample.string(), "--plot", out.toStdString()}), 0);
     EXPECT_TRUE(QImage(out).convertToFormat(QImage::Format_RGB32) ==
                 ShotPlotImage(*history, 0, 0, LocaleSeparator()));
 }

@@ -157,7 +157,7 @@ TEST_F(InteractionFixture, MovesWithoutADragShowNothing) {
 TEST_F(InteractionFixture, DoubleClickReturnsToTheAutomaticScale) {
     stepCount = 4;
     const std::vector<double> time = {0, 1, 2, 3, 4}, speed = {0, 50, 90, 120, 140};
-    AddSeries(context, time, speed, 0, 4, 1, 1, 0, StyleLine);
+    EXPECT_TRUE(AddSeries(context, time, speed, 0, 4, 1, 1, 0, StyleLine));
     const Ranges automatic = Current();
     EXPECT_EQ(automatic, (Ranges{0, 4.2, 0, 147}));
 

@@ -210,7 +210,7 @@ TEST_F(RenderFixture, StandingStartDrawsAVerticalStrokeAtTheFirstX) {
     // Pellet travel against pressure: the travel stands at 0 until the pellet moves.
     stepCount = 6;
     const std::vector<double> travel = {0, 0, 0, 0, 1, 2, 3}, pressure = {1, 2, 3, 4, 3, 2, 1};
-    AddSeries(context, travel, pressure, 0, 6, 1, 1, 0, StyleLine);
+    EXPECT_TRUE(AddSeries(context, travel, pressure, 0, 6, 1, 1, 0, StyleLine));
     const PlotFrame frame = CurrentFrame(context, 1);
     const int top = ToCanvasCoordinate(DataToPixelY(frame, 4)),
               bottom = ToCanvasCoordinate(DataToPixelY(frame, 1));

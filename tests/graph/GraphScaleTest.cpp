@@ -12,10 +12,7 @@
 #include "graph/GraphOperations.h"
 #include "graph/GraphScale.h"
 #include "graph/ShotPlot.h"
-#include "platform/Errors.h"
-#include "platform/HandlerBoundary.h"
 #include "platform/NumberText.h"
-#include "tests/support/RecordingPresenter.h"
 
 using namespace ferolka;
 
@@ -25,8 +22,6 @@ struct GraphFixture : testing::Test {
     std::unique_ptr<GraphStore> store = std::make_unique<GraphStore>();
     GraphContext context{*store};
     std::int32_t stepCount = 0;
-    RecordingPresenter presenter;
-    ScopedPresenter presenterScope{presenter};
 
     GraphFixture() { context.StepCount = &stepCount; }
 
@@ -170,7 +165,7 @@ TEST_F(GraphFixture, AddSeriesCopiesEveryStepthEntryAndZeroesTheRest) {
     for (int i = 0; i < SeriesCapacity; ++i)
         store->XPoints[1][2][i] = store->YPoints[1][2][i] = -7;
 
-    AddSeries(context, xs, ys, 0, 9, 2, 1, 2, StyleCircles);
+    EXPECT_TRUE(AddSeries(context, xs, ys, 0, 9, 2, 1, 2, StyleCircles));
     const double copied[] = {1, 3, 5, 7, 9};
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(store->XPoints[1][2][j], copied[j]);
@@ -188,7 +183,7 @@ TEST_F(GraphFixture, AddSeriesCopiesEveryStepthEntryAndZeroesTheRest) {
     EXPECT_DOUBLE_EQ(store->XMax[1], 9 * 1.05); // rescaled
     EXPECT_EQ(store->YMin[1], 100);
 
-    AddSeries(context, xs, ys, 3, 8, 2, 1, 2, StyleLine);
+    EXPECT_TRUE(AddSeries(context, xs, ys, 3, 8, 2, 1, 2, StyleLine));
     EXPECT_EQ(store->XPoints[1][2][0], 4);
     EXPECT_EQ(store->XPoints[1][2][1], 6);
     EXPECT_EQ(store->XPoints[1][2][2], 8);
@@ -200,7 +195,7 @@ TEST_F(GraphFixture, AddSeriesWithLastBeforeFirstLeavesOnePointAtTheOrigin) {
     std::vector<double> xs(5, 3.0), ys(5, 4.0);
     store->XPoints[1][0][0] = store->YPoints[1][0][0] = 9;
     stepCount = -1;
-    AddSeries(context, xs, ys, 0, -1, 1, 1, 0, StyleLine);
+    EXPECT_TRUE(AddSeries(context, xs, ys, 0, -1, 1, 1, 0, StyleLine));
     EXPECT_EQ(store->SeriesActive[1][0], 1);
     EXPECT_EQ(SeriesLength(*store, 1, 0, stepCount), 1);
     EXPECT_EQ(store->XPoints[1][0][0], 0);
@@ -215,16 +210,14 @@ TEST_F(GraphFixture, AddSeriesAcceptsAFullBlockAndRefusesOneMorePoint) {
         xs[i] = double(i), ys[i] = 2.0 * i;
 
     // (last - first) div step = 10009: exactly the block.
-    AddSeries(context, xs, ys, 2, 2 + 10009 * 2, 2, 1, 0, StyleLine);
+    EXPECT_TRUE(AddSeries(context, xs, ys, 2, 2 + 10009 * 2, 2, 1, 0, StyleLine));
     EXPECT_EQ(store->XPoints[1][0][0], 2);
     EXPECT_EQ(store->XPoints[1][0][SeriesCapacity - 1], 2 + 10009 * 2);
     EXPECT_EQ(store->YPoints[1][0][SeriesCapacity - 1], 2 * (2 + 10009 * 2));
-    EXPECT_TRUE(presenter.Shown.empty());
     const double xMax = store->XMax[1];
 
-    // 10010: one point too many. The slot is zeroed, nothing else changes, the handler ends.
-    EXPECT_FALSE(RunHandler([&] { AddSeries(context, xs, ys, 0, 10010, 1, 1, 0, StyleCircles); }));
-    EXPECT_EQ(presenter.Shown, std::vector<std::string>{"Příliš mnoho dat v grafu"});
+    // 10010: one point too many. The slot is zeroed and nothing else changes.
+    EXPECT_FALSE(AddSeries(context, xs, ys, 0, 10010, 1, 1, 0, StyleCircles));
     for (int j = 0; j <= 10000; ++j)
         ASSERT_EQ(store->XPoints[1][0][j], 0) << j;
     EXPECT_EQ(store->XPoints[1][0][SeriesCapacity - 1], 2 + 10009 * 2);
@@ -236,11 +229,11 @@ TEST_F(GraphFixture, AddSeriesAcceptsAFullBlockAndRefusesOneMorePoint) {
 TEST_F(GraphFixture, AddSeriesRefusesArgumentsItCannotHonourBeforeChangingAnything) {
     std::vector<double> xs(10, 1.0), ys(10, 1.0);
     store->XPoints[0][0][0] = 42;
-    EXPECT_THROW(AddSeries(context, xs, ys, 0, 10, 1, 0, 0, StyleLine), std::out_of_range);
-    EXPECT_THROW(AddSeries(context, xs, ys, -1, 5, 1, 0, 0, StyleLine), std::out_of_range);
-    EXPECT_THROW(AddSeries(context, xs, ys, 0, 5, 0, 0, 0, StyleLine), std::invalid_argument);
-    EXPECT_THROW(AddSeries(context, xs, ys, 0, 5, 1, 10, 0, StyleLine), std::out_of_range);
-    EXPECT_THROW(AddSeries(context, xs, ys, 0, 5, 1, 0, -1, StyleLine), std::out_of_range);
+    EXPECT_THROW((void)AddSeries(context, xs, ys, 0, 10, 1, 0, 0, StyleLine), std::out_of_range);
+    EXPECT_THROW((void)AddSeries(context, xs, ys, -1, 5, 1, 0, 0, StyleLine), std::out_of_range);
+    EXPECT_THROW((void)AddSeries(context, xs, ys, 0, 5, 0, 0, 0, StyleLine), std::invalid_argument);
+    EXPECT_THROW((void)AddSeries(context, xs, ys, 0, 5, 1, 10, 0, StyleLine), std::out_of_range);
+    EXPECT_THROW((void)AddSeries(context, xs, ys, 0, 5, 1, 0, -1, StyleLine), std::out_of_range);
     EXPECT_EQ(store->XPoints[0][0][0], 42);
     EXPECT_EQ(store->SeriesActive[0][0], 0);
 }

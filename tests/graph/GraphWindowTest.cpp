@@ -16,13 +16,13 @@
 #include "graph/GraphImage.h"
 #include "graph/PlotImage.h"
 #include "graph/ShotPlot.h"
-#include "platform/Errors.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialogs.h"
+#include "tests/support/Guns.h"
+#include "tests/support/RecordingPresenter.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
-#include "tests/support/RecordingPresenter.h"
 
 using namespace ferolka;
 
@@ -43,7 +43,7 @@ std::string Local(std::string text) {
 
 struct GraphWindowTest : testing::Test {
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    RecordingPresenter presenter;
+    test::RecordingPresenter presenter;
     ScopedPresenter scope{presenter};
     NoDialogs dialogs;
     ProgramWindows windows = CreateProgramWindows(*state, dialogs);
@@ -66,16 +66,12 @@ struct GraphWindowTest : testing::Test {
         QTest::mouseClick(Control<QRadioButton>(std::string(group) + "Item" + std::to_string(item)),
                           Qt::LeftButton);
     }
-    void TypeGun(const std::array<const char*, 16>& values) {
+    void TypeGun(const FieldTexts& values) {
         for (int i = 0; i < 16; ++i)
             Control<QLineEdit>("Edit" + std::to_string(i + 1))
                 ->setText(QString::fromStdString(Local(values[i])));
     }
     void Calculate() { QTest::mouseClick(Control<QPushButton>("Button3"), Qt::LeftButton); }
-    // The reference gun: 188 m/s at the muzzle.
-    static constexpr std::array<const char*, 16> Reference = {"4.5", "0.5", "450", "1.1",  "1",   "0.2",
-                                                              "25",  "0.1", "2",   "0.05", "200", "400",
-                                                              "50",  "1.4", "0.1", "0.01"};
 
     // Whether slot 0 of graph 1 holds entries 0..StepCount of the pair, and nothing after them.
     bool Plotted(const double* xs, const double* ys) {
@@ -115,7 +111,7 @@ TEST_F(GraphWindowTest, TheWindowStartsWithAResetGraphOnGraf0) {
 
 TEST_F(GraphWindowTest, ACalculationPlotsTheChosenPairAndEachChoiceReplotsAtOnce) {
     const ShotHistory& h = state->History;
-    TypeGun(Reference);
+    TypeGun(test::ReferenceFields());
     Calculate();
     ASSERT_TRUE(presenter.Shown.empty());
     ASSERT_GT(h.StepCount, 100);
@@ -148,7 +144,7 @@ TEST_F(GraphWindowTest, ACalculationPlotsTheChosenPairAndEachChoiceReplotsAtOnce
 
 TEST_F(GraphWindowTest, PressureAgainstPelletTravelStandsAtTravelZeroUntilTheRelease) {
     const ShotHistory& h = state->History;
-    TypeGun(Reference);
+    TypeGun(test::ReferenceFields());
     Calculate();
     Choose("RadioGroup1", 4);
     Choose("RadioGroup2", 1);
@@ -171,7 +167,7 @@ TEST_F(GraphWindowTest, PressureAgainstPelletTravelStandsAtTravelZeroUntilTheRel
 }
 
 TEST_F(GraphWindowTest, DragZoomsOnGraf0AndADoubleClickRestoresTheAutomaticScale) {
-    TypeGun(Reference);
+    TypeGun(test::ReferenceFields());
     Calculate();
     const double automatic[] = {store.XMin[1], store.XMax[1], store.YMin[1], store.YMax[1]};
 
@@ -208,7 +204,7 @@ TEST_F(GraphWindowTest, DragZoomsOnGraf0AndADoubleClickRestoresTheAutomaticScale
 
 TEST_F(GraphWindowTest, AfterAnInterruptedRunAPickPlotsItsHistoriesUpToTheOldCount) {
     const ShotHistory& h = state->History;
-    TypeGun(Reference);
+    TypeGun(test::ReferenceFields());
     Calculate();
     const int completed = h.StepCount;
     const double lastTimeMs = h.Time[completed];
@@ -232,7 +228,7 @@ TEST_F(GraphWindowTest, TheOffscreenShotPlotIsThePictureTheWindowShows) {
     const ShotHistory& h = state->History;
     Choose("RadioGroup1", 4);
     Choose("RadioGroup2", 1);
-    TypeGun(Reference);
+    TypeGun(test::ReferenceFields());
     Calculate();
     EXPECT_TRUE(graf0->Picture() == ShotPlotImage(h, 1, 4, DecimalSeparator()));
     for (auto [x, y] : {std::pair{0, 0}, {0, 5}, {1, 0}}) {

@@ -1,9 +1,10 @@
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 using namespace ferolka;
@@ -17,41 +18,56 @@ struct ParseRow {
 };
 
 const ParseRow parsed[] = {
-    {"4.5", '.', 4.5},        {"4,5", ',', 4.5},       {"  -0.25 ", '.', -0.25}, {"+7", '.', 7.0},
-    {"1e3", '.', 1000.0},     {"2,5E-2", ',', 0.025},  {".5", '.', 0.5},         {"5.", '.', 5.0},
-    {"0", ',', 0.0},          {"1e-400", '.', 0.0},    {"450", ',', 450.0},      {"0,0004", ',', 0.0004},
+    {"4.5", '.', 4.5},
+    {"4,5", ',', 4.5},
+    {"  -0.25 ", '.', -0.25},
+    {"+7", '.', 7.0},
+    {"1e3", '.', 1000.0},
+    {"2,5E-2", ',', 0.025},
+    {".5", '.', 0.5},
+    {"5.", '.', 5.0},
+    {"0", ',', 0.0},
+    {"1e-400", '.', 0.0},
+    {"450", ',', 450.0},
+    {"0,0004", ',', 0.0004},
+    {"1.7976931348623157e308", '.', std::numeric_limits<double>::max()},
+    {"5e-324", '.', std::numeric_limits<double>::denorm_min()},
 };
 
-TEST(StrToFloat, AcceptsNumbersWrittenWithTheGivenSeparator) {
+TEST(ReadNumber, AcceptsNumbersWrittenWithTheGivenSeparator) {
     for (const auto& row : parsed) {
-        EXPECT_EQ(StrToFloat(row.text, row.separator), row.value) << row.text;
+        const NumberReading reading = ReadNumber(row.text, row.separator);
+        EXPECT_TRUE(reading.Ok()) << row.text;
+        EXPECT_EQ(reading.Value, row.value) << row.text;
     }
+    // A negative number too small for a double keeps its sign.
+    EXPECT_TRUE(std::signbit(ReadNumber("-1e-400", '.').Value));
 }
 
-TEST(StrToFloat, RejectsEverythingElseWithTheConversionMessage) {
+TEST(ReadNumber, EverythingElseIsNotANumber) {
     const std::pair<const char*, char> rejected[] = {
-        {"", '.'},     {"  ", ','},  {"4,5", '.'}, {"4.5", ','},   {"1 000", '.'}, {"1,000.5", '.'},
-        {"inf", '.'},  {"nan", '.'}, {"1e", '.'},  {"e5", '.'},    {"-", '.'},     {",", ','},
-        {"0x10", '.'}, {"12a", '.'}, {"1e+", '.'}, {"--1", '.'},   {"1..2", '.'},  {"\t1", '.'},
+        {"", '.'},     {"  ", ','},  {"4,5", '.'}, {"4.5", ','}, {"1 000", '.'}, {"1,000.5", '.'},
+        {"inf", '.'},  {"nan", '.'}, {"1e", '.'},  {"e5", '.'},  {"-", '.'},     {",", ','},
+        {"0x10", '.'}, {"12a", '.'}, {"1e+", '.'}, {"--1", '.'}, {"1..2", '.'},  {"\t1", '.'},
     };
     for (auto [text, separator] : rejected) {
-        try {
-            StrToFloat(text, separator);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const ConvertError& error) {
-            EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid floating point value");
-        }
+        const NumberReading reading = ReadNumber(text, separator);
+        EXPECT_EQ(reading.Error, NumberTextError::NotANumber) << "'" << text << "'";
+        EXPECT_FALSE(reading.Ok()) << "'" << text << "'";
+        EXPECT_EQ(reading.Value, 0.0) << "'" << text << "'";
     }
+    // A zero byte ends no text early: what follows it is part of the text.
+    EXPECT_EQ(ReadNumber(std::string("1\0", 2), '.').Error, NumberTextError::NotANumber);
 }
 
-TEST(StrToFloat, NumberBeyondDoubleRangeIsAnOverflow) {
-    try {
-        StrToFloat("1e309", '.');
-        FAIL();
-    } catch (const FloatingPointError& error) {
-        EXPECT_STREQ(error.what(), "Floating point overflow");
+TEST(ReadNumber, NumberBeyondDoubleRangeIsAnOverflow) {
+    for (const char* text : {"1e309", "-123456789e400", "1.8e308", "1000000000e300"}) {
+        const NumberReading reading = ReadNumber(text, '.');
+        EXPECT_EQ(reading.Error, NumberTextError::Overflow) << text;
+        EXPECT_EQ(reading.Value, 0.0) << text;
     }
-    EXPECT_THROW(StrToFloat("-123456789e400", '.'), FloatingPointError);
+    // Many digits below one do not make an overflow of a small number.
+    EXPECT_EQ(ReadNumber("0.00000000000000000000001e308", '.').Value, 1e285);
 }
 
 TEST(FloatToStr, GeneralFormatWithTheGivenSeparator) {
@@ -86,10 +102,12 @@ TEST(FloatToStr, GeneralFormatWithTheGivenSeparator) {
     }
 }
 
-TEST(FloatToStr, ReadsBackThroughStrToFloatToFifteenDigits) {
+TEST(FloatToStr, ReadsBackThroughReadNumberToFifteenDigits) {
     for (double v : {0.566, 0.5172, 4.7, 188.34, 1234.5678, 1e-5, 3.0e20}) {
         for (char separator : {'.', ','}) {
-            EXPECT_DOUBLE_EQ(StrToFloat(FloatToStr(v, separator), separator), v);
+            const NumberReading reading = ReadNumber(FloatToStr(v, separator), separator);
+            ASSERT_TRUE(reading.Ok()) << v;
+            EXPECT_DOUBLE_EQ(reading.Value, v);
         }
     }
 }

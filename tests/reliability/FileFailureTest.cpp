@@ -16,9 +16,10 @@
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "platform/FloatingPoint.h"
-#include "tests/cli/CliProcess.h"
 #include "tests/reliability/ReliabilityTestSupport.h"
 #include "tests/reliability/ScratchFolder.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/Guns.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -26,22 +27,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const FieldTexts ReferencePoint = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-                                   "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
-const FieldTexts ReferenceComma = {"4,5", "0,5",  "450", "1,1", "1",  "0,2", "25",  "0,1",
-                                   "2",   "0,05", "200", "400", "50", "1,4", "0,1", "0,01"};
+const FieldTexts ReferencePoint = ReferenceFields();
+const FieldTexts ReferenceComma = WithDecimalComma(ReferenceFields());
 constexpr ShotSummary ReferenceSummary = {4.7034, 8.8149, 813.1849, 8.8697};
 constexpr double ReferenceVelocity = 188.3398;
 const std::string OldReport = "\r\n       *** an earlier report ***\r\n";
 const char* const LongCzechName = "Výstup pro pušku Slavia 630 č. 2 – léto.txt"; // 43 characters
 
 CommandOutcome Save(const fs::path& path, const FieldTexts& fields, char separator) {
-    return RunCommand(
-        [&] { SaveReport(path, " Název", fields, separator, ReferenceSummary, ReferenceVelocity); });
+    return RunCommand([&] {
+        SavedOrShown(SaveReport(path, " Název", fields, separator, ReferenceSummary, ReferenceVelocity));
+    });
 }
 
 std::string ExpectedReport(const FieldTexts& fields, char separator) {
-    return BuildReport(" Název", fields, separator, ReferenceSummary, ReferenceVelocity);
+    return BuildReport(" Název", fields, separator, ReferenceSummary, ReferenceVelocity).Bytes;
 }
 
 const fs::path ReferenceExample = fs::path(FEROLKA_SOURCE_DIR) / "examples" / "reference-4.5mm.txt";
@@ -68,7 +68,7 @@ TEST_F(FileFailureTest, BadFieldLeavesTheExistingReportUntouched) {
         {"the other locale's separator in the last field", ',', 16, "0.01",
          "'0.01' is not a valid floating point value"},
         {"an empty first field", '.', 1, "", "'' is not a valid floating point value"},
-        {"a number beyond a double", ',', 8, "1e400", OverflowText},
+        {"a number beyond a double", ',', 8, "1e400", std::string(OverflowText)},
         {"a unit typed after the number", '.', 3, "450 mm", "'450 mm' is not a valid floating point value"},
     };
     const fs::path folder = Dir() / "Zprávy";
@@ -161,7 +161,7 @@ TEST_F(FileFailureTest, LongCzechNamesWithBlanksAreSavedWholeAndLoadBack) {
         EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{LongCzechName});
 
         LoadedParameters loaded;
-        EXPECT_EQ(RunCommand([&] { loaded = LoadParameters(path, separator); }).Message(), "");
+        EXPECT_EQ(RunCommand([&] { loaded = LoadedOrShown(LoadParameters(path, separator)); }).Message(), "");
         EXPECT_EQ(loaded.Fields, fields);
         EXPECT_EQ(loaded.Name, "  Název ");
     }
@@ -171,8 +171,9 @@ TEST_F(FileFailureTest, LongCzechNamesWithBlanksAreSavedWholeAndLoadBack) {
     const CliResult cli = RunCli({"run", input, "--report", path});
     EXPECT_EQ(cli.ExitCode, 0) << cli.Err;
     LoadedParameters example, written;
-    EXPECT_EQ(RunCommand([&] { example = LoadParameters(ReferenceExample, '.'); }).Message(), "");
-    EXPECT_EQ(RunCommand([&] { written = LoadParameters(path, '.'); }).Message(), "");
+    EXPECT_EQ(RunCommand([&] { example = LoadedOrShown(LoadParameters(ReferenceExample, '.')); }).Message(),
+              "");
+    EXPECT_EQ(RunCommand([&] { written = LoadedOrShown(LoadParameters(path, '.')); }).Message(), "");
     EXPECT_EQ(written.Fields, example.Fields);
     EXPECT_EQ(written.Name, " " + example.Name + " ");
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/Calculation.h"
-#include "platform/FloatingPoint.h"
+#include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::test {

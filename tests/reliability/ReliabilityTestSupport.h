@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the soak and the file-failure tests: a command run inside the handler boundary with
-// its messages recorded, file helpers, and the machine's means of making a folder read-only or
-// full (a private mount namespace with a small tmpfs when the process may mount).
+// its messages recorded, the file commands as the front ends run them, file helpers, and the machine's means
+// of making a folder read-only or full (a private mount namespace with a small tmpfs when the process may
+// mount).
 
 #include <algorithm>
 #include <filesystem>
@@ -10,17 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
-#include "platform/HandlerBoundary.h"
+#include "files/ParameterLoader.h"
+#include "files/ReportWriter.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/RecordingPresenter.h"
 
 namespace ferolka::test {
-
-class MessageRecorder : public MessagePresenter {
-  public:
-    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
-    std::vector<std::string> Shown;
-};
 
 // The messages a command showed, and whether it finished.
 struct CommandOutcome {
@@ -35,12 +33,26 @@ struct CommandOutcome {
 };
 
 template <class Body> CommandOutcome RunCommand(Body&& body) {
-    MessageRecorder presenter;
+    RecordingPresenter presenter;
     ScopedPresenter scope(presenter);
     CommandOutcome outcome;
     outcome.Finished = RunHandler(std::forward<Body>(body));
     outcome.Shown = std::move(presenter.Shown);
     return outcome;
+}
+
+// The file commands as the front ends run them: the outcome's message ends the command.
+inline LoadedParameters LoadedOrShown(LoadResult result) {
+    if (!result.Loaded()) ShowErrorAndAbort(LoadText(result.Outcome));
+    return std::move(result.Parameters);
+}
+inline std::string BuiltOrShown(ReportBytes report) {
+    Require(report.Conversion);
+    return std::move(report.Bytes);
+}
+inline void SavedOrShown(const SaveResult& saved) {
+    Require(saved.Conversion);
+    if (!saved.Written) ShowErrorAndAbort(ReportNotSavedText);
 }
 
 // Names in a folder, sorted.

@@ -45,8 +45,10 @@ struct ProgramState {
     ShotSummary Summary;
 
     CommandOutcome Calculate(const ParameterSet& set, SummaryLines& lines) {
-        return RunCommand(
-            [&] { lines = ferolka::Calculate(set.Fields, set.Separator, *Parameters, *History, Summary); });
+        return RunCommand([&] {
+            Require(ferolka::Calculate(set.Fields, set.Separator, *Parameters, *History, Summary));
+            lines = FormatSummaryLines(*History, Summary);
+        });
     }
 };
 
@@ -107,8 +109,10 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
         // Save: the report of the fields as they stand with the last completed results.
         std::string report;
         const double velocity = MuzzleVelocity(*program.History);
-        const CommandOutcome save = RunCommand(
-            [&] { report = BuildReport(set.Name, set.Fields, set.Separator, program.Summary, velocity); });
+        const CommandOutcome save = RunCommand([&] {
+            report =
+                BuiltOrShown(BuildReport(set.Name, set.Fields, set.Separator, program.Summary, velocity));
+        });
         const bool onDisk = n % DiskEvery == 0;
         if (!save.Finished) {
             ++reportsRefused;
@@ -116,7 +120,8 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
             if (onDisk) {
                 const std::string old = ReadBytes(reportPath);
                 const CommandOutcome failed = RunCommand([&] {
-                    SaveReport(reportPath, set.Name, set.Fields, set.Separator, program.Summary, velocity);
+                    SavedOrShown(SaveReport(reportPath, set.Name, set.Fields, set.Separator, program.Summary,
+                                            velocity));
                 });
                 ASSERT_EQ(failed.Message(), save.Message());
                 ASSERT_EQ(ReadBytes(reportPath), old);
@@ -128,25 +133,30 @@ TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) 
 
         // Load it back: the name with a blank at each end, each field to three decimals.
         LoadedParameters loaded;
-        const CommandOutcome load = RunCommand([&] { loaded = ParseParameters(report, set.Separator); });
+        const CommandOutcome load =
+            RunCommand([&] { loaded = LoadedOrShown(ParseParameters(report, set.Separator)); });
         ASSERT_EQ(load.Message(), "");
         ASSERT_EQ(loaded.Name, " " + set.Name + " ");
         for (int i = 0; i < InputFieldCount; ++i) {
-            const double saved = StrToFloat(set.Fields[i], set.Separator);
-            const double back = StrToFloat(loaded.Fields[i], set.Separator);
+            const double saved = ReadNumber(set.Fields[i], set.Separator).Value;
+            const double back = ReadNumber(loaded.Fields[i], set.Separator).Value;
             // Compared as numbers: a saved -0 reads back as 0.
-            ASSERT_EQ(StrToFloat(FormatFixed(back, 0, 3), '.'), StrToFloat(FormatFixed(saved, 0, 3), '.'))
+            ASSERT_EQ(ReadNumber(FormatFixed(back, 0, 3), '.').Value,
+                      ReadNumber(FormatFixed(saved, 0, 3), '.').Value)
                 << set.Fields[i] << " -> " << loaded.Fields[i];
         }
 
         if (onDisk) {
             const CommandOutcome written = RunCommand([&] {
-                SaveReport(reportPath, set.Name, set.Fields, set.Separator, program.Summary, velocity);
+                SavedOrShown(
+                    SaveReport(reportPath, set.Name, set.Fields, set.Separator, program.Summary, velocity));
             });
             ASSERT_EQ(written.Message(), "");
             ASSERT_EQ(ReadBytes(reportPath), report);
             LoadedParameters fromDisk;
-            ASSERT_EQ(RunCommand([&] { fromDisk = LoadParameters(reportPath, set.Separator); }).Message(),
+            ASSERT_EQ(RunCommand([&] {
+                          fromDisk = LoadedOrShown(LoadParameters(reportPath, set.Separator));
+                      }).Message(),
                       "");
             ASSERT_EQ(fromDisk.Name, loaded.Name);
             ASSERT_EQ(fromDisk.Fields, loaded.Fields);

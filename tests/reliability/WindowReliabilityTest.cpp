@@ -65,7 +65,8 @@ class WindowReliabilityTest : public WindowsTest {
     // The report the window's fields and the last calculation give.
     std::string ExpectedReport() {
         return BuildReport(Find<QLineEdit>(windows_.Vstup, "Edit33")->text().toStdString(), Fields(),
-                           DecimalSeparator(), state_->Summary, MuzzleVelocity(state_->History));
+                           DecimalSeparator(), state_->Summary, MuzzleVelocity(state_->History))
+            .Bytes;
     }
 
     ScratchFolder scratch_;

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "engine/ShotIntegrator.h"
+#include "frontend/MessageCatalogue.h"
 #include "graph/GraphImage.h"
 #include "tests/ui/WindowsTestSupport.h"
 

@@ -18,12 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
 #include "platform/qt/FileDialogs.h"
+#include "tests/support/Guns.h"
+#include "tests/support/RecordingPresenter.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
-#include "tests/support/RecordingPresenter.h"
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -110,10 +110,9 @@ class WindowsTest : public testing::Test {
     QStringList MemoLines() { return Memo()->toPlainText().split(QLatin1Char('\n')); }
 
     void TypeReferenceGun() {
-        static const char* const reference[] = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-                                                "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
+        const FieldTexts reference = ReferenceFields();
         for (int i = 0; i < 16; ++i)
-            TypeInto(VstupField(i + 1), Typed(reference[i]));
+            TypeInto(VstupField(i + 1), Typed(reference[i].c_str()));
     }
 
     std::unique_ptr<ProgramState> state_;

@@ -1,22 +1,8 @@
-#include "cli/ShotDetails.h"
+#include "cli/DetailLines.h"
 
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
-
-ShotDetails ComputeShotDetails(const WeaponInputs& inputs, const ShotHistory& history,
-                               const ShotSummary& summary) {
-    ShotDetails details;
-    const int last = history.StepCount;
-    details.BarrelTimeMs = history.Time[last];
-    details.SpringEnergyJ =
-        0.5 * (inputs.MinSpringForceN + inputs.MaxSpringForceN) * (inputs.SpringStrokeMm * 0.001);
-    details.EfficiencyPct = summary.MuzzleEnergy / details.SpringEnergyJ * 100;
-    details.PeakTemperatureC = summary.MaxTemperature - ZeroCelsiusK;
-    details.ExitPistonVelocity = history.PistonVelocity[last];
-    details.DieselingRisk = details.PeakTemperatureC > DieselingTemperatureC;
-    return details;
-}
 
 std::vector<std::string> FormatDetailLines(const ShotDetails& d) {
     // Labels padded to one width (in characters, not bytes) so the numbers line up.

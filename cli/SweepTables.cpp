@@ -1,8 +1,9 @@
-#include "cli/SweepGrid.h"
+#include "cli/SweepTables.h"
 
 #include "cli/LoadedGun.h"
 #include "cli/TextTable.h"
-#include "engine/WeaponInputs.h"
+#include "engine/InputFields.h"
+#include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -22,37 +23,6 @@ std::string CsvCell(const std::string& text) {
 
 } // namespace
 
-std::vector<double> GridValues(const VaryRange& range) {
-    std::vector<double> values(range.Count);
-    const int last = range.Count - 1;
-    // Weighted ends rather than From + i * step: exact at both ends and symmetric between them.
-    for (int i = 0; i <= last; ++i)
-        values[i] = (range.From * (last - i) + range.To * i) / last;
-    values[0] = range.From;
-    values[last] = range.To;
-    return values;
-}
-
-BatchPlan SweepPlan(const WeaponInputs& base, const std::vector<VaryRange>& ranges) {
-    BatchPlan plan;
-    plan.Base = base;
-    const std::vector<double> outer = GridValues(ranges[0]);
-    plan.Fields.push_back(ranges[0].Field);
-    if (ranges.size() == 1) {
-        plan.Values = outer;
-        return plan;
-    }
-    const std::vector<double> inner = GridValues(ranges[1]);
-    plan.Fields.push_back(ranges[1].Field);
-    plan.Values.reserve(outer.size() * inner.size() * 2);
-    for (double a : outer)
-        for (double b : inner) {
-            plan.Values.push_back(a);
-            plan.Values.push_back(b);
-        }
-    return plan;
-}
-
 std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
     std::string csv;
     for (int field : plan.Fields)
@@ -64,7 +34,7 @@ std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots)
         for (std::size_t k = 0; k < width; ++k)
             csv += FieldTextOf(plan.Values[i * width + k]) + ',';
         const BatchShot& shot = shots[i];
-        if (shot.Completed) {
+        if (shot.Completed()) {
             for (double value : {shot.Summary.MaxPressure, shot.Summary.MaxPistonVelocity,
                                  shot.Summary.MaxTemperature, shot.MuzzleVelocity, shot.Summary.MuzzleEnergy})
                 csv += ShortestRoundTrip(value) + ',';
@@ -74,7 +44,7 @@ std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots)
         } else {
             csv += ",,,,,,,,";
         }
-        csv += CsvCell(shot.Message) + '\n';
+        csv += CsvCell(OutcomeText(shot.Outcome)) + '\n';
     }
     return csv;
 }
@@ -94,7 +64,7 @@ std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shot
         for (std::size_t k = 0; k < width; ++k)
             row.push_back(FloatToStr(plan.Values[i * width + k], '.'));
         const BatchShot& shot = shots[i];
-        if (shot.Completed) {
+        if (shot.Completed()) {
             row.push_back(FormatFixed(shot.MuzzleVelocity, 0, 2));
             row.push_back(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2));
             row.push_back(FormatFixed(shot.Summary.MaxPressure, 0, 2));
@@ -102,7 +72,7 @@ std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shot
             row.push_back(FormatFixed(shot.Details.EfficiencyPct, 0, 1));
         } else {
             row.insert(row.end(), 5, "–");
-            row.push_back(shot.Message);
+            row.push_back(OutcomeText(shot.Outcome));
         }
         rows.push_back(std::move(row));
     }

@@ -1,10 +1,11 @@
-#include "engine/EquationsOfMotion.h"
+#include "tests/oracles/LiteralEquations.h"
 
 #include <cmath>
 
-#include "platform/FloatingPoint.h"
+#include "engine/RungeKutta4.h"
+#include "engine/ShotDriver.h"
 
-namespace ferolka {
+namespace ferolka::test {
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Auxiliaries {
     double SpringFactor;     // G: share of the spring force that drives the piston
 };
 
-inline Auxiliaries ComputeAuxiliaries(const ShotState& y, const ModelParameters& p) {
+inline std::optional<Auxiliaries> ComputeAuxiliaries(const ShotState& y, const ModelParameters& p) {
     const double pistonTravel = y[StateComponent::PistonTravel];
     const double pistonVelocity = y[StateComponent::PistonVelocity];
     const double pelletTravel = y[StateComponent::PelletTravel];
@@ -28,7 +29,7 @@ inline Auxiliaries ComputeAuxiliaries(const ShotState& y, const ModelParameters&
         p.InitialVolume - p.PistonArea * pistonTravel + p.BoreArea * pelletTravel + p.BoreArea * p.DeadLength;
     // A piston driven through the air charge (possible only inside a coarse step) has no
     // meaningful pressure; stop the shot the way a trapping FPU stops at the division.
-    if (!(gasVolume > 0)) RaiseFloatingPointFault(InvalidOperationText);
+    if (!(gasVolume > 0)) return std::nullopt;
     const double pressure = y[StateComponent::PressureVolume] / gasVolume;
 
     // The flow resistance of the air column in the bore lowers the pressure at the pellet's base.
@@ -36,7 +37,7 @@ inline Auxiliaries ComputeAuxiliaries(const ShotState& y, const ModelParameters&
         pressure * pressure -
         (pressure * p.BoreFlowResistance * (p.DeadLength + pelletTravel) * pelletVelocity / p.BoreDiameter) /
             (gasVolume / p.AirMass);
-    if (radicand < 0) RaiseFloatingPointFault(InvalidOperationText);
+    if (radicand < 0) return std::nullopt;
 
     Auxiliaries a;
     a.CylinderPressure = pressure;
@@ -71,8 +72,11 @@ inline double PressureVolumeRate(const ShotState& y, const ModelParameters& p, c
 
 } // namespace
 
-double StateDerivative(unsigned k, const ShotState& state, const ModelParameters& parameters) {
-    const Auxiliaries a = ComputeAuxiliaries(state, parameters);
+std::optional<double> LiteralDerivative(unsigned k, const ShotState& state,
+                                        const ModelParameters& parameters) {
+    const std::optional<Auxiliaries> auxiliaries = ComputeAuxiliaries(state, parameters);
+    if (!auxiliaries) return std::nullopt;
+    const Auxiliaries& a = *auxiliaries;
     switch (k) {
     case StateComponent::PistonTravel:
         return state[StateComponent::PistonVelocity];
@@ -89,10 +93,20 @@ double StateDerivative(unsigned k, const ShotState& state, const ModelParameters
     }
 }
 
-void StateDerivatives(const ShotState& state, const ModelParameters& parameters, ShotState& derivatives) {
-    ShotState result;
-    if (!ShotEquations(parameters).Evaluate(state, result)) RaiseFloatingPointFault(InvalidOperationText);
-    derivatives = result;
+ShotEnding IntegrateShotLiteral(ModelParameters& parameters, ShotHistory& history) {
+    const auto step = [&parameters](const ShotEquations&, ShotState& y, ShotState& working, double& time,
+                                    double dt) {
+        const auto system = [&](const ShotState& x, ShotState& dxdt) {
+            for (unsigned j = 0; j < ShotStateSize; ++j) {
+                const std::optional<double> derivative = LiteralDerivative(j, x, parameters);
+                if (!derivative) return false;
+                dxdt[j] = *derivative;
+            }
+            return true;
+        };
+        return RungeKutta4Step(system, y, working, time, dt);
+    };
+    return DriveShot(parameters, history, step);
 }
 
-} // namespace ferolka
+} // namespace ferolka::test

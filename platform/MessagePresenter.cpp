@@ -1,4 +1,4 @@
-#include "platform/Errors.h"
+#include "platform/MessagePresenter.h"
 
 #include <cstdio>
 
@@ -7,17 +7,15 @@ namespace ferolka {
 namespace {
 
 class StandardErrorPresenter : public MessagePresenter {
-public:
+  public:
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
 };
 
 StandardErrorPresenter standardErrorPresenter;
+// Per thread, so that a test or a tool running commands on several threads keeps them apart.
 thread_local MessagePresenter* currentPresenter = nullptr;
 
 } // namespace
-
-ConvertError::ConvertError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid floating point value") {}
 
 MessagePresenter& CurrentPresenter() {
     return currentPresenter ? *currentPresenter : standardErrorPresenter;
@@ -27,11 +25,8 @@ ScopedPresenter::ScopedPresenter(MessagePresenter& presenter) : previous_(curren
     currentPresenter = &presenter;
 }
 
-ScopedPresenter::~ScopedPresenter() { currentPresenter = previous_; }
-
-void ShowErrorAndAbort(std::string text) {
-    CurrentPresenter().ShowMessage(text);
-    throw SilentAbort{};
+ScopedPresenter::~ScopedPresenter() {
+    currentPresenter = previous_;
 }
 
 } // namespace ferolka

@@ -1,30 +1,28 @@
-#include "cli/ShotBatch.h"
+#include "analysis/BatchRunner.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
-#include "platform/Errors.h"
-#include "platform/HandlerBoundary.h"
 
-namespace ferolka::cli {
+namespace ferolka {
 
 namespace {
 
-// One worker: takes the next shot until none is left.
+// One worker: takes the next shot until none is left or the batch is stopped.
 void Work(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::size_t>& next,
-          std::atomic<std::size_t>& done) {
+          std::atomic<std::size_t>& done, const std::stop_token& stop) {
     ShotRunner runner;
     WeaponInputs inputs = plan.Base;
     const std::size_t width = plan.Fields.size();
     const std::size_t total = plan.ShotCount();
-    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < total;) {
+    for (std::size_t i;
+         !stop.stop_requested() && (i = next.fetch_add(1, std::memory_order_relaxed)) < total;) {
         for (std::size_t k = 0; k < width; ++k)
             inputs.*InputFieldMembers[plan.Fields[k]] = plan.Values[i * width + k];
         runner.Run(inputs, rows[i]);
@@ -34,27 +32,30 @@ void Work(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::
 
 } // namespace
 
+WeaponInputs BatchPlan::InputsOf(std::size_t i) const {
+    WeaponInputs inputs = Base;
+    const std::size_t width = Fields.size();
+    for (std::size_t k = 0; k < width; ++k)
+        inputs.*InputFieldMembers[Fields[k]] = Values[i * width + k];
+    return inputs;
+}
+
 ShotRunner::ShotRunner()
     : parameters_(std::make_unique<ModelParameters>()), history_(std::make_unique<ShotHistory>()) {}
 
 ShotRunner::~ShotRunner() = default;
 
 void ShotRunner::Run(const WeaponInputs& inputs, BatchShot& row) {
-    ScopedPresenter scope(recorder_);
-    row.Completed = RunHandler([&] {
-        row.Summary = CalculateInputs(inputs, *parameters_, *history_);
-        row.StepCount = history_->StepCount;
-        row.MuzzleVelocity = MuzzleVelocity(*history_);
-        row.Details = ComputeShotDetails(inputs, *history_, row.Summary);
-    });
-    if (row.Completed) {
-        row.Message.clear();
-    } else {
-        row.Message = recorder_.Last;
-    }
+    row.Ran = true;
+    row.Outcome = CalculateInputs(inputs, *parameters_, *history_, row.Summary);
+    if (!row.Outcome.Completed()) return;
+    row.StepCount = history_->StepCount;
+    row.MuzzleVelocity = MuzzleVelocity(*history_);
+    row.Details = ComputeShotDetails(inputs, *history_, row.Summary);
 }
 
-std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const BatchProgress& progress) {
+std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const BatchProgress& progress,
+                                    std::stop_token stop) {
     const std::size_t total = plan.ShotCount();
     std::vector<BatchShot> rows(total);
     std::atomic<std::size_t> next = 0;
@@ -65,10 +66,10 @@ std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const Batch
     threads.reserve(workers);
     std::mutex mutex;
     std::condition_variable finished;
-    std::atomic<int> running = workers;
+    int running = workers;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([&] {
-            Work(plan, rows, next, done);
+            Work(plan, rows, next, done, stop);
             std::lock_guard lock(mutex);
             if (--running == 0) finished.notify_all();
         });
@@ -91,4 +92,4 @@ int DefaultJobCount() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-} // namespace ferolka::cli
+} // namespace ferolka

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -31,12 +32,21 @@ struct CliResult {
     std::string Err;
 };
 
+enum class Display { Inherited, None };
+
 // Arguments are UTF-8 texts (paths convert implicitly); Czech letters and blanks pass unchanged.
-inline CliResult RunCli(const std::vector<std::string>& arguments) {
+// Display::None runs it as on a machine without a display, as scripts often do.
+inline CliResult RunCli(const std::vector<std::string>& arguments, Display display = Display::Inherited) {
     QStringList qArguments;
     for (const std::string& argument : arguments)
         qArguments << PathToQString(argument);
     QProcess process;
+    if (display == Display::None) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        process.setProcessEnvironment(environment);
+    }
     process.start(QString::fromUtf8(FEROLKA_CLI), qArguments);
     EXPECT_TRUE(process.waitForFinished(120000)) << "ferolka-cli did not finish";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

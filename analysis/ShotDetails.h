@@ -1,15 +1,12 @@
 #pragma once
-// What tuners ask of a shot beyond the seven memo lines: how long the shot took, how much of the
-// spring's energy reached the pellet, how hot the air got and what the piston did at the exit.
-
-#include <string>
-#include <vector>
+// What tuners ask of a shot beyond the summary: how long the shot took, how much of the spring's
+// energy reached the pellet, how hot the air got and what the piston did at the exit.
 
 #include "engine/ShotHistory.h"
 #include "engine/ShotSummary.h"
 #include "engine/WeaponInputs.h"
 
-namespace ferolka::cli {
+namespace ferolka {
 
 // Above this air temperature the lubricant in the cylinder can ignite (dieseling).
 inline constexpr double DieselingTemperatureC = 442;
@@ -29,8 +26,4 @@ struct ShotDetails {
 ShotDetails ComputeShotDetails(const WeaponInputs& inputs, const ShotHistory& history,
                                const ShotSummary& summary);
 
-// The lines run --details prints after the seven memo lines, in the memo's style (C-locale
-// numbers); the dieseling warning is a line of its own, only when there is a risk.
-std::vector<std::string> FormatDetailLines(const ShotDetails& details);
-
-} // namespace ferolka::cli
+} // namespace ferolka

@@ -1,0 +1,71 @@
+#pragma once
+// How a calculation ended, as a value. The front ends turn it into the program's message.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/FloatingPoint.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+enum class ShotEnding : std::uint8_t {
+    Completed,         // the pellet reached the muzzle
+    NotANumber,        // a field text that is not a number (Field, Text)
+    InvalidParameters, // a derived value that must be positive is not
+    StepLimit,         // the step limit reached before the muzzle
+    EnergyLimit,       // the pellet's energy beyond the limit inside the barrel
+    MuzzleInFirstStep, // no step inside the barrel
+    InvalidOperation,  // the floating-point faults, as a trapping FPU would have stopped
+    DivisionByZero,
+    Overflow, // also a field text beyond the range of a double (Field, Text)
+};
+
+struct ShotOutcome {
+    ShotOutcome() = default;
+    ShotOutcome(ShotEnding ending, int field = -1, std::string text = {})
+        : Ending(ending), Field(field), Text(std::move(text)) {}
+
+    ShotEnding Ending = ShotEnding::Completed;
+    int Field = -1;   // NotANumber and a text's Overflow: the field, 0 for Edit1 to 15 for Edit16
+    std::string Text; // NotANumber and a text's Overflow: the field's text
+
+    bool Completed() const { return Ending == ShotEnding::Completed; }
+    friend bool operator==(const ShotOutcome&, const ShotOutcome&) = default;
+};
+
+// The ending of a raised fault (Completed for None).
+inline ShotEnding EndingOf(FloatingPointFault fault) {
+    switch (fault) {
+    case FloatingPointFault::InvalidOperation:
+        return ShotEnding::InvalidOperation;
+    case FloatingPointFault::DivisionByZero:
+        return ShotEnding::DivisionByZero;
+    case FloatingPointFault::Overflow:
+        return ShotEnding::Overflow;
+    case FloatingPointFault::None:
+        break;
+    }
+    return ShotEnding::Completed;
+}
+
+// The outcome of the fault flags raised so far: Completed when none is.
+inline ShotOutcome RaisedFaultOutcome() {
+    return {EndingOf(RaisedFloatingPointFault())};
+}
+
+// The outcome of reading field's text: Completed, NotANumber or Overflow.
+inline ShotOutcome ReadingOutcome(const NumberReading& reading, int field, std::string_view text) {
+    switch (reading.Error) {
+    case NumberTextError::NotANumber:
+        return {ShotEnding::NotANumber, field, std::string(text)};
+    case NumberTextError::Overflow:
+        return {ShotEnding::Overflow, field, std::string(text)};
+    case NumberTextError::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace ferolka

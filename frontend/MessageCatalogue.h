@@ -1,0 +1,53 @@
+#pragma once
+// Every text the program shows for how a command ended, in one place: the windows show them in a
+// box, ferolka-cli on standard error. The summary lines of a shot live here too.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/ShotHistory.h"
+#include "engine/ShotOutcome.h"
+#include "engine/ShotSummary.h"
+#include "files/ParameterLoader.h"
+
+namespace ferolka {
+
+inline constexpr std::string_view InvalidParametersText = "Jeden nebo více parametrů špatně zadány.";
+inline constexpr std::string_view StepLimitText = "Dosaženo maximálního počtu kroků 10000. Zvětšete krok.";
+inline constexpr std::string_view EnergyLimitText = "Dosažena maximální energie střely 16 J.";
+inline constexpr std::string_view MuzzleInFirstStepText =
+    "Střela opustila hlaveň v prvním kroku. Zmenšete krok.";
+inline constexpr std::string_view InvalidOperationText = "Invalid floating point operation";
+inline constexpr std::string_view DivisionByZeroText = "Floating point division by zero";
+inline constexpr std::string_view OverflowText = "Floating point overflow";
+// The chosen file cannot be opened or read.
+inline constexpr std::string_view FileNotLoadedText = "Soubor nenačten";
+// The file is not a parameter set.
+inline constexpr std::string_view NotParameterFileText = "Nejedná se o soubor s parametry";
+// The report or an output file cannot be created or written.
+inline constexpr std::string_view ReportNotSavedText = "Soubor neuložen";
+// More points than a graph's series holds.
+inline constexpr std::string_view TooMuchGraphDataText = "Příliš mnoho dat v grafu";
+
+// "'<text>' is not a valid floating point value"
+std::string NotANumberText(std::string_view text);
+
+// The message of an ending other than Completed ("" for Completed).
+std::string OutcomeText(const ShotOutcome& outcome);
+
+// The message of a raised fault ("" for None).
+std::string_view FaultText(FloatingPointFault fault);
+
+// The message of a text that does not read as a number ("" when it does).
+std::string NumberReadingText(const NumberReading& reading, std::string_view text);
+
+// The message of a load that did not load ("" when it did).
+std::string_view LoadText(LoadOutcome outcome);
+
+using SummaryLines = std::array<std::string, 7>;
+
+// The seven lines the calculate command appends to the result memo.
+SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& summary);
+
+} // namespace ferolka

@@ -1,0 +1,95 @@
+// The front ends' command boundary: each way a command can end shows its message once, and the
+// helpers that end a command on a failed outcome, text or fault.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
+#include "tests/support/RecordingPresenter.h"
+
+using namespace ferolka;
+using namespace ferolka::test;
+
+namespace {
+
+volatile double zero = 0.0;
+volatile double huge = 1e308;
+
+TEST(CommandBoundary, ShowsEachKindOfFailureOnce) {
+    RecordingPresenter presenter;
+    ScopedPresenter scope(presenter);
+
+    EXPECT_TRUE(RunHandler([] {}));
+    EXPECT_FALSE(RunHandler([] { ShowErrorAndAbort("Jeden nebo více parametrů špatně zadány."); }));
+    EXPECT_FALSE(RunHandler([] { Require({ShotEnding::NotANumber, 0, "4.5"}); }));
+    EXPECT_FALSE(RunHandler([] { throw std::runtime_error("other"); }));
+    EXPECT_FALSE(RunHandler([] { throw 42; }));
+    EXPECT_FALSE(RunHandler([] { throw SilentAbort{}; }));
+    EXPECT_TRUE(RunHandler([] { Require({}); }));
+
+    const std::vector<std::string> expected = {
+        "Jeden nebo více parametrů špatně zadány.",
+        "'4.5' is not a valid floating point value",
+        "other",
+        "",
+    };
+    EXPECT_EQ(presenter.Shown, expected);
+}
+
+TEST(CommandBoundary, RaisedFaultsEndTheCommandAndInexactPasses) {
+    struct Case {
+        const char* Name;
+        void (*Compute)();
+        std::string_view Message;
+    };
+    const Case cases[] = {
+        {"division by zero",
+         [] {
+             volatile double r = 1.0 / zero;
+             (void)r;
+         },
+         DivisionByZeroText},
+        {"invalid",
+         [] {
+             volatile double r = zero / zero;
+             (void)r;
+         },
+         InvalidOperationText},
+        {"overflow",
+         [] {
+             volatile double r = huge * 10.0;
+             (void)r;
+         },
+         OverflowText},
+        {"inexact and underflow",
+         [] {
+             volatile double r = 1.0 / 3.0 * 1e-310 * 1e-10;
+             (void)r;
+         },
+         ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageOf([&] {
+                      c.Compute();
+                      RequireNoFault();
+                  }),
+                  c.Message)
+            << c.Name;
+    // A fault left over from before a command does not leak into it.
+    volatile double leftover = 1.0 / zero;
+    (void)leftover;
+    EXPECT_EQ(MessageOf([] { RequireNoFault(); }), "");
+}
+
+TEST(CommandBoundary, RequireNumberEndsOnATextThatIsNotOne) {
+    double value = 0;
+    EXPECT_EQ(MessageOf([&] { value = RequireNumber(" 4,5 ", ','); }), "");
+    EXPECT_EQ(value, 4.5);
+    EXPECT_EQ(MessageOf([] { RequireNumber("4.5", ','); }), "'4.5' is not a valid floating point value");
+    EXPECT_EQ(MessageOf([] { RequireNumber("1e999", '.'); }), OverflowText);
+}
+
+} // namespace
