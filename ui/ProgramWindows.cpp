@@ -1,6 +1,8 @@
 #include "ui/ProgramWindows.h"
 
+#include "platform/HandlerBoundary.h"
 #include "ui/ProgramLook.h"
+#include "ui/WindowPlacement.h"
 
 namespace ferolka {
 
@@ -15,6 +17,16 @@ ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs) {
     windows.Zakladni->SetCalculationWindow(windows.Vstup);
     windows.Vstup->SetMenuWindows(windows.Oprogramu, windows.Prevody, windows.Pruzina);
     return windows;
+}
+
+void ShowAtStart(ProgramWindows& windows, const QString& reportFile) {
+    windows.Zakladni->show();
+    if (reportFile.isEmpty()) return;
+    Tvstup* vstup = windows.Vstup;
+    ShowInFront(*vstup);
+    QMetaObject::invokeMethod(
+        vstup, [vstup, reportFile] { RunHandler([&] { vstup->LoadReportFile(reportFile); }); },
+        Qt::QueuedConnection);
 }
 
 } // namespace ferolka

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <QString>
+
 #include "ui/Oprogramu1.h"
 #include "ui/Prevody1.h"
 #include "ui/Pruzina1.h"
@@ -27,5 +29,10 @@ struct ProgramWindows {
 
 // state and dialogs must outlive the windows. Applies the program's look (ProgramLook.h).
 ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs);
+
+// Shows the start window. With a report file (named on the command line) also shows the
+// calculation window in front of it, as "Výpočet" does, and loads the file into it as "Načti"
+// does, with the same messages, once the event loop runs.
+void ShowAtStart(ProgramWindows& windows, const QString& reportFile);
 
 } // namespace ferolka

@@ -1,7 +1,10 @@
 #include "ui/Vstup1.h"
 
 #include <QButtonGroup>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QResizeEvent>
+#include <QUrl>
 
 #include "engine/Calculation.h"
 #include "files/FilePath.h"
@@ -22,6 +25,19 @@
 #include "ui_Vstup1.h"
 
 namespace ferolka {
+
+namespace {
+
+// The report a drag carries: one local file. Text, several files or a web address are refused
+// while dragging, so the pointer shows that the drop would do nothing.
+QString DraggedReport(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    return urls.front().toLocalFile();
+}
+
+} // namespace
 
 Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Tvstup>()), state_(state), dialogs_(dialogs),
@@ -74,6 +90,10 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->Vpoetpruiny1, &QAction::triggered, this, &Tvstup::Vpoetpruiny1Click);
     connect(ui_->Oprogramu1, &QAction::triggered, this, &Tvstup::Oprogramu1Click);
 
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->acceptDrops()) child->installEventFilter(this);
+
     FormCreate();
 }
 
@@ -96,13 +116,50 @@ void Tvstup::Button1Click() {
     RunHandler([this] {
         const QString path = dialogs_.AskOpenPath(this);
         if (path.isEmpty()) return;
-        const LoadResult result = LoadParameters(QStringToPath(path), DecimalSeparator());
-        if (!result.Loaded()) ShowErrorAndAbort(LoadText(result.Outcome));
-        const LoadedParameters& loaded = result.Parameters;
-        ui_->Edit33->setText(QString::fromStdString(loaded.Name));
-        for (size_t i = 0; i < fields_.size(); ++i)
-            fields_[i]->setText(QString::fromStdString(loaded.Fields[i]));
+        LoadReportFile(path);
     });
+}
+
+void Tvstup::LoadReportFile(const QString& path) {
+    const LoadResult result = LoadParameters(QStringToPath(path), DecimalSeparator());
+    if (!result.Loaded()) ShowErrorAndAbort(LoadText(result.Outcome));
+    const LoadedParameters& loaded = result.Parameters;
+    ui_->Edit33->setText(QString::fromStdString(loaded.Name));
+    for (size_t i = 0; i < fields_.size(); ++i)
+        fields_[i]->setText(QString::fromStdString(loaded.Fields[i]));
+}
+
+void Tvstup::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedReport(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Tvstup::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DraggedReport(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Tvstup::dropEvent(QDropEvent* event) {
+    const QString path = DraggedReport(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Loaded once the drop is over, so that a message box does not hold up the program the file
+    // was dragged from.
+    QMetaObject::invokeMethod(
+        this, [this, path] { RunHandler([this, &path] { LoadReportFile(path); }); }, Qt::QueuedConnection);
+}
+
+bool Tvstup::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!DraggedReport(drag->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop)
+                dropEvent(drag);
+            else
+                drag->acceptProposedAction();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tvstup::Button2Click() {

@@ -13,7 +13,9 @@
 // ends the command inside RunHandler with its message box, before the memo or the save button
 // change. "Ulož" writes the fields as they stand now, with the summary and muzzle velocity of
 // the last completed calculation, to the file chosen in the save dialog; "Načti" puts the name
-// and the sixteen values of a saved report back into the fields and changes nothing else.
+// and the sixteen values of a saved report back into the fields and changes nothing else; a
+// report file dropped onto the window, or named on the program's command line, is loaded the
+// same way.
 
 #include <array>
 #include <memory>
@@ -48,6 +50,18 @@ class Tvstup : public QMainWindow {
 
     // The windows the menu shows; set once, right after they are created.
     void SetMenuWindows(Toprogramu* oprogramu, Tprevody* prevody, Tpruzina* pruzina);
+
+    // What "Načti" does once a file is chosen: puts the report's name and sixteen values into the
+    // fields. Runs inside the caller's RunHandler, so a bad file ends that command with its message.
+    void LoadReportFile(const QString& path);
+
+  protected:
+    // A report file dragged onto the window is loaded when dropped. The text fields and the memo
+    // would take a file's path as text; the window answers for them when a file is dragged.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Button1Click(); // "Načti": loads a parameter set from a report into the fields
