@@ -3,14 +3,25 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace ferolka {
 
 namespace {
 
+const QString FolderKey = QStringLiteral("FileDialogs/Folder");
+
+QString StartFolder() {
+    const QString folder = QSettings().value(FolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+}
+
+// The chosen path, or an empty one when the user cancelled; a chosen file's folder is remembered.
 QString Chosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    QSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    return path;
 }
 
 } // namespace
@@ -21,23 +32,18 @@ QString QtFileDialogs::AskSavePath(QWidget* parent) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Textové soubory (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setDirectory(folder_.isEmpty() ? QDir::currentPath() : folder_);
+    dialog.setDirectory(StartFolder());
     dialog.selectFile(QStringLiteral("Výstup.txt"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    return Remember(Chosen(dialog));
+    return Chosen(dialog);
 }
 
 QString QtFileDialogs::AskOpenPath(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDirectory(folder_.isEmpty() ? QDir::currentPath() : folder_);
-    return Remember(Chosen(dialog));
-}
-
-QString QtFileDialogs::Remember(const QString& path) {
-    if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
-    return path;
+    dialog.setDirectory(StartFolder());
+    return Chosen(dialog);
 }
 
 } // namespace ferolka

@@ -20,17 +20,14 @@ class FileDialogs {
     virtual QString AskOpenPath(QWidget* parent) = 0;
 };
 
-// The program's dialogs. Each opens in the folder of the file chosen last (the working folder
-// at first), so a user who saved a report finds it again when loading.
+// The program's dialogs. Each opens in the folder of the file chosen last, in this run or an
+// earlier one (the working folder at first, or when that folder is gone), so a user who saved a
+// report finds it again when loading. The folder is kept in the application's QSettings, whose
+// names main sets.
 class QtFileDialogs final : public FileDialogs {
   public:
     QString AskSavePath(QWidget* parent) override;
     QString AskOpenPath(QWidget* parent) override;
-
-  private:
-    QString Remember(const QString& path);
-
-    QString folder_;
 };
 
 } // namespace ferolka
