@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and checks it as the desktop will see it: the
+# validators of the desktop entry and the AppStream metainfo (warnings count as failures; the
+# hint about two main categories, asked for on purpose, does not), and the files in their places.
+# The metainfo's screenshots are the committed ones in docs/screenshots/, at their sizes.
+#   validate-installed-tree.sh SOURCE_FOLDER BUILD_FOLDER SCRATCH_FOLDER
+set -euo pipefail
+source="$1"
+build="$2"
+tree="$3"
+rm -rf "$tree"
+cmake --install "$build" --prefix "$tree/usr" >/dev/null
+
+id=cz.ferolka.Ferolka
+share="$tree/usr/share"
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+report="$(desktop-file-validate "$share/applications/$id.desktop" 2>&1)" || fail "desktop-file-validate"
+echo "$report"
+! grep -Eq '(error|warning):' <<<"$report" || fail "desktop entry has errors or warnings"
+
+appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate-tree --no-net --strict "$tree" || fail "appstreamcli validate-tree"
+
+expected=(
+    usr/bin/ferolka usr/bin/ferolka-cli
+    usr/share/icons/hicolor/scalable/apps/$id.svg
+    usr/share/man/man1/ferolka.1.gz usr/share/man/man1/ferolka-cli.1.gz
+    usr/share/ferolka/examples/reference-4.5mm.txt
+    usr/share/doc/ferolka/copyright usr/share/doc/ferolka/changelog.gz
+)
+for size in 16 22 24 32 48 64 128 256; do
+    png="usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    expected+=("$png")
+    # The folder's size is the picture's size.
+    [ "$(identify -format '%wx%h' "$tree/$png" 2>/dev/null)" = "${size}x${size}" ] || fail "$png is not ${size}x${size}"
+done
+for file in "${expected[@]}"; do
+    [ -s "$tree/$file" ] || fail "$file not installed"
+done
+screenshots="$(grep -o '<image[^>]*>[^<]*' "$share/metainfo/$id.metainfo.xml")"
+[ -n "$screenshots" ] || fail "no screenshots in the metainfo"
+while read -r image; do
+    size="$(sed -E 's/.*width="([0-9]+)" height="([0-9]+)".*/\1x\2/' <<<"$image")"
+    shot="$source/docs/screenshots/${image##*/}"
+    [ "$(identify -format '%wx%h' "$shot" 2>/dev/null)" = "$size" ] || fail "$shot is not there at $size"
+done <<<"$screenshots"
+for page in ferolka ferolka-cli; do
+    warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+exit $status
