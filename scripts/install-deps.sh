@@ -11,6 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14
     fonts-liberation fontconfig locales xvfb xauth x11-utils
     imagemagick python3
+    file man-db lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing, checks the format, builds, and runs every test (the window tests under
 # a virtual X server) in four configurations:
 #   build-core/   the engine and the analysis alone, built and tested without Qt;
-#   build/        the program as shipped (RelWithDebInfo);
+#   build/        the program as shipped (RelWithDebInfo), then its Debian package checked by
+#                 lintian (scripts/package.sh builds the package that is handed out);
 #   build-asan/   the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   build-fuzz/   bounded libFuzzer runs of the loader, the number texts and the calculation
 #                 (clang; FEROLKA_FUZZ_SECONDS each, 20 by default).
@@ -28,6 +29,12 @@ phase "build"
 scripts/build.sh
 phase "tests"
 "${xvfb[@]}" ctest --test-dir build --output-on-failure -j2
+phase "package check"
+# The same package description as scripts/package.sh, from the build just tested (seconds, where a
+# separate package build would compile the programs again).
+rm -f build/package/ferolka_*.deb
+(cd build && cpack -G DEB -B package >package.log 2>&1) || { cat build/package.log; exit 1; }
+lintian --fail-on error,warning build/package/ferolka_*.deb
 
 phase "sanitizer build"
 # Line tables are all a sanitizer report needs, and full debug information costs build time.
