@@ -1,6 +1,6 @@
 #include "ui/ProgramWindows.h"
 
-#include "platform/HandlerBoundary.h"
+#include "frontend/CommandBoundary.h"
 #include "ui/ProgramLook.h"
 #include "ui/WindowPlacement.h"
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "files/ParameterLoader.h"
+#include "frontend/MessageCatalogue.h"
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/ProgramArguments.h"
 
@@ -16,9 +16,9 @@ namespace {
 const QString Reference = QStringLiteral(FEROLKA_SOURCE_DIR "/examples/reference-4.5mm.txt");
 
 // Files in the fixture's folder that "Načti" refuses, with its message.
-const std::vector<std::pair<const char*, const char*>> BadFiles = {
-    {"notes.txt", NotParameterFileText},
-    {"missing.txt", FileNotLoadedText},
+const std::vector<std::pair<const char*, std::string>> BadFiles = {
+    {"notes.txt", std::string(NotParameterFileText)},
+    {"missing.txt", std::string(FileNotLoadedText)},
 };
 
 class OpeningReports : public WindowsTest {
