@@ -13,14 +13,13 @@
 
 namespace ferolka::cli {
 
-namespace {
-
-// The window's rule for its labels: the locale's separator when it is one ASCII character.
 char LocaleDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
     return '.';
 }
+
+namespace {
 
 std::string Trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(' ');

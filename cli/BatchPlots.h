@@ -15,6 +15,10 @@
 
 namespace ferolka::cli {
 
+// The window's rule for the labels of its graphs: the locale's decimal separator when it is one
+// ASCII character, else the point.
+char LocaleDecimalSeparator();
+
 // One shot of a comparison as the plot shows it.
 struct PlottedGun {
     std::string Label;                    // "A" to "D": series slot 0 to 3, red, blue, black, green

@@ -20,20 +20,24 @@ struct SubcommandRule {
     int MaxFiles;
 };
 
-constexpr std::array<SubcommandRule, 6> Subcommands = {{
+constexpr std::array<SubcommandRule, 8> Subcommands = {{
     {"run", CliCommand::Run, 1, 1},
     {"params", CliCommand::Params, 1, 1},
     {"sweep", CliCommand::Sweep, 1, 1},
     {"solve", CliCommand::Solve, 1, 1},
     {"spread", CliCommand::Spread, 1, 1},
     {"compare", CliCommand::Compare, 2, 4},
+    {"chrono", CliCommand::Chrono, 1, 1},
+    {"calibrate", CliCommand::Calibrate, 1, 1},
 }};
 
 constexpr unsigned Bit(CliCommand command) {
     return 1u << static_cast<unsigned>(command);
 }
-constexpr unsigned AllCommands = Bit(CliCommand::Run) | Bit(CliCommand::Params) | Bit(CliCommand::Sweep) |
-                                 Bit(CliCommand::Solve) | Bit(CliCommand::Spread) | Bit(CliCommand::Compare);
+// The commands that load a gun.
+constexpr unsigned GunCommands = Bit(CliCommand::Run) | Bit(CliCommand::Params) | Bit(CliCommand::Sweep) |
+                                 Bit(CliCommand::Solve) | Bit(CliCommand::Spread) | Bit(CliCommand::Compare) |
+                                 Bit(CliCommand::Calibrate);
 
 std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
@@ -184,14 +188,47 @@ void SetPlotY(CliOptions& o, std::string_view name, std::string_view value) {
     o.PlotY = static_cast<int>(WholeNumberOf(value, name, 0, 5));
 }
 
+// A pellet mass in grams: a positive number with the point.
+double MassOf(std::string_view text, std::string_view option) {
+    const double grams = NumberOf(text, option);
+    if (!(grams > 0)) throw UsageError("volba " + Quoted(option) + ": hmotnost střely musí být kladná");
+    return grams;
+}
+
+void SetPelletMass(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PelletMassG = MassOf(value, name);
+}
+
+// FILE or FILE@GRAMS: the mass after the last '@'.
+void SetChronograph(CliOptions& o, std::string_view name, std::string_view value) {
+    ChronographFileOption string;
+    const size_t at = value.rfind('@');
+    string.File = PathOf(value.substr(0, at));
+    if (at != std::string_view::npos) string.PelletMassG = MassOf(value.substr(at + 1), name);
+    if (string.File.empty()) throw UsageError("volba " + Quoted(name) + " potřebuje název souboru");
+    o.Chronographs.push_back(std::move(string));
+}
+
+void SetFit(CliOptions& o, std::string_view name, std::string_view value) {
+    const int field = ParseInputName(value, name, false);
+    if (field == FindInputField("PelletMassG"))
+        throw UsageError("volba " + Quoted(name) +
+                         ": hmotnost střely se nehledá, dává ji každá série (--chrono SOUBOR@GRAMY)");
+    for (int other : o.Fit)
+        if (other == field)
+            throw UsageError("volba " + Quoted(name) + ": parametr " + Quoted(value) + " je zadán dvakrát");
+    o.Fit.push_back(field);
+}
+
 constexpr unsigned RunSweep = Bit(CliCommand::Run) | Bit(CliCommand::Sweep);
 constexpr unsigned SweepCompare = Bit(CliCommand::Sweep) | Bit(CliCommand::Compare);
 
-constexpr std::array<OptionRule, 14> Options = {{
+constexpr std::array<OptionRule, 17> Options = {{
     {"--csv", RunSweep, ValueKind::FileName, false, &SetCsv},
-    {"--report", Bit(CliCommand::Run), ValueKind::FileName, false, &SetReport},
-    {"--plot", Bit(CliCommand::Run) | SweepCompare, ValueKind::FileName, false, &SetPlot},
-    {"--set", AllCommands, ValueKind::Value, true, &SetOverride},
+    {"--report", Bit(CliCommand::Run) | Bit(CliCommand::Calibrate), ValueKind::FileName, false, &SetReport},
+    {"--plot", Bit(CliCommand::Run) | SweepCompare | Bit(CliCommand::Chrono), ValueKind::FileName, false,
+     &SetPlot},
+    {"--set", GunCommands, ValueKind::Value, true, &SetOverride},
     {"--details", Bit(CliCommand::Run), ValueKind::None, false, &SetDetails},
     {"--vary", Bit(CliCommand::Sweep) | Bit(CliCommand::Solve), ValueKind::Value, true, &SetVary},
     {"--jobs", Bit(CliCommand::Sweep), ValueKind::Value, false, &SetJobs},
@@ -202,6 +239,9 @@ constexpr std::array<OptionRule, 14> Options = {{
     {"--seed", Bit(CliCommand::Spread), ValueKind::Value, false, &SetSeed},
     {"--x", Bit(CliCommand::Run) | Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotX},
     {"--y", Bit(CliCommand::Run) | Bit(CliCommand::Compare), ValueKind::Value, false, &SetPlotY},
+    {"--pellet-mass", Bit(CliCommand::Chrono), ValueKind::Value, false, &SetPelletMass},
+    {"--chrono", Bit(CliCommand::Calibrate), ValueKind::FileName, true, &SetChronograph},
+    {"--fit", Bit(CliCommand::Calibrate), ValueKind::Value, true, &SetFit},
 }};
 
 bool IsHelp(std::string_view argument) {
@@ -233,6 +273,12 @@ void CheckCombination(const CliOptions& o, const std::set<std::string_view>& giv
     case CliCommand::Spread:
         if (o.Shots == 0) throw UsageError("příkaz „spread“ potřebuje volbu „--shots“");
         if (o.Scatter.empty()) throw UsageError("příkaz „spread“ potřebuje aspoň jednu volbu „--sd“");
+        break;
+    case CliCommand::Calibrate:
+        if (o.Chronographs.empty())
+            throw UsageError("příkaz „calibrate“ potřebuje aspoň jednu volbu „--chrono“");
+        if (o.Fit.empty()) throw UsageError("příkaz „calibrate“ potřebuje jednu nebo dvě volby „--fit“");
+        if (o.Fit.size() > 2) throw UsageError("příkaz „calibrate“ hledá nejvýše dva parametry („--fit“)");
         break;
     case CliCommand::Run:
     case CliCommand::Compare:
@@ -310,7 +356,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("nadbytečný argument " + Quoted(argument));
         }
     }
-    if (files == 0) throw UsageError("chybí SOUBOR s parametry");
+    if (files == 0)
+        throw UsageError(rule->Command == CliCommand::Chrono ? "chybí SOUBOR chronografu"
+                                                             : "chybí SOUBOR s parametry");
     if (files < rule->MinFiles)
         throw UsageError("příkaz " + Quoted(rule->Name) + " potřebuje aspoň dva soubory");
     CheckCombination(options, given);
@@ -330,7 +378,10 @@ inline constexpr const char UsageLines[] =
     "                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)\n"
     "  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
     "  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
-    "  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
+    "  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]\n"
+    "  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
+    "                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP]\n"
+    "  Každý příkaz se SOUBOREM zbraně bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
     "  ferolka-cli --help\n";
 
 } // namespace
@@ -392,8 +443,31 @@ const char* HelpText() {
         "    --x 0|1          Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).\n"
         "    --y 0..5         Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,\n"
         "                     3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).\n"
+        "  chrono  Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát\n"
+        "          a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,\n"
+        "          rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,\n"
+        "          totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo\n"
+        "          MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý\n"
+        "          seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),\n"
+        "          s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se\n"
+        "          přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů.\n"
+        "    --pellet-mass GRAMY  Hmotnost střely v gramech; přednost má před hmotností ze souboru.\n"
+        "    --plot OBRÁZEK.png  Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná\n"
+        "                     odchylka, vedle histogram rychlostí.\n"
+        "  calibrate Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe\n"
+        "          (nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,\n"
+        "          každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;\n"
+        "          hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr\n"
+        "          jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou\n"
+        "          sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost\n"
+        "          podle modelu a rozdíl v m/s a v %.\n"
+        "    --chrono CHRONOGRAF[@GRAMY]  Série z chronografu (i opakovaně). Hmotnost střely\n"
+        "                     je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.\n"
+        "    --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše\n"
+        "                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.\n"
+        "    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.\n"
         "\n"
-        "Všechny příkazy:\n"
+        "Všechny příkazy se SOUBOREM zbraně:\n"
         "  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole\n"
         "                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:\n"
         "                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,\n"

@@ -18,13 +18,16 @@
 namespace ferolka::cli {
 
 enum class CliCommand {
-    Help,    // --help anywhere: the help text on standard output
-    Run,     // run FILE [--csv OUT] [--report OUT] [--details] [--plot OUT.png [--x 0|1] [--y 0..5]]
-    Params,  // params FILE
-    Sweep,   // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
-    Solve,   // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
-    Spread,  // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S]
-    Compare, // compare A B [C D] [--plot OUT.png [--x 0|1] [--y 0..5]]
+    Help,      // --help anywhere: the help text on standard output
+    Run,       // run FILE [--csv OUT] [--report OUT] [--details] [--plot OUT.png [--x 0|1] [--y 0..5]]
+    Params,    // params FILE
+    Sweep,     // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
+    Solve,     // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
+    Spread,    // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S]
+    Compare,   // compare A B [C D] [--plot OUT.png [--x 0|1] [--y 0..5]]
+    Chrono,    // chrono CHRONO_FILE [--pellet-mass G] [--plot OUT.png]
+    Calibrate, // calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...] --fit NAME [--fit NAME2]
+               // [--report OUT]
 };
 
 // Index of the weapon name in InputOverride::Field, after the sixteen numeric fields 0..15.
@@ -44,9 +47,16 @@ struct SolveGoal {
     double Target = 0; // J or m/s; unused when maximizing
 };
 
+// calibrate: --chrono FILE[@GRAMS], a chronograph string and, optionally, its pellet mass.
+struct ChronographFileOption {
+    std::filesystem::path File;
+    std::optional<double> PelletMassG; // from "@GRAMS"; none: the file's own
+};
+
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
-    std::filesystem::path InputFile;                 // the report file to load (compare: A)
+    std::filesystem::path InputFile;                 // the report file to load (compare: A; chrono: the
+                                                     // chronograph file)
     std::vector<std::filesystem::path> OtherFiles;   // compare: B, C, D
     std::optional<std::filesystem::path> CsvFile;    // run: the shot's histories; sweep: the grid
     std::optional<std::filesystem::path> ReportFile; // run: the report after the calculation
@@ -61,6 +71,9 @@ struct CliOptions {
     std::optional<std::uint64_t> Seed;               // spread; none: a fresh one, printed
     int PlotX = 0;                                   // run, compare: item of "Osa X" (0 time, 1 travel)
     int PlotY = 0;                                   // run, compare: item of "Osa Y" (0..5)
+    std::optional<double> PelletMassG;               // chrono: overrides the file's pellet weight
+    std::vector<ChronographFileOption> Chronographs; // calibrate: the measured strings
+    std::vector<int> Fit;                            // calibrate: the inputs to fit, one or two
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.

@@ -6,10 +6,10 @@
 
 #include "analysis/Spread.h"
 #include "analysis/Statistics.h"
+#include "cli/ChronographTable.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/ProgressBar.h"
-#include "cli/TextTable.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
@@ -43,19 +43,7 @@ int ExecuteSpread(const CliOptions& options, CliPresenter& presenter) {
         out = " Výstřelů: " + std::to_string(shots.size()) + ", k ústí doletělo " +
               std::to_string(velocities.size()) + " (semínko " + std::to_string(seed) + ")\n";
         const ChronographFigures v = Chronograph(velocities), e = Chronograph(energies);
-        const auto row = [](const char* label, const ChronographFigures& f, int decimals) {
-            if (f.Count == 0) return std::vector<std::string>{label, "–", "–", "–", "–", "–"};
-            return std::vector<std::string>{label,
-                                            FormatFixed(f.Mean, 0, decimals),
-                                            f.Count > 1 ? FormatFixed(f.StandardDeviation, 0, decimals) : "–",
-                                            FormatFixed(f.ExtremeSpread(), 0, decimals),
-                                            FormatFixed(f.Lowest, 0, decimals),
-                                            FormatFixed(f.Highest, 0, decimals)};
-        };
-        out += FormatTable({{"", "Průměr", "Sm. odchylka", "Rozptyl (ES)", "Nejnižší", "Nejvyšší"},
-                            row(" Rychlost střely [m/s]", v, 2),
-                            row(" Energie střely [J]", e, 3)},
-                           {true});
+        out += ChronographTable(v, &e);
         out += " Nad 16 J: " + std::to_string(overLimit) + " z " + std::to_string(shots.size()) + " (" +
                FormatFixed(100.0 * overLimit / static_cast<double>(shots.size()), 0, 1) + " %)\n";
         for (const auto& [message, count] : messages)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CalibrateCommand.h"
+#include "cli/ChronoCommand.h"
 #include "cli/CliPresenter.h"
 #include "cli/CommandLine.h"
 #include "cli/CompareCommand.h"
@@ -55,6 +57,12 @@ int main(int argc, char** argv) {
         break;
     case CliCommand::Compare:
         status = ExecuteCompare(options, presenter);
+        break;
+    case CliCommand::Chrono:
+        status = ExecuteChrono(options, presenter);
+        break;
+    case CliCommand::Calibrate:
+        status = ExecuteCalibrate(options, presenter);
         break;
     }
     // Output that cannot be written (a full disk, a closed pipe) is a failed run.

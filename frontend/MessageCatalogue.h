@@ -5,10 +5,13 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/Calibration.h"
 #include "engine/ShotHistory.h"
 #include "engine/ShotOutcome.h"
 #include "engine/ShotSummary.h"
+#include "files/ChronographReader.h"
 #include "files/ParameterLoader.h"
 
 namespace ferolka {
@@ -44,6 +47,24 @@ std::string NumberReadingText(const NumberReading& reading, std::string_view tex
 
 // The message of a load that did not load ("" when it did).
 std::string_view LoadText(LoadOutcome outcome);
+
+// The message of a chronograph file that was not read ("" when it was), without the file's name
+// (the front end names the file).
+std::string ChronographText(const ChronographReading& reading);
+
+// How a chronograph file's format and unit are told to the user ("Garmin Xero C1 (CSV)", "ft/s").
+std::string_view ChronographFormatText(ChronographFormat format);
+std::string_view VelocityUnitText(VelocityUnit unit);
+
+// A chronograph string whose pellet mass neither the file nor the command line gives.
+inline constexpr std::string_view UnknownPelletMassText =
+    "Hmotnost střely není známa: soubor ji neuvádí, zadejte ji jako --chrono SOUBOR@GRAMY";
+
+// The message of a fit that found no values ("" when it did). inputs: the names of the fitted
+// inputs; strings: how the front end names each string; measured: the strings' figures.
+std::string CalibrationText(const CalibrationResult& result, const std::vector<std::string>& inputs,
+                            const std::vector<std::string>& strings,
+                            const std::vector<MeasuredString>& measured);
 
 using SummaryLines = std::array<std::string, 7>;
 

@@ -1,0 +1,91 @@
+#include "cli/CalibrateCommand.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "analysis/Calibration.h"
+#include "analysis/Statistics.h"
+#include "cli/ChronographFile.h"
+#include "cli/ExitCodes.h"
+#include "cli/LoadedGun.h"
+#include "cli/OutputFile.h"
+#include "cli/TextTable.h"
+#include "engine/Calculation.h"
+#include "files/ReportWriter.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
+#include "platform/NumberText.h"
+
+namespace ferolka::cli {
+
+namespace {
+
+// A difference with its sign ("+0.12", "-0.30", "0.00").
+std::string Signed(double value, int decimals) {
+    const std::string text = FormatFixed(value, 0, decimals);
+    if (text.find_first_not_of("-0.") == std::string::npos) return FormatFixed(0, 0, decimals);
+    return value > 0 ? "+" + text : text;
+}
+
+} // namespace
+
+int ExecuteCalibrate(const CliOptions& options, CliPresenter& presenter) {
+    std::string out;
+    const bool finished = RunHandler([&] {
+        LoadedParameters loaded = LoadGun(options.InputFile, options.Overrides, presenter);
+        const WeaponInputs gun = ConvertLoadedInputs(loaded);
+
+        std::vector<std::string> names;
+        std::vector<MeasuredString> measured;
+        std::vector<ChronographFigures> figures;
+        for (const ChronographFileOption& option : options.Chronographs) {
+            const ChronographString string = ReadChronographString(option.File, presenter);
+            const std::optional<double> mass = option.PelletMassG ? option.PelletMassG : string.PelletMassG;
+            if (!mass) ShowErrorAndAbort(UnknownPelletMassText);
+            figures.push_back(Chronograph(string.Velocities));
+            measured.push_back({*mass, figures.back().Mean});
+            names.push_back(option.File.string());
+        }
+
+        presenter.SetFile(options.InputFile);
+        const CalibrationResult result = FitToStrings(gun, options.Fit, measured);
+        std::vector<std::string> inputs;
+        for (int field : options.Fit)
+            inputs.push_back(InputFieldNames[field]);
+        if (result.Result != CalibrationResult::Outcome::Fitted)
+            ShowErrorAndAbort(CalibrationText(result, inputs, names, measured));
+
+        for (std::size_t k = 0; k < options.Fit.size(); ++k) {
+            loaded.Fields[options.Fit[k]] = FieldTextOf(result.Values[k]);
+            out += " " + inputs[k] + " = " + loaded.Fields[options.Fit[k]] + "\n";
+        }
+        std::vector<std::vector<std::string>> rows = {{" Série", "Střela [g]", "Výstřelů", "Naměřeno [m/s]",
+                                                       "Model [m/s]", "Rozdíl [m/s]", "Rozdíl [%]"}};
+        for (std::size_t i = 0; i < measured.size(); ++i) {
+            const double difference = result.Predicted[i] - measured[i].MeanVelocity;
+            rows.push_back(
+                {" " + names[i], FormatFixed(measured[i].PelletMassG, 0, 3), std::to_string(figures[i].Count),
+                 FormatFixed(figures[i].Mean, 0, 2) + " ± " + FormatFixed(figures[i].StandardDeviation, 0, 2),
+                 FormatFixed(result.Predicted[i], 0, 2), Signed(difference, 2),
+                 Signed(100 * difference / measured[i].MeanVelocity, 2)});
+        }
+        out += FormatTable(rows, {true});
+
+        if (options.ReportFile) {
+            // The fitted gun with its own pellet, as the calculate command would leave it for "Ulož".
+            auto parameters = std::make_unique<ModelParameters>();
+            auto history = std::make_unique<ShotHistory>();
+            ShotSummary summary;
+            Require(Calculate(loaded.Fields, '.', *parameters, *history, summary));
+            ReportBytes report =
+                BuildReport(loaded.Name, loaded.Fields, '.', summary, MuzzleVelocity(*history));
+            Require(report.Conversion);
+            WriteOutputFile(*options.ReportFile, report.Bytes, presenter);
+        }
+    });
+    if (!finished) return ExitFailure;
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return ExitSuccess;
+}
+
+} // namespace ferolka::cli

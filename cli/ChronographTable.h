@@ -1,0 +1,16 @@
+#pragma once
+// What a chronograph shows of a string, as a table: mean, sample standard deviation, extreme
+// spread, lowest and highest, of the velocity and (when known) of the energy. spread prints it for
+// simulated shots, chrono for measured ones.
+
+#include <string>
+
+#include "analysis/Statistics.h"
+
+namespace ferolka::cli {
+
+// The header and the velocity row (m/s, two decimals), then the energy row (J, three decimals)
+// unless energy is null. A row of no shots shows dashes, a single shot no standard deviation.
+std::string ChronographTable(const ChronographFigures& velocity, const ChronographFigures* energy);
+
+} // namespace ferolka::cli

@@ -1,0 +1,74 @@
+#pragma once
+// A string of shots measured with a chronograph, read from the file the chronograph or its phone
+// app exports. The format is told from the content, never from the file name:
+//   - a Garmin Xero C1 CSV export: a quoted session title (after an optional UTF-8 BOM), a header
+//     whose second column is the speed with its unit in parentheses, one row per shot, a row
+//     starting with "-", then a summary block;
+//   - a LabRadar series report: "sep=;", a key;value block, then a table headed "Shot ID";
+//   - a plain list: one velocity a line, optionally with its unit.
+// Velocities come out in m/s and the pellet weight in grams. The summaries the files carry are
+// never read as shots and never used: the statistics come from the shots themselves.
+//
+// Standard library only (no Qt), so that the commands of ferolka-cli that draw nothing can be
+// built without Qt.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ferolka {
+
+enum class ChronographFormat : std::uint8_t { XeroCsv, LabRadarCsv, PlainList };
+
+// The velocity unit the file was written in.
+enum class VelocityUnit : std::uint8_t { MetresPerSecond, FeetPerSecond, Mixed };
+
+inline constexpr double MetresPerFoot = 0.3048;
+inline constexpr double GramsPerGrain = 0.06479891;
+// Above this a "velocity" is a misreading, not a shot: faster than any gun a chronograph times.
+inline constexpr double HighestChronographVelocity = 5000; // m/s
+// Files larger than this are not chronograph strings; reading stops before holding them.
+inline constexpr std::uintmax_t LargestChronographFile = 16 * 1024 * 1024;
+
+enum class ChronographOutcome : std::uint8_t {
+    Read,
+    FileNotRead,        // the file cannot be opened or read
+    TooLarge,           // beyond LargestChronographFile
+    Binary,             // a control byte (a zero byte, ...) on Line: not a text file
+    NoShots,            // no shot at all (an empty file, only comments)
+    HeaderWithoutShots, // the header of the shot table on Line, but no shot after it
+    UnknownUnit,        // the velocity unit Text on Line is none of the known ones (missing: Text "")
+    UnknownWeightUnit,  // the same for the unit of the pellet weight
+    NoVelocityColumn,   // the table header on Line names no velocity column
+    NotANumber,         // the velocity Text on Line is not a number
+    NotPositive,        // the velocity Text on Line is zero or negative
+    TooFast,            // the velocity Text on Line is above HighestChronographVelocity
+    BadWeight,          // the pellet weight Text on Line is not a positive number
+};
+
+struct ChronographString {
+    ChronographFormat Format = ChronographFormat::PlainList;
+    VelocityUnit Unit = VelocityUnit::MetresPerSecond;
+    std::vector<double> Velocities;    // m/s, in the order shot
+    std::optional<double> PelletMassG; // when the file gives the weight
+};
+
+// Either the whole string (Read) or where and why the file was refused.
+struct ChronographReading {
+    ChronographOutcome Outcome = ChronographOutcome::Read;
+    int Line = 0;     // 1-based line of the refusal; 0 when it concerns the whole file
+    std::string Text; // the offending cell as the file has it (at most 60 bytes)
+    ChronographString String;
+    bool Ok() const { return Outcome == ChronographOutcome::Read; }
+};
+
+// Reads a string from a file's bytes. Line ends may be LF, CR LF or CR.
+ChronographReading ParseChronograph(std::string_view bytes);
+
+// ParseChronograph on the file at path.
+ChronographReading ReadChronographFile(const std::filesystem::path& path);
+
+} // namespace ferolka

@@ -1,0 +1,77 @@
+// The chronograph reader on arbitrary bytes. A file is either a string of shots (at least one,
+// every velocity positive, finite and at most the reader's limit, a pellet mass positive and
+// finite when given) or a refusal with a line inside the file and a message; the line ends (LF,
+// CR LF, CR) never change the result.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "files/ChronographReader.h"
+
+using namespace ferolka;
+
+namespace {
+
+void Require(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "property failed: %s\n", property);
+    std::abort();
+}
+
+int LineCount(std::string_view bytes) {
+    int lines = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++lines;
+    return lines;
+}
+
+// Every line end as CR LF.
+std::string WithCrLf(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            out += "\r\n";
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+bool SameReading(const ChronographReading& a, const ChronographReading& b) {
+    return a.Outcome == b.Outcome && a.Line == b.Line && a.Text == b.Text &&
+           a.String.Velocities == b.String.Velocities && a.String.PelletMassG == b.String.PelletMassG &&
+           a.String.Format == b.String.Format && a.String.Unit == b.String.Unit;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ChronographReading reading = ParseChronograph(bytes);
+    if (reading.Ok()) {
+        Require(!reading.String.Velocities.empty(), "a read string has a shot");
+        for (double v : reading.String.Velocities)
+            Require(std::isfinite(v) && v > 0 && v <= HighestChronographVelocity,
+                    "velocities are positive and finite");
+        if (reading.String.PelletMassG)
+            Require(std::isfinite(*reading.String.PelletMassG) && *reading.String.PelletMassG > 0,
+                    "a pellet mass is positive and finite");
+        Require(reading.Line == 0 && reading.Text.empty(), "a read string names no line");
+    } else {
+        Require(reading.Line >= 0 && reading.Line <= LineCount(bytes), "a refusal names a line of the file");
+        Require(reading.Text.size() <= 64, "a refusal quotes a short text");
+        Require(reading.String.Velocities.empty(), "a refusal gives no shots");
+    }
+    // Line ends do not matter, except to a file that holds other control bytes (refused anyway,
+    // perhaps on a line counted differently).
+    if (reading.Outcome != ChronographOutcome::Binary)
+        Require(SameReading(reading, ParseChronograph(WithCrLf(bytes))), "line ends change nothing");
+    return 0;
+}

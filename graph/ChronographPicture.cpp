@@ -1,0 +1,206 @@
+#include "graph/ChronographPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr int Width = 1000;
+constexpr int PanelTop = 60;
+constexpr int PanelHeight = 380;
+constexpr int ShotsLeft = 80, ShotsWidth = 480;
+constexpr int HistogramLeft = 650, HistogramWidth = 310;
+constexpr int LineHeight = 20;
+
+const QColor MeanColour(200, 30, 30);
+const QColor BandColour(240, 190, 190);
+const QColor ShotColour(20, 60, 160);
+const QColor BarColour(120, 150, 210);
+const QColor NoteColour(90, 90, 90);
+
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont Font(int pixels, bool bold = false) {
+    QFont font("Arial");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// About five round ticks (1, 2 or 5 times a power of ten apart) over [low, high].
+std::vector<double> Ticks(double low, double high) {
+    if (!(high > low)) return {low};
+    const double raw = (high - low) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double step = raw / power < 1.5   ? power
+                        : raw / power < 3.5 ? 2 * power
+                        : raw / power < 7.5 ? 5 * power
+                                            : 10 * power;
+    std::vector<double> ticks;
+    for (double k = std::ceil(low / step); k * step <= high + step * 1e-9 && ticks.size() < 50; ++k)
+        ticks.push_back(k * step);
+    return ticks;
+}
+
+std::string Label(double value, char decimalSeparator) {
+    return FloatToStr(std::abs(value) < 1e-12 ? 0.0 : value, decimalSeparator);
+}
+
+// A panel's frame, its ticks with labels and its axis titles; maps values to pixels.
+struct Panel {
+    int Left, Top, Width, Height;
+    double XLow, XHigh, YLow, YHigh;
+    double X(double x) const { return Left + (x - XLow) / (XHigh - XLow) * Width; }
+    double Y(double y) const { return Top + Height - (y - YLow) / (YHigh - YLow) * Height; }
+
+    void DrawAxes(QPainter& painter, const std::vector<double>& xTicks, const std::vector<double>& yTicks,
+                  const std::string& xTitle, const std::string& yTitle, char separator) const {
+        painter.setFont(Font(12));
+        for (double y : yTicks) {
+            const int py = static_cast<int>(std::lround(Y(y)));
+            painter.setPen(QColor(225, 225, 225));
+            painter.drawLine(Left, py, Left + Width, py);
+            painter.setPen(Qt::black);
+            painter.drawLine(Left - 5, py, Left, py);
+            painter.drawText(QRect(Left - 70, py - 9, 62, 18), Qt::AlignRight | Qt::AlignVCenter,
+                             Text(Label(y, separator)));
+        }
+        for (double x : xTicks) {
+            const int px = static_cast<int>(std::lround(X(x)));
+            painter.drawLine(px, Top + Height, px, Top + Height + 5);
+            painter.drawText(QRect(px - 40, Top + Height + 6, 80, 16), Qt::AlignHCenter | Qt::AlignTop,
+                             Text(Label(x, separator)));
+        }
+        painter.setPen(Qt::black);
+        painter.drawRect(Left, Top, Width, Height);
+        painter.setFont(Font(14));
+        painter.drawText(QRect(Left, Top + Height + 24, Width, 22), Qt::AlignHCenter, Text(xTitle));
+        painter.save();
+        painter.translate(Left - 66, Top + Height);
+        painter.rotate(-90);
+        painter.drawText(QRect(0, -22, Height, 22), Qt::AlignHCenter | Qt::AlignVCenter, Text(yTitle));
+        painter.restore();
+    }
+};
+
+} // namespace
+
+HistogramBins VelocityHistogram(const std::vector<double>& velocities) {
+    HistogramBins bins;
+    if (velocities.empty()) return bins;
+    const auto [low, high] = std::minmax_element(velocities.begin(), velocities.end());
+    const int count =
+        *high > *low ? std::clamp(static_cast<int>(std::ceil(std::log2(velocities.size()))) + 1, 1, 30) : 1;
+    bins.From = *high > *low ? *low : *low - 0.5;
+    bins.Width = *high > *low ? (*high - *low) / count : 1;
+    bins.Counts.assign(count, 0);
+    for (double v : velocities)
+        ++bins.Counts[std::clamp(static_cast<int>((v - bins.From) / bins.Width), 0, count - 1)];
+    return bins;
+}
+
+QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator) {
+    const std::vector<double>& v = picture.Velocities;
+    const int height = PanelTop + PanelHeight + 80 + static_cast<int>(picture.Notes.size()) * LineHeight + 10;
+    QImage image(Width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    painter.setFont(Font(16, true));
+    painter.drawText(QRect(0, 10, Width, 26), Qt::AlignHCenter | Qt::AlignVCenter, Text(picture.Title));
+    if (v.empty()) return image;
+
+    // The shots: the velocity range with the band, a margin around it.
+    const double sd = picture.StandardDeviation;
+    double low = std::min(*std::min_element(v.begin(), v.end()), picture.Mean - sd);
+    double high = std::max(*std::max_element(v.begin(), v.end()), picture.Mean + sd);
+    const double margin = high > low ? (high - low) * 0.1 : 1;
+    low -= margin, high += margin;
+    const std::vector<double> velocityTicks = Ticks(low, high);
+    std::vector<double> shotTicks;
+    for (double t : Ticks(1, static_cast<double>(v.size())))
+        if (t == std::floor(t)) shotTicks.push_back(t);
+    const Panel shots{ShotsLeft, PanelTop, ShotsWidth, PanelHeight, 0.5, v.size() + 0.5, low, high};
+
+    painter.fillRect(QRectF(QPointF(shots.Left, shots.Y(picture.Mean + sd)),
+                            QPointF(shots.Left + shots.Width, shots.Y(picture.Mean - sd))),
+                     BandColour);
+    shots.DrawAxes(painter, shotTicks, velocityTicks, picture.ShotsXTitle, picture.ShotsYTitle,
+                   decimalSeparator);
+    painter.setPen(QPen(MeanColour, 2));
+    painter.drawLine(QPointF(shots.Left, shots.Y(picture.Mean)),
+                     QPointF(shots.Left + shots.Width, shots.Y(picture.Mean)));
+    QPainterPath path;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const QPointF point(shots.X(i + 1.0), shots.Y(v[i]));
+        i == 0 ? path.moveTo(point) : path.lineTo(point);
+    }
+    painter.setPen(QPen(ShotColour, 1));
+    painter.drawPath(path);
+    painter.setBrush(ShotColour);
+    const double radius = v.size() <= 100 ? 3.5 : 2;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        painter.drawEllipse(QPointF(shots.X(i + 1.0), shots.Y(v[i])), radius, radius);
+    painter.setBrush(Qt::NoBrush);
+
+    // The histogram over the same velocities, with the mean marked.
+    const HistogramBins bins = VelocityHistogram(v);
+    const int most = *std::max_element(bins.Counts.begin(), bins.Counts.end());
+    const double binsEnd = bins.From + bins.Width * static_cast<double>(bins.Counts.size());
+    const double histogramMargin = (binsEnd - bins.From) * 0.05;
+    std::vector<double> countTicks;
+    for (double t : Ticks(0, most))
+        if (t == std::floor(t)) countTicks.push_back(t);
+    const Panel histogram{HistogramLeft,
+                          PanelTop,
+                          HistogramWidth,
+                          PanelHeight,
+                          bins.From - histogramMargin,
+                          binsEnd + histogramMargin,
+                          0,
+                          most * 1.1};
+    histogram.DrawAxes(painter, Ticks(histogram.XLow, histogram.XHigh), countTicks, picture.HistogramXTitle,
+                       picture.HistogramYTitle, decimalSeparator);
+    for (std::size_t i = 0; i < bins.Counts.size(); ++i) {
+        const double from = bins.From + bins.Width * static_cast<double>(i);
+        const QRectF bar(QPointF(histogram.X(from), histogram.Y(bins.Counts[i])),
+                         QPointF(histogram.X(from + bins.Width), histogram.Y(0)));
+        painter.fillRect(bar, BarColour);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(bar);
+    }
+    painter.setPen(QPen(MeanColour, 2));
+    painter.drawLine(QPointF(histogram.X(picture.Mean), histogram.Top),
+                     QPointF(histogram.X(picture.Mean), histogram.Top + histogram.Height));
+
+    // Legend and notes.
+    const int legendTop = PanelTop + PanelHeight + 52;
+    painter.setFont(Font(13));
+    painter.setPen(QPen(MeanColour, 2));
+    painter.drawLine(ShotsLeft, legendTop + 9, ShotsLeft + 28, legendTop + 9);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(ShotsLeft + 36, legendTop + 14), Text(picture.MeanLegend));
+    const int bandLeft =
+        ShotsLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(Text(picture.MeanLegend));
+    painter.fillRect(bandLeft, legendTop + 3, 28, 12, BandColour);
+    painter.drawText(QPoint(bandLeft + 36, legendTop + 14), Text(picture.BandLegend));
+    painter.setPen(NoteColour);
+    for (std::size_t i = 0; i < picture.Notes.size(); ++i)
+        painter.drawText(QPoint(ShotsLeft, legendTop + 14 + static_cast<int>(i + 1) * LineHeight),
+                         Text(picture.Notes[i]));
+    return image;
+}
+
+} // namespace ferolka

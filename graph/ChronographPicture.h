@@ -1,0 +1,36 @@
+#pragma once
+// The picture of a chronograph string: the shots in the order fired with their mean and a band of
+// one standard deviation either side, and beside it a histogram of the velocities. Drawing only:
+// every text comes from the caller.
+
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+namespace ferolka {
+
+struct ChronographPicture {
+    std::string Title;
+    std::string ShotsXTitle, ShotsYTitle;         // the left panel: shot number, velocity
+    std::string HistogramXTitle, HistogramYTitle; // the right panel: velocity, count of shots
+    std::string MeanLegend, BandLegend;           // the legend of the mean line and the band
+    std::vector<double> Velocities;               // in the order fired
+    double Mean = 0;
+    double StandardDeviation = 0;
+    std::vector<std::string> Notes; // lines under the panels
+};
+
+// Labels of numbers take decimalSeparator. Needs a GUI application for the fonts
+// (WithOffscreenGui of graph/PlotImage.h).
+QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator);
+
+// The bins of the histogram: count bins of equal width from the lowest velocity to the highest (a
+// single bin of width 1 centred on them when they are equal); Sturges' rule for their number.
+struct HistogramBins {
+    double From = 0, Width = 1;
+    std::vector<int> Counts;
+};
+HistogramBins VelocityHistogram(const std::vector<double>& velocities);
+
+} // namespace ferolka

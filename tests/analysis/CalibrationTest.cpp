@@ -1,0 +1,104 @@
+// The fit of a gun to chronograph strings: strings shot by the model itself with a known input and
+// measurement noise of zero mean must give that input back; strings the gun cannot shoot, and two
+// inputs from strings of one pellet mass, must say so.
+
+#include <gtest/gtest.h>
+
+#include "analysis/Calibration.h"
+#include "analysis/Spread.h"
+#include "analysis/Statistics.h"
+#include "engine/InputFields.h"
+#include "tests/analysis/AnalysisTestSupport.h"
+
+using namespace ferolka;
+using namespace ferolka::test;
+
+namespace {
+
+const int Resistance = FindInputField("BarrelResistance");
+const int Friction = FindInputField("FrictionCoefficient");
+
+// Strings of shots of gun, one per pellet mass, each shot the model's velocity plus normal noise
+// of sd m/s.
+std::vector<MeasuredString> ModelStrings(const WeaponInputs& gun, const std::vector<double>& masses,
+                                         int shots, double sd, std::uint64_t seed) {
+    ShotRunner runner;
+    NormalSource noise(seed);
+    std::vector<MeasuredString> strings;
+    for (double mass : masses) {
+        WeaponInputs inputs = gun;
+        inputs.PelletMassG = mass;
+        const BatchShot shot = runner.Run(inputs);
+        EXPECT_TRUE(shot.Completed());
+        std::vector<double> velocities;
+        for (int i = 0; i < shots; ++i)
+            velocities.push_back(shot.MuzzleVelocity + sd * noise.Next());
+        strings.push_back({mass, Chronograph(velocities).Mean});
+    }
+    return strings;
+}
+
+TEST(CalibrationTest, RecoversTheBarrelResistanceTheStringsWereShotWith) {
+    const WeaponInputs truth = ReferenceInputs(); // BarrelResistance 1.1
+    const std::vector<MeasuredString> strings = ModelStrings(truth, {0.45, 0.53, 0.68}, 10, 0.8, 12);
+    for (double start : {0.2, 1.1, 9.0}) {
+        WeaponInputs gun = truth;
+        gun.BarrelResistance = start;
+        const CalibrationResult result = FitToStrings(gun, {Resistance}, strings);
+        ASSERT_EQ(result.Result, CalibrationResult::Outcome::Fitted) << "from " << start;
+        EXPECT_NEAR(result.Values[0], 1.1, 1.1 * 0.005) << "from " << start;
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            EXPECT_NEAR(result.Predicted[i], strings[i].MeanVelocity, 0.5) << "string " << i;
+    }
+}
+
+TEST(CalibrationTest, OneNoiselessStringIsReproducedExactly) {
+    WeaponInputs gun = ReferenceInputs();
+    const std::vector<MeasuredString> strings = ModelStrings(gun, {0.5}, 1, 0, 1);
+    gun.BarrelResistance = 3;
+    const CalibrationResult result = FitToStrings(gun, {Resistance}, strings);
+    ASSERT_EQ(result.Result, CalibrationResult::Outcome::Fitted);
+    EXPECT_NEAR(result.Predicted[0], strings[0].MeanVelocity, 0.01);
+}
+
+TEST(CalibrationTest, TwoInputsFromStringsOfSeveralMasses) {
+    const WeaponInputs truth = ReferenceInputs();
+    const std::vector<MeasuredString> strings = ModelStrings(truth, {0.35, 0.5, 0.8, 1.1}, 1, 0, 1);
+    WeaponInputs gun = truth;
+    gun.BarrelResistance = 2;
+    gun.FrictionCoefficient = 0.3;
+    const CalibrationResult result = FitToStrings(gun, {Resistance, Friction}, strings);
+    ASSERT_EQ(result.Result, CalibrationResult::Outcome::Fitted);
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        EXPECT_NEAR(result.Predicted[i], strings[i].MeanVelocity, 0.1) << "string " << i;
+    EXPECT_NEAR(result.Values[0], 1.1, 0.1);
+    EXPECT_NEAR(result.Values[1], 0.1, 0.02);
+}
+
+TEST(CalibrationTest, SaysWhatCannotBeFitted) {
+    const WeaponInputs gun = ReferenceInputs();
+    const std::vector<MeasuredString> reachable = ModelStrings(gun, {0.5}, 1, 0, 1);
+
+    // Faster than the gun shoots at any resistance.
+    const CalibrationResult tooFast = FitToStrings(gun, {Resistance}, {reachable[0], {0.6, 400}});
+    ASSERT_EQ(tooFast.Result, CalibrationResult::Outcome::Unreachable);
+    EXPECT_EQ(tooFast.Worst, 1);
+    EXPECT_LT(tooFast.HighestVelocity, 400);
+    EXPECT_GT(tooFast.HighestVelocity, 190);
+    EXPECT_LT(tooFast.LowestValues[0], 1.1);
+    EXPECT_GT(tooFast.HighestValues[0], 1.1);
+
+    // Two unknowns, one pellet mass.
+    const CalibrationResult twoFromOne =
+        FitToStrings(gun, {Resistance, Friction}, {reachable[0], {0.5, reachable[0].MeanVelocity + 1}});
+    EXPECT_EQ(twoFromOne.Result, CalibrationResult::Outcome::TooFewMasses);
+
+    // A gun no value of the input can make shoot.
+    WeaponInputs broken = gun;
+    broken.PistonMassKg = 0;
+    const CalibrationResult none = FitToStrings(broken, {Resistance}, reachable);
+    ASSERT_EQ(none.Result, CalibrationResult::Outcome::NoCompletedShot);
+    EXPECT_EQ(none.Failure.Ending, ShotEnding::InvalidParameters);
+}
+
+} // namespace
