@@ -367,6 +367,14 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
 
 namespace {
 
+// The chronograph commands, listed in the help after the usage lines above. Those lines are
+// shown after every usage error and stay as scripts have seen them.
+inline constexpr const char ChronographUsageLines[] =
+    "  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]\n"
+    "  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
+    "                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]\n"
+    "  (chrono nenačítá zbraň a --set nebere.)\n";
+
 inline constexpr const char UsageLines[] =
     "Použití:\n"
     "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
@@ -378,10 +386,7 @@ inline constexpr const char UsageLines[] =
     "                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)\n"
     "  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
     "  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
-    "  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]\n"
-    "  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
-    "                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP]\n"
-    "  Každý příkaz se SOUBOREM zbraně bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
+    "  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
     "  ferolka-cli --help\n";
 
 } // namespace
@@ -394,7 +399,7 @@ const char* HelpText() {
     static const std::string text =
         std::string("ferolka-cli: vnitřní balistika vzduchovky bez oken.\n"
                     "\n") +
-        UsageLines +
+        UsageLines + ChronographUsageLines +
         "\n"
         "SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená\n"
         "stejně jako tlačítkem „Načti“.\n"
@@ -467,7 +472,7 @@ const char* HelpText() {
         "                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.\n"
         "    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.\n"
         "\n"
-        "Všechny příkazy se SOUBOREM zbraně:\n"
+        "Všechny příkazy:\n"
         "  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole\n"
         "                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:\n"
         "                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,\n"

@@ -160,9 +160,9 @@ std::string CalibrationText(const CalibrationResult& result, const std::vector<s
                " parametry: všechny mají stejnou hmotnost střely. Zadejte aspoň dvě série s různou "
                "hmotností střely.";
     case Outcome::NoCompletedShot: {
-        std::string text = "Při žádné zkoušené hodnotě " + names + " nedoletěla střela k ústí";
-        if (!result.Failure.Completed()) text += "; s hodnotou zbraně: " + OutcomeText(result.Failure);
-        return text + ".";
+        const std::string text = "Při žádné zkoušené hodnotě " + names + " nedoletěla střela k ústí.";
+        if (result.Failure.Completed()) return text;
+        return text + " S hodnotou zbraně: " + OutcomeText(result.Failure);
     }
     case Outcome::Unreachable: {
         std::string ranges;

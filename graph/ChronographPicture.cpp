@@ -16,8 +16,8 @@ namespace {
 constexpr int Width = 1000;
 constexpr int PanelTop = 60;
 constexpr int PanelHeight = 380;
-constexpr int ShotsLeft = 80, ShotsWidth = 480;
-constexpr int HistogramLeft = 650, HistogramWidth = 310;
+constexpr int ShotsLeft = 100, ShotsWidth = 470;
+constexpr int HistogramLeft = 670, HistogramWidth = 300;
 constexpr int LineHeight = 20;
 
 const QColor MeanColour(200, 30, 30);

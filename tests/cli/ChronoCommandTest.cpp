@@ -131,7 +131,7 @@ TEST_F(ChronoCommandTest, PlotDrawsShotsAndHistogram) {
     int redLeft = 0, redRight = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == QColor(200, 30, 30)) ++(x < 600 ? redLeft : redRight);
+            if (image.pixelColor(x, y) == QColor(200, 30, 30)) ++(x < 620 ? redLeft : redRight);
     EXPECT_GT(redLeft, 100);
     EXPECT_GT(redRight, 100);
 }
