@@ -34,10 +34,11 @@ struct CalibrationResult {
 };
 
 // The fit of fields (one or two of 0..15, never PelletMassG) of gun to strings (at least one).
-// No range is needed: the search starts from the gun's own values and looks over three decades
-// either way on a logarithmic grid, moving the grid while the best point is at its edge; values
-// whose shot ends otherwise than at the muzzle count as worse than any completed one. One input is
-// then refined by golden section between the best grid point's neighbours, two by Nelder-Mead.
+// No range is needed: the search starts from the gun's own values on a logarithmic grid (one
+// input: three decades either way; two: a factor of 16 either way), moving the grid while the best
+// point is on its edge; values whose shot ends otherwise than at the muzzle count as worse than
+// any completed one. One input is then refined by golden section between the best grid point's
+// neighbours, two by Nelder-Mead.
 CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& fields,
                                const std::vector<MeasuredString>& strings);
 

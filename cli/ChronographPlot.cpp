@@ -31,7 +31,7 @@ std::string ChronographPlotPng(const ChronographString& string, const Chronograp
                 if (c == '.') c = separator;
             return text;
         };
-        picture.Notes = {std::to_string(figures.Count) + " výstřelů (" +
+        picture.Notes = {"Výstřelů: " + std::to_string(figures.Count) + " (" +
                          std::string(ChronographFormatText(string.Format)) + ", " +
                          std::string(VelocityUnitText(string.Unit)) + "): průměr " + number(figures.Mean) +
                          " m/s, sm. odchylka " + number(figures.StandardDeviation) + " m/s, rozptyl (ES) " +
