@@ -40,7 +40,9 @@ void ExpectSample(const ChronographReading& reading, const ChronographSample& sa
     for (std::size_t i = 0; i < sample.Velocities.size(); ++i)
         EXPECT_NEAR(string.Velocities[i], sample.Velocities[i], 1e-9) << "shot " << i + 1;
     ASSERT_EQ(string.PelletMassG.has_value(), sample.PelletMassG.has_value());
-    if (sample.PelletMassG) EXPECT_NEAR(*string.PelletMassG, *sample.PelletMassG, 1e-12);
+    if (sample.PelletMassG) {
+        EXPECT_NEAR(*string.PelletMassG, *sample.PelletMassG, 1e-12);
+    }
 }
 
 TEST(ChronographReaderTest, ReadsEveryFormatFromItsContentWhateverTheLineEnds) {

@@ -74,9 +74,10 @@ TEST_F(ChronoCommandTest, PrintsTheStringsStatisticsFromItsShots) {
         EXPECT_EQ(lines.at(1), " Formát: " + std::string(ChronographFormatText(sample.Format)) +
                                    ", jednotka rychlosti " + std::string(VelocityUnitText(sample.Unit)));
         const std::size_t table = sample.PelletMassG ? 3 : 2;
-        if (sample.PelletMassG)
+        if (sample.PelletMassG) {
             EXPECT_EQ(lines.at(2),
                       " Hmotnost střely: " + FormatFixed(*sample.PelletMassG, 0, 3) + " g (ze souboru)");
+        }
         ASSERT_EQ(lines.size(), table + (sample.PelletMassG ? 3 : 2)) << result.Out;
         const std::vector<std::string> velocity = Words(lines[table + 1]);
         ASSERT_EQ(velocity.size(), 8u) << lines[table + 1];
@@ -284,7 +285,9 @@ TEST_F(ChronoCommandTest, CalibrateTakesTheMassFromTheFileAndSaysWhatItCannotFit
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.ExitCode, 1);
         EXPECT_EQ(result.Out, "");
-        if (!c.Err.empty()) EXPECT_EQ(result.Err, c.Err);
+        if (!c.Err.empty()) {
+            EXPECT_EQ(result.Err, c.Err);
+        }
         EXPECT_FALSE(fs::exists(report));
     }
     const CliResult tooFast =
