@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "analysis/SweepGrid.h"
-#include "cli/InputLabels.h"
+#include "frontend/InputLabels.h"
 #include "engine/InputFields.h"
 #include "frontend/MessageCatalogue.h"
 #include "graph/PlotImage.h"

@@ -6,7 +6,7 @@
 
 #include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
-#include "cli/InputLabels.h"
+#include "frontend/InputLabels.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
 #include "cli/TextTable.h"

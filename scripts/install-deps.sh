@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
     clang-14 libclang-rt-14-dev clang-format-14
     fonts-liberation fontconfig locales xvfb xauth x11-utils
+    dbus at-spi2-core python3-pyatspi
     imagemagick python3
     file man-db lintian desktop-file-utils appstream
 )

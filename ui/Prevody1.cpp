@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "frontend/CommandBoundary.h"
+#include "ui/AccessibleNames.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/UnitConversion.h"
 #include "ui/WindowPlacement.h"
@@ -36,6 +37,16 @@ Tprevody::Tprevody(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     for (QPushButton* right :
          {ui_->BitBtn1, ui_->BitBtn4, ui_->BitBtn6, ui_->BitBtn8, ui_->BitBtn10, ui_->BitBtn12})
         right->setIcon(up);
+    // The arrows have no text: a screen reader says what each converts.
+    const std::pair<QPushButton*, const char*> arrows[] = {
+        {ui_->BitBtn1, "gr na g"},     {ui_->BitBtn2, "g na gr"},   {ui_->BitBtn3, "m na yd"},
+        {ui_->BitBtn4, "yd na m"},     {ui_->BitBtn5, "m/s na ft/s"}, {ui_->BitBtn6, "ft/s na m/s"},
+        {ui_->BitBtn7, "J na ft.lb"},  {ui_->BitBtn8, "ft.lb na J"}, {ui_->BitBtn9, "cm na in"},
+        {ui_->BitBtn10, "in na cm"},   {ui_->BitBtn11, "m na ft"},  {ui_->BitBtn12, "ft na m"},
+    };
+    for (const auto& [button, conversion] : arrows)
+        button->setAccessibleName(QStringLiteral("Převést ") + QString::fromUtf8(conversion));
+    NameFieldsByTheirLabels(*this);
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &Tprevody::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &Tprevody::BitBtn2Click);

@@ -14,8 +14,9 @@ ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs) {
     windows.Oprogramu = new Toprogramu(windows.Vstup);
     windows.Prevody = new Tprevody(windows.Vstup);
     windows.Pruzina = new Tpruzina(windows.Vstup);
+    windows.Ladeni = new Tladeni(*windows.Vstup, dialogs, windows.Vstup);
     windows.Zakladni->SetCalculationWindow(windows.Vstup);
-    windows.Vstup->SetMenuWindows(windows.Oprogramu, windows.Prevody, windows.Pruzina);
+    windows.Vstup->SetMenuWindows(windows.Oprogramu, windows.Prevody, windows.Pruzina, windows.Ladeni);
     return windows;
 }
 

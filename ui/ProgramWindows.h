@@ -1,6 +1,6 @@
 #pragma once
-// The program's five windows, created once, in the order start window, calculation window,
-// About window, unit converter, spring calculator, and wired to each other. The start window is
+// The program's six windows, created once, in the order start window, calculation window,
+// About window, unit converter, spring calculator, tuning window, and wired to each other. The start window is
 // the main window and owns the others (through Qt's parent links), so they all live until it is
 // destroyed; closing any other window only hides it.
 
@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "ui/Ladeni1.h"
 #include "ui/Oprogramu1.h"
 #include "ui/Prevody1.h"
 #include "ui/Pruzina1.h"
@@ -25,6 +26,7 @@ struct ProgramWindows {
     Toprogramu* Oprogramu = nullptr; // the next three owned by Vstup, so they are not blocked by it
     Tprevody* Prevody = nullptr;
     Tpruzina* Pruzina = nullptr;
+    Tladeni* Ladeni = nullptr; // owned by Vstup too
 };
 
 // state and dialogs must outlive the windows. Applies the program's look (ProgramLook.h).

@@ -2,6 +2,7 @@
 
 #include "frontend/CommandBoundary.h"
 #include "platform/NumberText.h"
+#include "ui/AccessibleNames.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/SpringForce.h"
 #include "ui/WindowPlacement.h"
@@ -19,6 +20,7 @@ double FieldValue(const QLineEdit* field, char separator) {
 
 Tpruzina::Tpruzina(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Tpruzina>()) {
     ui_->setupUi(this);
+    NameFieldsByTheirLabels(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FixAndCentre(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &Tpruzina::Button1Click);

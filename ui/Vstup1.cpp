@@ -16,6 +16,10 @@
 #include "graph/GraphOperations.h"
 #include "graph/ShotPlot.h"
 #include "platform/qt/FileDialogs.h"
+#include "analysis/ShotDetails.h"
+#include "engine/InputFields.h"
+#include "ui/Ladeni1.h"
+#include "ui/AccessibleNames.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/Oprogramu1.h"
 #include "ui/Prevody1.h"
@@ -43,6 +47,16 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Tvstup>()), state_(state), dialogs_(dialogs),
       graph_(state.Graphs) {
     ui_->setupUi(this);
+    // What a screen reader announces: each field by its label, and the controls without one.
+    NameFieldsByTheirLabels(*this);
+    ui_->Edit33->setAccessibleName(QStringLiteral("Název zbraně"));
+    ui_->Edit17->setAccessibleName(QStringLiteral("Poloha v grafu X"));
+    ui_->Edit18->setAccessibleName(QStringLiteral("Poloha v grafu Y"));
+    ui_->Memo1->setAccessibleName(QStringLiteral("Výsledek výpočtu"));
+    ui_->Graf0->setAccessibleName(QStringLiteral("Graf průběhu výstřelu"));
+    ui_->Graf0->setAccessibleDescription(
+        QStringLiteral("Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se "
+                       "výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Shown over the start window, which takes no input meanwhile.
@@ -89,6 +103,7 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->Npovda1, &QAction::triggered, this, &Tvstup::Npovda1Click);
     connect(ui_->Vpoetpruiny1, &QAction::triggered, this, &Tvstup::Vpoetpruiny1Click);
     connect(ui_->Oprogramu1, &QAction::triggered, this, &Tvstup::Oprogramu1Click);
+    connect(ui_->Ladeni1, &QAction::triggered, this, &Tvstup::Ladeni1Click);
 
     setAcceptDrops(true);
     for (QWidget* child : findChildren<QWidget*>())
@@ -99,10 +114,19 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
 
 Tvstup::~Tvstup() = default;
 
-void Tvstup::SetMenuWindows(Toprogramu* oprogramu, Tprevody* prevody, Tpruzina* pruzina) {
+void Tvstup::SetMenuWindows(Toprogramu* oprogramu, Tprevody* prevody, Tpruzina* pruzina, Tladeni* ladeni) {
     oprogramu_ = oprogramu;
     prevody_ = prevody;
     pruzina_ = pruzina;
+    ladeni_ = ladeni;
+}
+
+std::string Tvstup::WeaponName() const {
+    return ui_->Edit33->text().toStdString();
+}
+
+void Tvstup::SetFieldText(int field, const QString& text) {
+    fields_.at(field)->setText(text);
 }
 
 FieldTexts Tvstup::ReadFields() const {
@@ -173,6 +197,7 @@ void Tvstup::Button3Click() {
         Require(SummarizeShot(state_.History, state_.Parameters, state_.Summary));
         for (const std::string& line : FormatSummaryLines(state_.History, state_.Summary))
             ui_->Memo1->appendPlainText(QString::fromStdString(line));
+        KeepCompletedShot();
         ui_->Button7->setEnabled(true);
     });
 }
@@ -211,6 +236,26 @@ void Tvstup::Vpoetpruiny1Click() {
     RunHandler([this] {
         if (pruzina_) ShowInFront(*pruzina_);
     });
+}
+
+void Tvstup::Ladeni1Click() {
+    RunHandler([this] {
+        if (ladeni_) ShowInFront(*ladeni_);
+    });
+}
+
+void Tvstup::KeepCompletedShot() {
+    auto shot = std::make_shared<KeptShot>();
+    shot->Name = WeaponName();
+    shot->Fields = ReadFields();
+    // The fields were just converted by the calculation, so each reads as the number it gave.
+    for (int i = 0; i < InputFieldCount; ++i)
+        shot->Inputs.*InputFieldMembers[i] = ReadNumber(shot->Fields[i], DecimalSeparator()).Value;
+    shot->Inputs.WeaponName = shot->Name;
+    shot->History = std::make_shared<const ShotHistory>(state_.History);
+    shot->Summary = state_.Summary;
+    shot->Details = ComputeShotDetails(shot->Inputs, *shot->History, shot->Summary);
+    lastShot_ = std::move(shot);
 }
 
 void Tvstup::Oprogramu1Click() {

@@ -1,7 +1,8 @@
 #pragma once
 // The calculation window: the weapon name, the sixteen parameter fields, the load, calculate and
 // save commands, the result memo, the graph with its cursor readout and axis selectors, and a
-// menu bar that opens the unit converter, the spring calculator and the About window.
+// menu bar that opens the unit converter, the spring calculator, the About window and the tuning
+// window.
 //
 // How data flows from input to display. The fields hold texts; nothing is converted while the
 // user types. "Výpočet" hands the sixteen texts and the locale's decimal separator to the
@@ -24,6 +25,7 @@
 
 #include "engine/WeaponInputs.h"
 #include "graph/GraphContext.h"
+#include "ui/KeptShot.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -39,6 +41,7 @@ class FileDialogs;
 class Toprogramu;
 class Tprevody;
 class Tpruzina;
+class Tladeni;
 
 class Tvstup : public QMainWindow {
     Q_OBJECT
@@ -49,7 +52,14 @@ class Tvstup : public QMainWindow {
     ~Tvstup() override;
 
     // The windows the menu shows; set once, right after they are created.
-    void SetMenuWindows(Toprogramu* oprogramu, Tprevody* prevody, Tpruzina* pruzina);
+    void SetMenuWindows(Toprogramu* oprogramu, Tprevody* prevody, Tpruzina* pruzina, Tladeni* ladeni);
+
+    // What the tuning window reads and writes: the name and the sixteen field texts as they stand,
+    // a field's text, and the last shot the calculate command completed (null before the first).
+    std::string WeaponName() const;
+    FieldTexts ReadFields() const;
+    void SetFieldText(int field, const QString& text);
+    std::shared_ptr<const KeptShot> LastCompletedShot() const { return lastShot_; }
 
     // What "Načti" does once a file is chosen: puts the report's name and sixteen values into the
     // fields. Runs inside the caller's RunHandler, so a bad file ends that command with its message.
@@ -75,6 +85,8 @@ class Tvstup : public QMainWindow {
     void Npovda1Click();      // menu "Převody jednotek": the converter, modeless, in front
     void Vpoetpruiny1Click(); // menu "Výpočet pružiny": the spring calculator, modeless, in front
     void Oprogramu1Click();   // menu "O programu": the About window, modal
+    void Ladeni1Click();      // menu "Ladění": the tuning window, modeless, in front
+    void KeepCompletedShot(); // the shot just completed, for the tuning window's comparison
 
     // The graph on Graf0 (graph 1 of the program's GraphStore).
     void FormCreate();                 // resets the graph: 0 to 1.05 on both axes, an empty grid
@@ -85,8 +97,6 @@ class Tvstup : public QMainWindow {
     void Graf0DblClick();              // back to the automatic scale
     void resizeEvent(QResizeEvent* event) override;
 
-    FieldTexts ReadFields() const;
-
     std::unique_ptr<Ui::Tvstup> ui_;
     ProgramState& state_;
     FileDialogs& dialogs_;
@@ -96,6 +106,8 @@ class Tvstup : public QMainWindow {
     Toprogramu* oprogramu_ = nullptr;
     Tprevody* prevody_ = nullptr;
     Tpruzina* pruzina_ = nullptr;
+    Tladeni* ladeni_ = nullptr;
+    std::shared_ptr<const KeptShot> lastShot_;
     GraphContext graph_;
 };
 

@@ -46,4 +46,17 @@ QString QtFileDialogs::AskOpenPath(QWidget* parent) {
     return Chosen(dialog);
 }
 
+QString QtFileDialogs::AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
+                                    const QString& suffix) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(StartFolder());
+    dialog.selectFile(proposedName);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    return Chosen(dialog);
+}
+
 } // namespace ferolka

@@ -18,6 +18,11 @@ class FileDialogs {
 
     // A report to load the parameters from; every file is listed.
     virtual QString AskOpenPath(QWidget* parent) = 0;
+
+    // A picture or a table to write: proposes proposedName, lists filter ("Obrázky PNG (*.png)"),
+    // adds suffix to a name typed without an extension and asks before replacing a file.
+    virtual QString AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
+                                  const QString& suffix) = 0;
 };
 
 // The program's dialogs. Each opens in the folder of the file chosen last, in this run or an
@@ -28,6 +33,8 @@ class QtFileDialogs final : public FileDialogs {
   public:
     QString AskSavePath(QWidget* parent) override;
     QString AskOpenPath(QWidget* parent) override;
+    QString AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
+                          const QString& suffix) override;
 };
 
 } // namespace ferolka

@@ -32,6 +32,7 @@ class NoDialogs : public FileDialogs {
   public:
     QString AskSavePath(QWidget*) override { return {}; }
     QString AskOpenPath(QWidget*) override { return {}; }
+    QString AskExportPath(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // A literal number as the window writes it: with the locale's separator.

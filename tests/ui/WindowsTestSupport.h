@@ -37,11 +37,16 @@ class ScriptedFileDialogs : public FileDialogs {
   public:
     QString AskSavePath(QWidget*) override { return Next(SaveAnswers, SaveAsked); }
     QString AskOpenPath(QWidget*) override { return Next(OpenAnswers, OpenAsked); }
+    QString AskExportPath(QWidget*, const QString&, const QString&, const QString&) override {
+        return Next(ExportAnswers, ExportAsked);
+    }
 
     std::deque<QString> SaveAnswers;
     std::deque<QString> OpenAnswers;
+    std::deque<QString> ExportAnswers;
     int SaveAsked = 0;
     int OpenAsked = 0;
+    int ExportAsked = 0;
 
   private:
     static QString Next(std::deque<QString>& answers, int& asked) {

@@ -1,7 +1,7 @@
 // Grabs each of the program's windows to a PNG at its design size, for looking at the layout:
 //   ferolka_grab OUTPUT_FOLDER
 // The calculation window is grabbed twice: as created, and after the reference gun has been
-// calculated (Vstup1-calculated.png).
+// calculated (Vstup1-calculated.png); the tuning window once per tab, working on that gun.
 
 #include <cstdio>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "platform/qt/FileDialogs.h"
@@ -59,5 +60,29 @@ int main(int argc, char** argv) {
     }
     windows.Vstup->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     ok &= Grab(*windows.Vstup, folder, QStringLiteral("Vstup1-calculated"));
+
+    // The tuning window with a result on every tab: a sweep, a solved target, two kept shots
+    // and a string of shots.
+    ferolka::Tladeni& tuning = *windows.Ladeni;
+    tuning.show();
+    const auto settle = [] {
+        for (int i = 0; i < 40; ++i)
+            QTest::qWait(50);
+    };
+    settle();
+    tuning.findChild<QPushButton*>(QStringLiteral("targetSolve"))->click();
+    tuning.findChild<QPushButton*>(QStringLiteral("compareAdd"))->click();
+    windows.Vstup->findChild<QLineEdit*>(QStringLiteral("Edit12"))->setText(QStringLiteral("500"));
+    windows.Vstup->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    tuning.findChild<QPushButton*>(QStringLiteral("compareAdd"))->click();
+    tuning.findChild<QPushButton*>(QStringLiteral("spreadRun"))->click();
+    settle();
+    auto* tabs = tuning.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    const char* const tabNames[] = {"Ladeni1-zavislost", "Ladeni1-cil", "Ladeni1-porovnani", "Ladeni1-rozptyl",
+                                    "Ladeni1-chronograf"};
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        ok &= Grab(tuning, folder, QString::fromLatin1(tabNames[tab]));
+    }
     return ok ? 0 : 1;
 }

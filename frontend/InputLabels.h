@@ -6,7 +6,7 @@
 
 #include "engine/WeaponInputs.h"
 
-namespace ferolka::cli {
+namespace ferolka {
 
 inline constexpr std::array<const char*, InputFieldCount> InputLabels = {
     "Ráže [mm]",
@@ -27,4 +27,4 @@ inline constexpr std::array<const char*, InputFieldCount> InputLabels = {
     "Krok výpočtu [ms]",
 };
 
-} // namespace ferolka::cli
+} // namespace ferolka

@@ -1,0 +1,259 @@
+#include "graph/ChartView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr int LeftMargin = 70, RightMargin = 16, TopMargin = 14, BottomMargin = 46;
+const QColor CurveColour(200, 0, 0);
+const QColor MarkerColour(0, 90, 200);
+const QColor LimitColour(0, 140, 0);
+const QColor BarColour(70, 110, 180);
+const QColor GridColour(225, 225, 225);
+
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A step of 1, 2 or 5 times a power of ten giving about `count` ticks over span.
+double TickStep(double span, int count) {
+    if (!(span > 0) || !std::isfinite(span)) return 1;
+    const double raw = span / count;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (raw <= factor * power) return factor * power;
+    return 10 * power;
+}
+
+std::string TickText(double value, double step, char separator) {
+    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 8);
+    std::string text = FormatFixed(std::abs(value) < step * 1e-9 ? 0.0 : value, 0, decimals);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+} // namespace
+
+struct ChartView::Frame {
+    QRectF Area;
+    double XMin = 0, XMax = 1, YMin = 0, YMax = 1;
+    QPointF Map(double x, double y) const {
+        return {Area.left() + (x - XMin) / (XMax - XMin) * Area.width(),
+                Area.bottom() - (y - YMin) / (YMax - YMin) * Area.height()};
+    }
+};
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(240, 160);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ChartView::SetTitles(const std::string& xTitle, const std::string& yTitle, char decimalSeparator) {
+    xTitle_ = xTitle;
+    yTitle_ = yTitle;
+    decimalSeparator_ = decimalSeparator;
+    update();
+}
+
+void ChartView::ShowCurve(ChartCurve curve) {
+    kind_ = Kind::Curve;
+    curve_ = std::move(curve);
+    picked_.reset();
+    update();
+}
+
+void ChartView::ShowBars(ChartBars bars) {
+    kind_ = Kind::Bars;
+    bars_ = std::move(bars);
+    update();
+}
+
+void ChartView::ShowPicture(QImage picture) {
+    kind_ = Kind::Picture;
+    picture_ = std::move(picture);
+    update();
+}
+
+void ChartView::Clear() {
+    kind_ = Kind::Empty;
+    curve_ = {};
+    bars_ = {};
+    picture_ = {};
+    picked_.reset();
+    update();
+}
+
+void ChartView::SetMarker(std::optional<double> x) {
+    marker_ = x;
+    update();
+}
+
+void ChartView::SetLimit(std::optional<double> y, const std::string& label) {
+    limit_ = y;
+    limitLabel_ = label;
+    update();
+}
+
+ChartView::Frame ChartView::FrameFor(QSize size) const {
+    Frame frame;
+    frame.Area = QRectF(LeftMargin, TopMargin, std::max(10, size.width() - LeftMargin - RightMargin),
+                        std::max(10, size.height() - TopMargin - BottomMargin));
+    double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
+    double yMin = xMin, yMax = -xMin;
+    const auto take = [&](double x, double y) {
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+    };
+    if (kind_ == Kind::Curve) {
+        for (size_t i = 0; i < curve_.Xs.size(); ++i)
+            if (curve_.Ys[i] && std::isfinite(*curve_.Ys[i])) take(curve_.Xs[i], *curve_.Ys[i]);
+        for (double x : curve_.Xs)
+            xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+    } else if (kind_ == Kind::Bars) {
+        take(bars_.From, 0);
+        int highest = 1;
+        for (int count : bars_.Counts)
+            highest = std::max(highest, count);
+        take(bars_.From + bars_.Width * static_cast<double>(bars_.Counts.size()), highest);
+    }
+    if (limit_ && std::isfinite(*limit_) && yMin <= yMax) take(xMin, *limit_);
+    if (!(xMin <= xMax)) xMin = 0, xMax = 1;
+    if (!(yMin <= yMax)) yMin = 0, yMax = 1;
+    const double xPad = xMax > xMin ? 0 : std::max(std::abs(xMin) * 0.05, 0.5);
+    const double yPad = yMax > yMin ? (yMax - yMin) * 0.05 : std::max(std::abs(yMin) * 0.05, 0.5);
+    frame.XMin = xMin - xPad, frame.XMax = xMax + xPad;
+    frame.YMin = kind_ == Kind::Bars ? 0 : yMin - yPad, frame.YMax = yMax + yPad;
+    return frame;
+}
+
+void ChartView::Paint(QPainter& painter, QSize size) const {
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    if (kind_ == Kind::Picture) {
+        if (picture_.isNull()) return;
+        const QImage scaled = picture_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+        return;
+    }
+    const Frame frame = FrameFor(size);
+    const QRectF& area = frame.Area;
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+
+    // The grid with its labels.
+    const double xStep = TickStep(frame.XMax - frame.XMin, std::max(2, static_cast<int>(area.width() / 90)));
+    const double yStep = TickStep(frame.YMax - frame.YMin, std::max(2, static_cast<int>(area.height() / 45)));
+    for (double x = std::ceil(frame.XMin / xStep) * xStep; x <= frame.XMax + xStep * 1e-9; x += xStep) {
+        const double px = frame.Map(x, frame.YMin).x();
+        painter.setPen(GridColour);
+        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(px - 50, area.bottom() + 3, 100, 16), Qt::AlignHCenter | Qt::AlignTop,
+                         Text(TickText(x, xStep, decimalSeparator_)));
+    }
+    for (double y = std::ceil(frame.YMin / yStep) * yStep; y <= frame.YMax + yStep * 1e-9; y += yStep) {
+        const double py = frame.Map(frame.XMin, y).y();
+        painter.setPen(GridColour);
+        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, py - 8, LeftMargin - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         Text(TickText(y, yStep, decimalSeparator_)));
+    }
+    painter.setPen(Qt::black);
+    painter.drawRect(area);
+    painter.drawText(QRectF(area.left(), area.bottom() + 22, area.width(), 18), Qt::AlignHCenter,
+                     Text(xTitle_));
+    painter.save();
+    painter.translate(12, area.bottom());
+    painter.rotate(-90);
+    painter.drawText(QRectF(0, -10, area.height(), 18), Qt::AlignHCenter, Text(yTitle_));
+    painter.restore();
+
+    painter.setClipRect(area.adjusted(-1, -1, 1, 1));
+    if (kind_ == Kind::Bars) {
+        for (size_t i = 0; i < bars_.Counts.size(); ++i) {
+            const double left = bars_.From + bars_.Width * static_cast<double>(i);
+            const QRectF bar(frame.Map(left, bars_.Counts[i]), frame.Map(left + bars_.Width, 0));
+            painter.fillRect(bar.normalized().adjusted(0.5, 0, -0.5, 0), BarColour);
+        }
+    } else if (kind_ == Kind::Curve) {
+        // Runs of results as lines; a shot without a result breaks the line.
+        painter.setPen(QPen(CurveColour, 2));
+        QPainterPath path;
+        bool drawing = false;
+        for (size_t i = 0; i < curve_.Xs.size(); ++i) {
+            if (!curve_.Ys[i] || !std::isfinite(*curve_.Ys[i])) {
+                drawing = false;
+                continue;
+            }
+            const QPointF p = frame.Map(curve_.Xs[i], *curve_.Ys[i]);
+            drawing ? path.lineTo(p) : path.moveTo(p);
+            drawing = true;
+        }
+        painter.drawPath(path);
+        if (curve_.Xs.size() <= 60) {
+            painter.setBrush(CurveColour);
+            for (size_t i = 0; i < curve_.Xs.size(); ++i)
+                if (curve_.Ys[i] && std::isfinite(*curve_.Ys[i]))
+                    painter.drawEllipse(frame.Map(curve_.Xs[i], *curve_.Ys[i]), 2.5, 2.5);
+            painter.setBrush(Qt::NoBrush);
+        }
+        if (picked_ && *picked_ < static_cast<int>(curve_.Xs.size()) && curve_.Ys[*picked_]) {
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.drawEllipse(frame.Map(curve_.Xs[*picked_], *curve_.Ys[*picked_]), 5, 5);
+        }
+    }
+    if (marker_ && kind_ != Kind::Empty) {
+        const double px = frame.Map(*marker_, frame.YMin).x();
+        painter.setPen(QPen(MarkerColour, 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+    }
+    if (limit_) {
+        const double py = frame.Map(frame.XMin, *limit_).y();
+        painter.setPen(QPen(LimitColour, 1.5, Qt::DashDotLine));
+        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
+        painter.drawText(QRectF(area.left() + 4, py - 16, area.width() - 8, 14), Qt::AlignRight,
+                         Text(limitLabel_));
+    }
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, size());
+}
+
+QImage ChartView::Render(QSize size) const {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Paint(painter, size);
+    return image;
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+    if (kind_ != Kind::Curve || curve_.Xs.empty()) return;
+    const Frame frame = FrameFor(size());
+    const double x = event->position().x();
+    int nearest = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < curve_.Xs.size(); ++i) {
+        const double distance = std::abs(frame.Map(curve_.Xs[i], 0).x() - x);
+        if (distance < best) best = distance, nearest = static_cast<int>(i);
+    }
+    picked_ = nearest;
+    update();
+    emit PointPicked(nearest);
+}
+
+} // namespace ferolka

@@ -1,0 +1,71 @@
+#pragma once
+// A chart that grows with its window, for the tuning window: a curve of one result against an
+// input with gaps where shots gave no result, a marker at an input value, a horizontal limit
+// line, a histogram, or a picture drawn elsewhere (the energy map, a comparison) scaled to fit.
+// Drawing only: the titles come from the caller. A click picks the nearest point of the curve.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QWidget>
+
+namespace ferolka {
+
+struct ChartCurve {
+    std::vector<double> Xs;
+    std::vector<std::optional<double>> Ys; // nullopt: a gap (the shot gave no result)
+};
+
+struct ChartBars {
+    double From = 0, Width = 1;  // the first bar's left edge and every bar's width
+    std::vector<int> Counts;
+};
+
+class ChartView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ChartView(QWidget* parent = nullptr);
+
+    // decimalSeparator is for the axis labels.
+    void SetTitles(const std::string& xTitle, const std::string& yTitle, char decimalSeparator);
+    void ShowCurve(ChartCurve curve);
+    void ShowBars(ChartBars bars);
+    void ShowPicture(QImage picture);
+    void Clear();
+    void SetMarker(std::optional<double> x);
+    void SetLimit(std::optional<double> y, const std::string& label);
+    // The point picked last by a click, if any (its index into the curve).
+    std::optional<int> PickedPoint() const { return picked_; }
+
+    // The chart as it is drawn, at the given size (for saving it as a picture).
+    QImage Render(QSize size) const;
+
+  signals:
+    void PointPicked(int index);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QSize sizeHint() const override { return {520, 360}; }
+
+  private:
+    struct Frame; // the plot area and the value ranges it shows
+    Frame FrameFor(QSize size) const;
+    void Paint(QPainter& painter, QSize size) const;
+
+    enum class Kind { Empty, Curve, Bars, Picture } kind_ = Kind::Empty;
+    ChartCurve curve_;
+    ChartBars bars_;
+    QImage picture_;
+    std::string xTitle_, yTitle_;
+    char decimalSeparator_ = '.';
+    std::optional<double> marker_;
+    std::optional<double> limit_;
+    std::string limitLabel_;
+    std::optional<int> picked_;
+};
+
+} // namespace ferolka

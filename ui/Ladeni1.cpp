@@ -1,0 +1,716 @@
+#include "ui/Ladeni1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QShowEvent>
+
+#include "analysis/Solvers.h"
+#include "analysis/Spread.h"
+#include "analysis/Statistics.h"
+#include "engine/Calculation.h"
+#include "engine/InputFields.h"
+#include "engine/ShotLimits.h"
+#include "files/AtomicFile.h"
+#include "files/FilePath.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/InputLabels.h"
+#include "frontend/MessageCatalogue.h"
+#include "graph/BatchPictures.h"
+#include "graph/ChartView.h"
+#include "graph/PlotImage.h"
+#include "platform/NumberText.h"
+#include "platform/qt/FileDialogs.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/Vstup1.h"
+#include "ui_Ladeni1.h"
+
+namespace ferolka {
+
+namespace {
+
+// The legal limits a tuner keeps a gun under.
+struct LegalLimit {
+    double Joules;
+    const char* Where;
+};
+constexpr LegalLimit LegalLimits[] = {
+    {7.5, "Německo, značka F"},
+    {8.13, "Spojené království, pistole (6 ft·lbf)"},
+    {16, "Česko, bez zbrojního průkazu"},
+};
+
+// The share of the current value a sweep and a search range reach to either side; the search's is
+// wider, yet keeps the maximum spring force above the minimum on a typical spring.
+constexpr double SweepShare = 0.2;
+constexpr double TargetShare = 0.3;
+
+enum SweepOutput { Velocity, Energy, MaxPressure, MaxPistonVelocity, MaxTemperature, Efficiency };
+
+std::optional<double> OutputOf(const BatchShot& shot, int output) {
+    if (!shot.Completed()) return std::nullopt;
+    switch (output) {
+    case Velocity:
+        return shot.MuzzleVelocity;
+    case Energy:
+        return shot.Summary.MuzzleEnergy;
+    case MaxPressure:
+        return shot.Summary.MaxPressure;
+    case MaxPistonVelocity:
+        return shot.Summary.MaxPistonVelocity;
+    case MaxTemperature:
+        return shot.Summary.MaxTemperature;
+    default:
+        return shot.Details.EfficiencyPct;
+    }
+}
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos) return "";
+    return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
+}
+
+// Quoted when it holds a separator, a quote or a line end.
+std::string CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The number cells of rows with the locale's separator, as the user reads and pastes them.
+std::vector<std::vector<std::string>> Localized(std::vector<std::vector<std::string>> rows) {
+    for (std::vector<std::string>& row : rows)
+        for (std::string& cell : row)
+            if (ReadNumber(cell.substr(cell.starts_with('+') ? 1 : 0), '.').Ok())
+                std::replace(cell.begin(), cell.end(), '.', DecimalSeparator());
+    return rows;
+}
+
+void FillTable(QTableWidget& table, const std::vector<std::vector<std::string>>& localRows) {
+    const std::vector<std::vector<std::string>> rows = Localized(localRows);
+    table.clear();
+    if (rows.empty()) {
+        table.setRowCount(0);
+        table.setColumnCount(0);
+        return;
+    }
+    QStringList header;
+    for (const std::string& cell : rows[0])
+        header << Q(cell);
+    table.setColumnCount(static_cast<int>(header.size()));
+    table.setHorizontalHeaderLabels(header);
+    table.setRowCount(static_cast<int>(rows.size()) - 1);
+    for (size_t r = 1; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size() && c < static_cast<size_t>(header.size()); ++c) {
+            auto* item = new QTableWidgetItem(Q(rows[r][c]));
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table.setItem(static_cast<int>(r) - 1, static_cast<int>(c), item);
+        }
+    table.resizeColumnsToContents();
+    table.resizeRowsToContents();
+}
+
+} // namespace
+
+Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::Tladeni>()), calculation_(calculation), dialogs_(dialogs),
+      sweepJob_(this), targetJob_(this), spreadJob_(this) {
+    ui_->setupUi(this);
+    setWindowFlag(Qt::Window);
+
+    for (const char* label : InputLabels) {
+        ui_->sweepInput->addItem(QString::fromUtf8(label));
+        ui_->sweepSecondInput->addItem(QString::fromUtf8(label));
+        ui_->targetInput->addItem(QString::fromUtf8(label));
+    }
+    ui_->sweepInput->setCurrentIndex(FindInputField("BarrelLengthMm"));
+    ui_->sweepSecondInput->setCurrentIndex(FindInputField("MaxSpringForceN"));
+    ui_->targetInput->setCurrentIndex(FindInputField("MaxSpringForceN"));
+    ui_->sweepOutput->setCurrentIndex(Energy);
+    for (const LegalLimit& limit : LegalLimits)
+        ui_->limit->addItem(Q(FloatToStr(limit.Joules, DecimalSeparator()) + " J – " + limit.Where));
+    ui_->targetEnergy->setText(Q(Local("7.5")));
+    ui_->targetVelocity->setText(Q(Local("175")));
+    ui_->sweepSecondOn->setChecked(false);
+    for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom, ui_->sweepSecondTo,
+                                                          ui_->sweepSecondCount})
+        second->setEnabled(false);
+
+    // One row per input with its standard deviation in per cent, none to begin with.
+    ui_->spreadSd->setColumnCount(2);
+    ui_->spreadSd->setHorizontalHeaderLabels({QStringLiteral("Parametr"), QStringLiteral("Sm. odchylka")});
+    ui_->spreadSd->setRowCount(InputFieldCount);
+    ui_->spreadSd->verticalHeader()->hide();
+    for (int i = 0; i < InputFieldCount; ++i) {
+        auto* name = new QTableWidgetItem(QString::fromUtf8(InputLabels[i]));
+        name->setFlags(Qt::ItemIsEnabled);
+        ui_->spreadSd->setItem(i, 0, name);
+        auto* sd = new QDoubleSpinBox(ui_->spreadSd);
+        sd->setRange(0, 100);
+        sd->setDecimals(2);
+        sd->setSuffix(QStringLiteral(" %"));
+        sd->setAccessibleName(QStringLiteral("Směrodatná odchylka: ") + QString::fromUtf8(InputLabels[i]));
+        ui_->spreadSd->setCellWidget(i, 1, sd);
+        spreadSd_.push_back(sd);
+    }
+    spreadSd_[FindInputField("PelletMassG")]->setValue(2);
+    spreadSd_[FindInputField("FrictionCoefficient")]->setValue(10);
+    ui_->spreadSd->resizeColumnsToContents();
+
+    const char separator = DecimalSeparator();
+    ui_->sweepChart->SetTitles("", "", separator);
+    ui_->spreadChart->SetTitles("Rychlost střely [m/s]", "Výstřelů", separator);
+
+    connect(ui_->takeFields, &QPushButton::clicked, this, &Tladeni::TakeFieldsClick);
+    connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
+    connect(ui_->sweepInput, &QComboBox::activated, this, &Tladeni::SweepInputChanged);
+    connect(ui_->sweepRun, &QPushButton::clicked, this, &Tladeni::SweepRunClick);
+    connect(ui_->sweepOutput, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
+    connect(ui_->sweepSecondOn, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
+                                                              ui_->sweepSecondTo, ui_->sweepSecondCount})
+            second->setEnabled(on);
+        ui_->sweepOutput->setEnabled(!on);
+        SweepRunClick();
+    });
+    connect(ui_->sweepSecondInput, &QComboBox::activated, this, [this] {
+        if (base_)
+            SetRange(ui_->sweepSecondInput->currentIndex(), SweepShare, ui_->sweepSecondFrom, ui_->sweepSecondTo);
+        SweepRunClick();
+    });
+    connect(ui_->sweepSlider, &QSlider::valueChanged, this, &Tladeni::SweepSliderMoved);
+    connect(ui_->sweepChart, &ChartView::PointPicked, this, &Tladeni::SweepPointPicked);
+    connect(ui_->sweepSavePicture, &QPushButton::clicked, this, [this] { SavePicture(*ui_->sweepChart, "Závislost"); });
+    connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(SweepRows()); });
+    connect(ui_->sweepSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(SweepRows(), "Závislost"); });
+
+    connect(ui_->targetInput, &QComboBox::activated, this, &Tladeni::TargetInputChanged);
+    connect(ui_->targetSolve, &QPushButton::clicked, this, &Tladeni::TargetSolveClick);
+    connect(ui_->targetApply, &QPushButton::clicked, this, &Tladeni::TargetApplyClick);
+    ui_->targetApply->setEnabled(false);
+
+    connect(ui_->compareAdd, &QPushButton::clicked, this, &Tladeni::CompareAddClick);
+    connect(ui_->compareRemove, &QPushButton::clicked, this, &Tladeni::CompareRemoveClick);
+    connect(ui_->compareClear, &QPushButton::clicked, this, &Tladeni::CompareClearClick);
+    connect(ui_->compareX, &QComboBox::currentIndexChanged, this, [this] { ShowComparison(); });
+    connect(ui_->compareY, &QComboBox::currentIndexChanged, this, [this] { ShowComparison(); });
+    connect(ui_->compareSavePicture, &QPushButton::clicked, this,
+            [this] { SavePicture(*ui_->compareChart, "Porovnání"); });
+    connect(ui_->compareCopyTable, &QPushButton::clicked, this, [this] { CopyTable(CompareRows()); });
+    connect(ui_->compareSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(CompareRows(), "Porovnání"); });
+
+    connect(ui_->spreadRun, &QPushButton::clicked, this, &Tladeni::SpreadRunClick);
+    connect(ui_->spreadSavePicture, &QPushButton::clicked, this, [this] { SavePicture(*ui_->spreadChart, "Rozptyl"); });
+    connect(ui_->spreadCopyTable, &QPushButton::clicked, this, [this] { CopyTable(SpreadRows()); });
+    connect(ui_->spreadSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(SpreadRows(), "Rozptyl"); });
+
+    for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->compareTable})
+        table->verticalHeader()->hide();
+    ShowComparison();
+}
+
+Tladeni::~Tladeni() {
+    // The jobs post to this window: stop them while it is whole.
+    sweepJob_.StopAll();
+    targetJob_.StopAll();
+    spreadJob_.StopAll();
+}
+
+void Tladeni::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!base_ && !event->spontaneous()) TakeFieldsClick();
+}
+
+void Tladeni::hideEvent(QHideEvent* event) {
+    // Nobody looks at a hidden window's results.
+    sweepJob_.Stop();
+    targetJob_.Stop();
+    spreadJob_.Stop();
+    ui_->progress->setValue(0);
+    QWidget::hideEvent(event);
+}
+
+std::string Tladeni::Local(std::string number) const {
+    std::replace(number.begin(), number.end(), '.', DecimalSeparator());
+    return number;
+}
+
+double Tladeni::ReadField(const QLineEdit* field) const {
+    return RequireNumber(field->text().toStdString(), DecimalSeparator());
+}
+
+double Tladeni::Limit() const {
+    const int index = std::clamp(ui_->limit->currentIndex(), 0, static_cast<int>(std::size(LegalLimits)) - 1);
+    return LegalLimits[index].Joules;
+}
+
+void Tladeni::SetRange(int field, double share, QLineEdit* from, QLineEdit* to) const {
+    const double value = base_->Inputs.*InputFieldMembers[field];
+    from->setText(Q(FloatToStr(value - std::abs(value) * share, DecimalSeparator())));
+    to->setText(Q(FloatToStr(value + std::abs(value) * share, DecimalSeparator())));
+}
+
+void Tladeni::ShowProgress(std::size_t done, std::size_t total) {
+    ui_->progress->setMaximum(static_cast<int>(std::max<std::size_t>(total, 1)));
+    ui_->progress->setValue(static_cast<int>(done));
+}
+
+void Tladeni::TakeFieldsClick() {
+    RunHandler([this] {
+        const FieldTexts fields = calculation_.ReadFields();
+        // The same conversion, in the same order and with the same messages, as "Výpočet".
+        auto scratch = std::make_unique<ModelParameters>();
+        Require(ConvertFieldTexts(fields, DecimalSeparator(), *scratch));
+        BaseGun base;
+        base.Name = calculation_.WeaponName();
+        for (int i = 0; i < InputFieldCount; ++i)
+            base.Inputs.*InputFieldMembers[i] = ReadNumber(fields[i], DecimalSeparator()).Value;
+        base.Inputs.WeaponName = base.Name;
+        base_ = base;
+
+        const std::string name = Trimmed(base.Name);
+        ui_->baseGun->setText(Q("Zbraň: " + (name.empty() ? std::string("(bez názvu)") : name) + " – ráže " +
+                                FloatToStr(base.Inputs.CalibreMm, DecimalSeparator()) + " mm, střela " +
+                                FloatToStr(base.Inputs.PelletMassG, DecimalSeparator()) + " g"));
+        SetRange(ui_->sweepInput->currentIndex(), SweepShare, ui_->sweepFrom, ui_->sweepTo);
+        SetRange(ui_->sweepSecondInput->currentIndex(), SweepShare, ui_->sweepSecondFrom, ui_->sweepSecondTo);
+        SetRange(ui_->targetInput->currentIndex(), TargetShare, ui_->targetFrom, ui_->targetTo);
+    });
+    if (base_) SweepRunClick();
+}
+
+void Tladeni::SweepInputChanged() {
+    if (!base_) return;
+    SetRange(ui_->sweepInput->currentIndex(), SweepShare, ui_->sweepFrom, ui_->sweepTo);
+    SweepRunClick();
+}
+
+void Tladeni::SweepRunClick() {
+    RunHandler([this] {
+        if (!base_) return;
+        std::vector<VaryRange> ranges = {{ui_->sweepInput->currentIndex(), ReadField(ui_->sweepFrom),
+                                          ReadField(ui_->sweepTo), ui_->sweepCount->value()}};
+        if (ui_->sweepSecondOn->isChecked())
+            ranges.push_back({ui_->sweepSecondInput->currentIndex(), ReadField(ui_->sweepSecondFrom),
+                              ReadField(ui_->sweepSecondTo), ui_->sweepSecondCount->value()});
+        BatchPlan plan = SweepPlan(base_->Inputs, ranges);
+        ui_->sweepReadout->clear();
+        sweepJob_.Start<std::vector<BatchShot>>(
+            [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
+                return RunShotBatch(
+                    plan, DefaultJobCount(),
+                    [this, &post](std::size_t done, std::size_t total) {
+                        post([this, done, total] { ShowProgress(done, total); });
+                    },
+                    stop);
+            },
+            [this, plan, ranges](std::vector<BatchShot> shots) {
+                sweepPlan_ = plan;
+                sweepRanges_ = ranges;
+                sweepShots_ = std::move(shots);
+                ShowSweep();
+            });
+    });
+}
+
+void Tladeni::ShowSweep() {
+    ChartView& chart = *ui_->sweepChart;
+    if (sweepRanges_.empty() || sweepShots_.size() != sweepPlan_.ShotCount()) {
+        chart.Clear();
+        return;
+    }
+    const char separator = DecimalSeparator();
+    const int field = sweepRanges_[0].Field;
+    if (sweepRanges_.size() == 2) {
+        EnergyMapPicture picture;
+        picture.Title = "Energie střely [J] – " + Trimmed(base_ ? base_->Name : "");
+        picture.XTitle = InputLabels[field];
+        picture.YTitle = InputLabels[sweepRanges_[1].Field];
+        picture.ScaleTitle = "E [J]";
+        picture.Across = GridValues(sweepRanges_[0]);
+        picture.Upwards = GridValues(sweepRanges_[1]);
+        for (const BatchShot& shot : sweepShots_)
+            picture.Cells.push_back(shot.Completed() ? EnergyCell{EnergyCell::Value, shot.Summary.MuzzleEnergy}
+                                    : shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell{EnergyCell::OverLimit}
+                                                                                      : EnergyCell{EnergyCell::Other});
+        picture.OverLimitMark = "> 16";
+        picture.OtherMark = "×";
+        picture.OverLimitLegend = "nad 16 J: výstřel ukončen limitem energie";
+        picture.OtherLegend = "výstřel ukončen jiným hlášením";
+        chart.ShowPicture(EnergyMapImage(picture, separator));
+        chart.setAccessibleDescription(QStringLiteral("Mapa energie střely v závislosti na dvou parametrech."));
+        return;
+    }
+    const int output = ui_->sweepOutput->currentIndex();
+    ChartCurve curve;
+    curve.Xs.assign(sweepPlan_.Values.begin(), sweepPlan_.Values.end());
+    for (const BatchShot& shot : sweepShots_)
+        curve.Ys.push_back(OutputOf(shot, output));
+    chart.SetTitles(InputLabels[field], ui_->sweepOutput->currentText().toStdString(), separator);
+    chart.ShowCurve(std::move(curve));
+    chart.SetMarker(base_ ? std::optional(base_->Inputs.*InputFieldMembers[field]) : std::nullopt);
+    if (output == Energy)
+        chart.SetLimit(Limit(), "limit " + FloatToStr(Limit(), separator) + " J");
+    else
+        chart.SetLimit(std::nullopt, "");
+    chart.setAccessibleDescription(
+        Q(ui_->sweepOutput->currentText().toStdString() + " v závislosti na parametru " + InputLabels[field] +
+          "; mezera znamená výstřel bez výsledku, svislá čárkovaná čára současnou hodnotu."));
+}
+
+void Tladeni::SweepPointPicked(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= sweepShots_.size() || sweepRanges_.size() != 1) return;
+    const BatchShot& shot = sweepShots_[index];
+    const int output = ui_->sweepOutput->currentIndex();
+    std::string text = std::string(InputLabels[sweepRanges_[0].Field]) + " = " +
+                       FloatToStr(sweepPlan_.Values[index], DecimalSeparator()) + ": ";
+    if (const std::optional<double> value = OutputOf(shot, output))
+        text += Local(FormatFixed(*value, 0, 2)) + " (" + ui_->sweepOutput->currentText().toStdString() + ")";
+    else
+        text += "bez výsledku – " + OutcomeText(shot.Outcome);
+    ui_->sweepReadout->setText(Q(text));
+}
+
+void Tladeni::SweepSliderMoved(int position) {
+    if (!base_ || sweepRanges_.empty()) return;
+    const VaryRange& range = sweepRanges_[0];
+    const double value = range.From + (range.To - range.From) * position / ui_->sweepSlider->maximum();
+    WeaponInputs inputs = base_->Inputs;
+    inputs.*InputFieldMembers[range.Field] = value;
+    // One shot takes well under a millisecond: it runs here, as the slider moves.
+    const BatchShot shot = ShotRunner().Run(inputs);
+    std::string text = std::string(InputLabels[range.Field]) + " = " + Local(FormatFixed(value, 0, 4)) + "\n";
+    if (shot.Completed()) {
+        text += "Rychlost střely: " + Local(FormatFixed(shot.MuzzleVelocity, 0, 2)) + " m/s\n" +
+                "Energie střely: " + Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)) + " J\n" +
+                "Maximální tlak: " + Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)) + " MPa\n" +
+                "Max. teplota: " + Local(FormatFixed(shot.Summary.MaxTemperature, 0, 2)) + " K\n" +
+                "Účinnost: " + Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1)) + " %";
+    } else {
+        text += "Bez výsledku: " + OutcomeText(shot.Outcome);
+    }
+    ui_->sweepShot->setText(Q(text));
+    if (sweepRanges_.size() == 1) ui_->sweepChart->SetMarker(value);
+}
+
+void Tladeni::TargetInputChanged() {
+    if (base_) SetRange(ui_->targetInput->currentIndex(), TargetShare, ui_->targetFrom, ui_->targetTo);
+}
+
+void Tladeni::TargetSolveClick() {
+    RunHandler([this] {
+        if (!base_) return;
+        const int field = ui_->targetInput->currentIndex();
+        const double from = ReadField(ui_->targetFrom), to = ReadField(ui_->targetTo);
+        ShotQuantity quantity = ShotQuantity::Energy;
+        std::optional<double> target;
+        std::string goal;
+        if (ui_->targetEnergyOn->isChecked()) {
+            target = ReadField(ui_->targetEnergy);
+            goal = "energie " + Local(FloatToStr(*target, '.')) + " J";
+        } else if (ui_->targetVelocityOn->isChecked()) {
+            quantity = ShotQuantity::Velocity;
+            target = ReadField(ui_->targetVelocity);
+            goal = "rychlost " + Local(FloatToStr(*target, '.')) + " m/s";
+        } else if (ui_->targetLimitOn->isChecked()) {
+            target = Limit() * (1 - ui_->targetMargin->value() / 100);
+            goal = "energie " + Local(FormatFixed(*target, 0, 3)) + " J (limit " + FloatToStr(Limit(), DecimalSeparator()) +
+                   " J bez " + Local(FloatToStr(ui_->targetMargin->value(), '.')) + " %)";
+        } else {
+            quantity = static_cast<ShotQuantity>(ui_->targetMaximum->currentIndex());
+            goal = "nejvyšší " + ui_->targetMaximum->currentText().toStdString();
+        }
+        const WeaponInputs base = base_->Inputs;
+        ui_->targetApply->setEnabled(false);
+        ui_->targetResult->setText(QStringLiteral("Hledám…"));
+        targetJob_.Start<InputSearchResult>(
+            [base, field, from, to, quantity, target](std::stop_token stop, const BackgroundJob::Post&) {
+                return SearchInput(base, field, from, to, quantity, target, DefaultJobCount(), stop);
+            },
+            [this, field, goal, from, to](InputSearchResult result) {
+                targetField_ = field;
+                const std::string name = InputLabels[field];
+                std::string text = "Cíl: " + goal + "\n";
+                if (result.Result == InputSearchResult::Outcome::NoSignChange) {
+                    text += "V intervalu " + FloatToStr(from, DecimalSeparator()) + " až " +
+                            FloatToStr(to, DecimalSeparator()) + " cíl nenalezen: výsledek je tam " +
+                            Local(FormatFixed(result.LowValue, 0, 2)) + " až " +
+                            Local(FormatFixed(result.HighValue, 0, 2)) + ".";
+                    targetResult_.reset();
+                } else if (result.Result == InputSearchResult::Outcome::ShotFailed) {
+                    text += "Výstřel při " + name + " = " + FloatToStr(result.Input, DecimalSeparator()) +
+                            " skončil hlášením: " + OutcomeText(result.Failure);
+                    targetResult_.reset();
+                } else {
+                    WeaponInputs inputs = base_->Inputs;
+                    inputs.*InputFieldMembers[field] = result.Input;
+                    const BatchShot shot = ShotRunner().Run(inputs);
+                    text += name + " = " + Local(ShortestRoundTrip(result.Input)) + "\n";
+                    if (shot.Completed())
+                        text += "Rychlost střely: " + Local(FormatFixed(shot.MuzzleVelocity, 0, 2)) + " m/s, energie " +
+                                Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)) + " J, maximální tlak " +
+                                Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)) + " MPa, účinnost " +
+                                Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1)) + " %";
+                    if (result.AcrossJumpInput)
+                        text += "\nCíl leží ve skoku výsledku (výpočet s pevným krokem); menší krok výpočtu "
+                                "skok zmenší.";
+                    if (result.NearAnEnd) text += "\nNejvyšší hodnota leží u kraje intervalu.";
+                    targetResult_ = result;
+                }
+                ui_->targetResult->setText(Q(text));
+                ui_->targetApply->setEnabled(targetResult_.has_value());
+            });
+    });
+}
+
+void Tladeni::TargetApplyClick() {
+    RunHandler([this] {
+        if (!targetResult_) return;
+        // The shortest text that reads back as the same number: "Výpočet" then gives this shot.
+        calculation_.SetFieldText(targetField_, Q(Local(ShortestRoundTrip(targetResult_->Input))));
+    });
+}
+
+void Tladeni::CompareAddClick() {
+    RunHandler([this] {
+        std::shared_ptr<const KeptShot> shot = calculation_.LastCompletedShot();
+        if (!shot) ShowErrorAndAbort("Zatím není spočítaný žádný výstřel: nejdřív stiskněte „Výpočet“.");
+        if (kept_.size() >= 4) ShowErrorAndAbort("Porovnat lze nejvýše čtyři výstřely.");
+        kept_.push_back(std::move(shot));
+        ShowComparison();
+    });
+}
+
+void Tladeni::CompareRemoveClick() {
+    const int row = ui_->compareShots->currentRow();
+    if (row < 0 || row >= static_cast<int>(kept_.size())) return;
+    kept_.erase(kept_.begin() + row);
+    ShowComparison();
+}
+
+void Tladeni::CompareClearClick() {
+    kept_.clear();
+    ShowComparison();
+}
+
+void Tladeni::ShowComparison() {
+    ui_->compareShots->clear();
+    for (size_t i = 0; i < kept_.size(); ++i) {
+        const std::string name = Trimmed(kept_[i]->Name);
+        ui_->compareShots->addItem(Q(std::string(1, static_cast<char>('A' + i)) + ": " +
+                                     (name.empty() ? "(bez názvu)" : name)));
+    }
+    ComparisonPicture picture;
+    picture.XIndex = ui_->compareX->currentIndex();
+    picture.YIndex = ui_->compareY->currentIndex();
+    picture.Title = "Porovnání výstřelů: " + ui_->compareY->currentText().toStdString();
+    picture.XTitle = ui_->compareX->currentText().toStdString();
+    picture.YTitle = ui_->compareY->currentText().toStdString();
+    for (int i = 0; i < ui_->compareShots->count(); ++i)
+        picture.Shots.push_back({ui_->compareShots->item(i)->text().toStdString(), kept_[i]->History.get()});
+    WithOffscreenGui([&] { ui_->compareChart->ShowPicture(ComparisonImage(picture, DecimalSeparator())); });
+    FillTable(*ui_->compareTable, CompareRows());
+}
+
+std::vector<std::vector<std::string>> Tladeni::CompareRows() const {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header = {""};
+    for (size_t i = 0; i < kept_.size(); ++i) {
+        const std::string letter(1, static_cast<char>('A' + i));
+        header.push_back(letter);
+        if (i > 0) header.push_back(letter + "−A");
+    }
+    rows.push_back(header);
+    const auto difference = [](double d, int decimals) -> std::string {
+        const std::string text = FormatFixed(d, 0, decimals);
+        if (text.find_first_not_of("-0.") == std::string::npos) return "";
+        return d > 0 ? "+" + text : text;
+    };
+    for (int field = 0; field < InputFieldCount; ++field) {
+        std::vector<std::string> row = {InputLabels[field]};
+        for (size_t i = 0; i < kept_.size(); ++i) {
+            const double value = kept_[i]->Inputs.*InputFieldMembers[field];
+            row.push_back(FloatToStr(value, '.'));
+            if (i > 0) {
+                const double d = value - kept_[0]->Inputs.*InputFieldMembers[field];
+                row.push_back(d == 0 ? "" : (d > 0 ? "+" : "") + FloatToStr(d, '.'));
+            }
+        }
+        rows.push_back(row);
+    }
+    struct Result {
+        const char* Label;
+        int Decimals;
+        double (*Value)(const KeptShot&);
+    };
+    static const Result results[] = {
+        {"Počet kroků", 0, [](const KeptShot& s) { return static_cast<double>(s.History->StepCount); }},
+        {"Maximální tlak [MPa]", 2, [](const KeptShot& s) { return s.Summary.MaxPressure; }},
+        {"Max. rychlost pístu [m/s]", 2, [](const KeptShot& s) { return s.Summary.MaxPistonVelocity; }},
+        {"Max. teplota [K]", 2, [](const KeptShot& s) { return s.Summary.MaxTemperature; }},
+        {"Rychlost střely [m/s]", 2, [](const KeptShot& s) { return MuzzleVelocity(*s.History); }},
+        {"Energie střely [J]", 2, [](const KeptShot& s) { return s.Summary.MuzzleEnergy; }},
+        {"Čas opuštění hlavně [ms]", 3, [](const KeptShot& s) { return s.Details.BarrelTimeMs; }},
+        {"Účinnost [%]", 2, [](const KeptShot& s) { return s.Details.EfficiencyPct; }},
+    };
+    for (const Result& result : results) {
+        std::vector<std::string> row = {result.Label};
+        for (size_t i = 0; i < kept_.size(); ++i) {
+            row.push_back(FormatFixed(result.Value(*kept_[i]), 0, result.Decimals));
+            if (i > 0) row.push_back(difference(result.Value(*kept_[i]) - result.Value(*kept_[0]), result.Decimals));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void Tladeni::SpreadRunClick() {
+    RunHandler([this] {
+        if (!base_) return;
+        std::vector<InputScatter> scatter;
+        for (int i = 0; i < InputFieldCount; ++i)
+            if (spreadSd_[i]->value() > 0) scatter.push_back({i, spreadSd_[i]->value()});
+        if (scatter.empty()) ShowErrorAndAbort("Zadejte směrodatnou odchylku aspoň u jednoho parametru.");
+        const BatchPlan plan = SpreadPlan(base_->Inputs, scatter, ui_->spreadShots->value(),
+                                          static_cast<std::uint64_t>(ui_->spreadSeed->value()));
+        spreadJob_.Start<std::vector<BatchShot>>(
+            [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
+                return RunShotBatch(
+                    plan, DefaultJobCount(),
+                    [this, &post](std::size_t done, std::size_t total) {
+                        post([this, done, total] { ShowProgress(done, total); });
+                    },
+                    stop);
+            },
+            [this](std::vector<BatchShot> shots) {
+                spreadShots_ = std::move(shots);
+                std::vector<double> velocities;
+                for (const BatchShot& shot : spreadShots_)
+                    if (shot.Completed()) velocities.push_back(shot.MuzzleVelocity);
+                ChartBars bars;
+                if (!velocities.empty()) {
+                    const ChronographFigures figures = Chronograph(velocities);
+                    const int count = std::clamp(static_cast<int>(std::ceil(std::sqrt(velocities.size()))), 5, 40);
+                    bars.From = figures.Lowest;
+                    bars.Width = figures.ExtremeSpread() > 0 ? figures.ExtremeSpread() / count : 1;
+                    bars.Counts.assign(count, 0);
+                    for (double v : velocities)
+                        ++bars.Counts[std::min(count - 1, static_cast<int>((v - bars.From) / bars.Width))];
+                }
+                ui_->spreadChart->ShowBars(std::move(bars));
+                FillTable(*ui_->spreadFigures, SpreadRows());
+                // The shots over the chosen limit: those above it at the muzzle and those the 16 J
+                // limit stopped in the barrel.
+                int over = 0;
+                for (const BatchShot& shot : spreadShots_)
+                    over += shot.Completed() ? shot.Summary.MuzzleEnergy > Limit()
+                                             : shot.Outcome.Ending == ShotEnding::EnergyLimit;
+                const double share = spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
+                ui_->spreadOverLimit->setText(Q("Nad " + FloatToStr(Limit(), DecimalSeparator()) + " J: " +
+                                                std::to_string(over) + " z " + std::to_string(spreadShots_.size()) +
+                                                " (" + Local(FormatFixed(share, 0, 1)) + " %)"));
+            });
+    });
+}
+
+std::vector<std::vector<std::string>> Tladeni::SpreadRows() const {
+    std::vector<double> velocities, energies;
+    for (const BatchShot& shot : spreadShots_)
+        if (shot.Completed()) {
+            velocities.push_back(shot.MuzzleVelocity);
+            energies.push_back(shot.Summary.MuzzleEnergy);
+        }
+    const auto row = [](const char* label, const ChronographFigures& f, int decimals) {
+        if (f.Count == 0) return std::vector<std::string>{label, "–", "–", "–", "–", "–"};
+        return std::vector<std::string>{label,
+                                        FormatFixed(f.Mean, 0, decimals),
+                                        f.Count > 1 ? FormatFixed(f.StandardDeviation, 0, decimals) : "–",
+                                        FormatFixed(f.ExtremeSpread(), 0, decimals),
+                                        FormatFixed(f.Lowest, 0, decimals),
+                                        FormatFixed(f.Highest, 0, decimals)};
+    };
+    return {{"", "Průměr", "Sm. odchylka", "Rozptyl (ES)", "Nejnižší", "Nejvyšší"},
+            row("Rychlost střely [m/s]", Chronograph(velocities), 2),
+            row("Energie střely [J]", Chronograph(energies), 3)};
+}
+
+std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header;
+    for (int field : sweepPlan_.Fields)
+        header.push_back(InputLabels[field]);
+    for (const char* title : {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
+        header.push_back(title);
+    rows.push_back(header);
+    const size_t width = sweepPlan_.Fields.size();
+    for (size_t i = 0; i < sweepShots_.size() && width > 0; ++i) {
+        std::vector<std::string> row;
+        for (size_t k = 0; k < width; ++k)
+            row.push_back(FloatToStr(sweepPlan_.Values[i * width + k], '.'));
+        const BatchShot& shot = sweepShots_[i];
+        if (shot.Completed()) {
+            row.push_back(FormatFixed(shot.MuzzleVelocity, 0, 2));
+            row.push_back(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2));
+            row.push_back(FormatFixed(shot.Summary.MaxPressure, 0, 2));
+            row.push_back(std::to_string(shot.StepCount));
+            row.push_back(FormatFixed(shot.Details.EfficiencyPct, 0, 1));
+            row.push_back("");
+        } else {
+            row.insert(row.end(), 5, "");
+            row.push_back(OutcomeText(shot.Outcome));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void Tladeni::SavePicture(const ChartView& chart, const char* name) {
+    RunHandler([&] {
+        const QString path = dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".png"),
+                                                    QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
+        if (path.isEmpty()) return;
+        const QImage image = chart.Render(chart.size().expandedTo(QSize(640, 420)));
+        if (!WriteFileAtomically(QStringToPath(path), PngBytes(image))) ShowErrorAndAbort(ReportNotSavedText);
+    });
+}
+
+void Tladeni::CopyTable(const std::vector<std::vector<std::string>>& rows) {
+    QString text;
+    for (const std::vector<std::string>& row : Localized(rows)) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << Q(cell);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+void Tladeni::SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name) {
+    RunHandler([&] {
+        const QString path = dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".csv"),
+                                                    QStringLiteral("Tabulky CSV (*.csv)"), QStringLiteral("csv"));
+        if (path.isEmpty()) return;
+        std::string csv;
+        for (const std::vector<std::string>& row : rows) {
+            for (size_t i = 0; i < row.size(); ++i)
+                csv += (i ? "," : "") + CsvCell(row[i]);
+            csv += '\n';
+        }
+        if (!WriteFileAtomically(QStringToPath(path), csv)) ShowErrorAndAbort(ReportNotSavedText);
+    });
+}
+
+} // namespace ferolka

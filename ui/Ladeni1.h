@@ -1,0 +1,109 @@
+#pragma once
+// The tuning window: what a change of one input does to the shot (a sweep with a live slider, or
+// a map of the energy over two inputs), which value of an input reaches a target energy or
+// velocity or the largest result, up to four shots of the calculation window side by side, and
+// the spread of a string of shots. It works on the calculation window's gun as "Převzít" last read
+// it, and writes only a field that "Použít" fills. Every run of many shots goes to the analysis
+// batch runner off the GUI thread; a new run stops the one before it. Modeless; closing it only
+// hides it.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "analysis/BatchRunner.h"
+#include "analysis/InputSearch.h"
+#include "analysis/SweepGrid.h"
+#include "ui/BackgroundJob.h"
+#include "ui/KeptShot.h"
+
+namespace Ui {
+class Tladeni;
+}
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QTableWidget;
+
+namespace ferolka {
+
+class ChartView;
+class FileDialogs;
+class Tvstup;
+
+class Tladeni : public QWidget {
+    Q_OBJECT
+
+  public:
+    // calculation and dialogs must outlive the window.
+    Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent = nullptr);
+    ~Tladeni() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    // The gun the window works on.
+    struct BaseGun {
+        std::string Name;
+        WeaponInputs Inputs;
+    };
+
+    void TakeFieldsClick(); // "Převzít": the calculation window's gun, converted as "Výpočet" does
+
+    void SweepInputChanged(); // a new input: its range around the current value, then the sweep
+    void SweepRunClick();     // the sweep (or the map) of the chosen range(s)
+    void ShowSweep();         // the curve of the chosen result, or the map, from the last sweep
+    void SweepSliderMoved(int position); // one shot at the slider's value, shown at once
+    void SweepPointPicked(int index);    // the readout of a point of the curve
+
+    void TargetInputChanged();
+    void TargetSolveClick();
+    void TargetApplyClick(); // the answer into the calculation window's field
+
+    void CompareAddClick(); // keeps the calculation window's last completed shot
+    void CompareRemoveClick();
+    void CompareClearClick();
+    void ShowComparison();
+
+    void SpreadRunClick();
+
+    void SavePicture(const ChartView& chart, const char* name);
+    void CopyTable(const std::vector<std::vector<std::string>>& rows);
+    void SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name);
+    std::vector<std::vector<std::string>> SweepRows() const;
+    std::vector<std::vector<std::string>> CompareRows() const;
+    std::vector<std::vector<std::string>> SpreadRows() const;
+
+    double Limit() const; // J, the chosen legal limit
+    std::string Local(std::string number) const; // a number text with the locale's separator
+    double ReadField(const QLineEdit* field) const; // the field's number, or the command ends
+    void SetRange(int field, double share, QLineEdit* from, QLineEdit* to) const;
+    void ShowProgress(std::size_t done, std::size_t total);
+
+    std::unique_ptr<Ui::Tladeni> ui_;
+    Tvstup& calculation_;
+    FileDialogs& dialogs_;
+    std::optional<BaseGun> base_;
+
+    BatchPlan sweepPlan_;
+    std::vector<VaryRange> sweepRanges_;
+    std::vector<BatchShot> sweepShots_;
+    BackgroundJob sweepJob_;
+
+    std::optional<InputSearchResult> targetResult_;
+    int targetField_ = 0;
+    BackgroundJob targetJob_;
+
+    std::vector<std::shared_ptr<const KeptShot>> kept_;
+
+    std::vector<BatchShot> spreadShots_;
+    std::vector<QDoubleSpinBox*> spreadSd_;
+    BackgroundJob spreadJob_;
+};
+
+} // namespace ferolka
