@@ -32,7 +32,8 @@ struct InputSearchResult {
 // equal to target (bisection), or with the largest quantity when target is empty (a coarse grid
 // on jobs workers, then the golden section). Stops between shots once stop is requested (the
 // result is then of no use).
-InputSearchResult SearchInput(const WeaponInputs& base, int field, double from, double to, ShotQuantity quantity,
-                              std::optional<double> target, int jobs, std::stop_token stop = {});
+InputSearchResult SearchInput(const WeaponInputs& base, int field, double from, double to,
+                              ShotQuantity quantity, std::optional<double> target, int jobs,
+                              std::stop_token stop = {});
 
 } // namespace ferolka

@@ -5,8 +5,8 @@
 #include <QLocale>
 
 #include "analysis/SweepGrid.h"
-#include "frontend/InputLabels.h"
 #include "engine/InputFields.h"
+#include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "graph/PlotImage.h"
 #include "platform/NumberText.h"

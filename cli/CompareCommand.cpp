@@ -6,13 +6,13 @@
 
 #include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
-#include "frontend/InputLabels.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
 #include "cli/TextTable.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 

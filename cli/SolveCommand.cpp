@@ -56,15 +56,16 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
                         goal.Maximize ? std::nullopt : std::optional(goal.Target), DefaultJobCount());
         if (result.Result == InputSearchResult::Outcome::ShotFailed) {
             // A shot the search cannot do without ends the command with its own message.
-            presenter.SetSubject(options.InputFile.string() + ": " + name + " = " + FieldTextOf(result.Input));
+            presenter.SetSubject(options.InputFile.string() + ": " + name + " = " +
+                                 FieldTextOf(result.Input));
             ShowErrorAndAbort(OutcomeText(result.Failure));
         }
         if (result.Result == InputSearchResult::Outcome::NoSignChange)
             ShowErrorAndAbort("V intervalu " + name + " = " + FloatToStr(vary.From, '.') + " až " +
                               FloatToStr(vary.To, '.') + " cíl nenalezen: " + quantity.Label + " je tam " +
-                              FormatFixed(result.LowValue, 0, 2) + " až " + FormatFixed(result.HighValue, 0, 2) +
-                              " " + quantity.Unit + ", cíl " + FloatToStr(goal.Target, '.') + " " + quantity.Unit +
-                              " leží mimo.");
+                              FormatFixed(result.LowValue, 0, 2) + " až " +
+                              FormatFixed(result.HighValue, 0, 2) + " " + quantity.Unit + ", cíl " +
+                              FloatToStr(goal.Target, '.') + " " + quantity.Unit + " leží mimo.");
         const double answer = result.Input;
         std::string note, warning;
         if (!goal.Maximize) {
@@ -76,7 +77,8 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
                           ". Menší krok výpočtu skok zmenší.";
         } else {
             note = " (nejvyšší v intervalu " + FloatToStr(low, '.') + " až " + FloatToStr(high, '.') + ")";
-            if (result.NearAnEnd) warning = " Nejvyšší hodnota leží u kraje intervalu; maximum může být i za ním.";
+            if (result.NearAnEnd)
+                warning = " Nejvyšší hodnota leží u kraje intervalu; maximum může být i za ním.";
         }
 
         // The answer's shot as a single run of the same texts gives it.

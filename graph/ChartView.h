@@ -19,7 +19,7 @@ struct ChartCurve {
 };
 
 struct ChartBars {
-    double From = 0, Width = 1;  // the first bar's left edge and every bar's width
+    double From = 0, Width = 1; // the first bar's left edge and every bar's width
     std::vector<int> Counts;
 };
 

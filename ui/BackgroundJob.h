@@ -42,7 +42,8 @@ class BackgroundJob {
                 },
                 Qt::QueuedConnection);
         };
-        current_ = {std::jthread([post, finished, work = std::move(work), done = std::move(done)](std::stop_token stop) {
+        current_ = {std::jthread([post, finished, work = std::move(work),
+                                  done = std::move(done)](std::stop_token stop) {
                         auto result = std::make_shared<Result>(work(stop, post));
                         if (!stop.stop_requested()) post([result, done] { done(std::move(*result)); });
                         *finished = true;

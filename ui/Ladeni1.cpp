@@ -145,8 +145,8 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     ui_->targetEnergy->setText(Q(Local("7.5")));
     ui_->targetVelocity->setText(Q(Local("175")));
     ui_->sweepSecondOn->setChecked(false);
-    for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom, ui_->sweepSecondTo,
-                                                          ui_->sweepSecondCount})
+    for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
+                                                           ui_->sweepSecondTo, ui_->sweepSecondCount})
         second->setEnabled(false);
 
     // One row per input with its standard deviation in per cent, none to begin with.
@@ -181,19 +181,21 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->sweepOutput, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
     connect(ui_->sweepSecondOn, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
-                                                              ui_->sweepSecondTo, ui_->sweepSecondCount})
+                                                               ui_->sweepSecondTo, ui_->sweepSecondCount})
             second->setEnabled(on);
         ui_->sweepOutput->setEnabled(!on);
         SweepRunClick();
     });
     connect(ui_->sweepSecondInput, &QComboBox::activated, this, [this] {
         if (base_)
-            SetRange(ui_->sweepSecondInput->currentIndex(), SweepShare, ui_->sweepSecondFrom, ui_->sweepSecondTo);
+            SetRange(ui_->sweepSecondInput->currentIndex(), SweepShare, ui_->sweepSecondFrom,
+                     ui_->sweepSecondTo);
         SweepRunClick();
     });
     connect(ui_->sweepSlider, &QSlider::valueChanged, this, &Tladeni::SweepSliderMoved);
     connect(ui_->sweepChart, &ChartView::PointPicked, this, &Tladeni::SweepPointPicked);
-    connect(ui_->sweepSavePicture, &QPushButton::clicked, this, [this] { SavePicture(*ui_->sweepChart, "Závislost"); });
+    connect(ui_->sweepSavePicture, &QPushButton::clicked, this,
+            [this] { SavePicture(*ui_->sweepChart, "Závislost"); });
     connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(SweepRows()); });
     connect(ui_->sweepSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(SweepRows(), "Závislost"); });
 
@@ -210,10 +212,12 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->compareSavePicture, &QPushButton::clicked, this,
             [this] { SavePicture(*ui_->compareChart, "Porovnání"); });
     connect(ui_->compareCopyTable, &QPushButton::clicked, this, [this] { CopyTable(CompareRows()); });
-    connect(ui_->compareSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(CompareRows(), "Porovnání"); });
+    connect(ui_->compareSaveCsv, &QPushButton::clicked, this,
+            [this] { SaveCsv(CompareRows(), "Porovnání"); });
 
     connect(ui_->spreadRun, &QPushButton::clicked, this, &Tladeni::SpreadRunClick);
-    connect(ui_->spreadSavePicture, &QPushButton::clicked, this, [this] { SavePicture(*ui_->spreadChart, "Rozptyl"); });
+    connect(ui_->spreadSavePicture, &QPushButton::clicked, this,
+            [this] { SavePicture(*ui_->spreadChart, "Rozptyl"); });
     connect(ui_->spreadCopyTable, &QPushButton::clicked, this, [this] { CopyTable(SpreadRows()); });
     connect(ui_->spreadSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(SpreadRows(), "Rozptyl"); });
 
@@ -343,15 +347,17 @@ void Tladeni::ShowSweep() {
         picture.Across = GridValues(sweepRanges_[0]);
         picture.Upwards = GridValues(sweepRanges_[1]);
         for (const BatchShot& shot : sweepShots_)
-            picture.Cells.push_back(shot.Completed() ? EnergyCell{EnergyCell::Value, shot.Summary.MuzzleEnergy}
-                                    : shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell{EnergyCell::OverLimit}
-                                                                                      : EnergyCell{EnergyCell::Other});
+            picture.Cells.push_back(
+                shot.Completed() ? EnergyCell{EnergyCell::Value, shot.Summary.MuzzleEnergy}
+                : shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell{EnergyCell::OverLimit}
+                                                                 : EnergyCell{EnergyCell::Other});
         picture.OverLimitMark = "> 16";
         picture.OtherMark = "×";
         picture.OverLimitLegend = "nad 16 J: výstřel ukončen limitem energie";
         picture.OtherLegend = "výstřel ukončen jiným hlášením";
         chart.ShowPicture(EnergyMapImage(picture, separator));
-        chart.setAccessibleDescription(QStringLiteral("Mapa energie střely v závislosti na dvou parametrech."));
+        chart.setAccessibleDescription(
+            QStringLiteral("Mapa energie střely v závislosti na dvou parametrech."));
         return;
     }
     const int output = ui_->sweepOutput->currentIndex();
@@ -427,8 +433,9 @@ void Tladeni::TargetSolveClick() {
             goal = "rychlost " + Local(FloatToStr(*target, '.')) + " m/s";
         } else if (ui_->targetLimitOn->isChecked()) {
             target = Limit() * (1 - ui_->targetMargin->value() / 100);
-            goal = "energie " + Local(FormatFixed(*target, 0, 3)) + " J (limit " + FloatToStr(Limit(), DecimalSeparator()) +
-                   " J bez " + Local(FloatToStr(ui_->targetMargin->value(), '.')) + " %)";
+            goal = "energie " + Local(FormatFixed(*target, 0, 3)) + " J (limit " +
+                   FloatToStr(Limit(), DecimalSeparator()) + " J bez " +
+                   Local(FloatToStr(ui_->targetMargin->value(), '.')) + " %)";
         } else {
             quantity = static_cast<ShotQuantity>(ui_->targetMaximum->currentIndex());
             goal = "nejvyšší " + ui_->targetMaximum->currentText().toStdString();
@@ -460,10 +467,11 @@ void Tladeni::TargetSolveClick() {
                     const BatchShot shot = ShotRunner().Run(inputs);
                     text += name + " = " + Local(ShortestRoundTrip(result.Input)) + "\n";
                     if (shot.Completed())
-                        text += "Rychlost střely: " + Local(FormatFixed(shot.MuzzleVelocity, 0, 2)) + " m/s, energie " +
-                                Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)) + " J, maximální tlak " +
-                                Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)) + " MPa, účinnost " +
-                                Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1)) + " %";
+                        text += "Rychlost střely: " + Local(FormatFixed(shot.MuzzleVelocity, 0, 2)) +
+                                " m/s, energie " + Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)) +
+                                " J, maximální tlak " + Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)) +
+                                " MPa, účinnost " + Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1)) +
+                                " %";
                     if (result.AcrossJumpInput)
                         text += "\nCíl leží ve skoku výsledku (výpočet s pevným krokem); menší krok výpočtu "
                                 "skok zmenší.";
@@ -510,8 +518,8 @@ void Tladeni::ShowComparison() {
     ui_->compareShots->clear();
     for (size_t i = 0; i < kept_.size(); ++i) {
         const std::string name = Trimmed(kept_[i]->Name);
-        ui_->compareShots->addItem(Q(std::string(1, static_cast<char>('A' + i)) + ": " +
-                                     (name.empty() ? "(bez názvu)" : name)));
+        ui_->compareShots->addItem(
+            Q(std::string(1, static_cast<char>('A' + i)) + ": " + (name.empty() ? "(bez názvu)" : name)));
     }
     ComparisonPicture picture;
     picture.XIndex = ui_->compareX->currentIndex();
@@ -570,7 +578,8 @@ std::vector<std::vector<std::string>> Tladeni::CompareRows() const {
         std::vector<std::string> row = {result.Label};
         for (size_t i = 0; i < kept_.size(); ++i) {
             row.push_back(FormatFixed(result.Value(*kept_[i]), 0, result.Decimals));
-            if (i > 0) row.push_back(difference(result.Value(*kept_[i]) - result.Value(*kept_[0]), result.Decimals));
+            if (i > 0)
+                row.push_back(difference(result.Value(*kept_[i]) - result.Value(*kept_[0]), result.Decimals));
         }
         rows.push_back(row);
     }
@@ -603,7 +612,8 @@ void Tladeni::SpreadRunClick() {
                 ChartBars bars;
                 if (!velocities.empty()) {
                     const ChronographFigures figures = Chronograph(velocities);
-                    const int count = std::clamp(static_cast<int>(std::ceil(std::sqrt(velocities.size()))), 5, 40);
+                    const int count =
+                        std::clamp(static_cast<int>(std::ceil(std::sqrt(velocities.size()))), 5, 40);
                     bars.From = figures.Lowest;
                     bars.Width = figures.ExtremeSpread() > 0 ? figures.ExtremeSpread() / count : 1;
                     bars.Counts.assign(count, 0);
@@ -618,10 +628,11 @@ void Tladeni::SpreadRunClick() {
                 for (const BatchShot& shot : spreadShots_)
                     over += shot.Completed() ? shot.Summary.MuzzleEnergy > Limit()
                                              : shot.Outcome.Ending == ShotEnding::EnergyLimit;
-                const double share = spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
-                ui_->spreadOverLimit->setText(Q("Nad " + FloatToStr(Limit(), DecimalSeparator()) + " J: " +
-                                                std::to_string(over) + " z " + std::to_string(spreadShots_.size()) +
-                                                " (" + Local(FormatFixed(share, 0, 1)) + " %)"));
+                const double share =
+                    spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
+                ui_->spreadOverLimit->setText(Q(
+                    "Nad " + FloatToStr(Limit(), DecimalSeparator()) + " J: " + std::to_string(over) + " z " +
+                    std::to_string(spreadShots_.size()) + " (" + Local(FormatFixed(share, 0, 1)) + " %)"));
             });
     });
 }
@@ -652,7 +663,8 @@ std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
     std::vector<std::string> header;
     for (int field : sweepPlan_.Fields)
         header.push_back(InputLabels[field]);
-    for (const char* title : {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
+    for (const char* title :
+         {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
         header.push_back(title);
     rows.push_back(header);
     const size_t width = sweepPlan_.Fields.size();
@@ -679,8 +691,9 @@ std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
 
 void Tladeni::SavePicture(const ChartView& chart, const char* name) {
     RunHandler([&] {
-        const QString path = dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".png"),
-                                                    QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
+        const QString path =
+            dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".png"),
+                                   QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
         if (path.isEmpty()) return;
         const QImage image = chart.Render(chart.size().expandedTo(QSize(640, 420)));
         if (!WriteFileAtomically(QStringToPath(path), PngBytes(image))) ShowErrorAndAbort(ReportNotSavedText);
@@ -700,8 +713,9 @@ void Tladeni::CopyTable(const std::vector<std::vector<std::string>>& rows) {
 
 void Tladeni::SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name) {
     RunHandler([&] {
-        const QString path = dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".csv"),
-                                                    QStringLiteral("Tabulky CSV (*.csv)"), QStringLiteral("csv"));
+        const QString path =
+            dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".csv"),
+                                   QStringLiteral("Tabulky CSV (*.csv)"), QStringLiteral("csv"));
         if (path.isEmpty()) return;
         std::string csv;
         for (const std::vector<std::string>& row : rows) {

@@ -55,9 +55,9 @@ class Tladeni : public QWidget {
 
     void TakeFieldsClick(); // "Převzít": the calculation window's gun, converted as "Výpočet" does
 
-    void SweepInputChanged(); // a new input: its range around the current value, then the sweep
-    void SweepRunClick();     // the sweep (or the map) of the chosen range(s)
-    void ShowSweep();         // the curve of the chosen result, or the map, from the last sweep
+    void SweepInputChanged();            // a new input: its range around the current value, then the sweep
+    void SweepRunClick();                // the sweep (or the map) of the chosen range(s)
+    void ShowSweep();                    // the curve of the chosen result, or the map, from the last sweep
     void SweepSliderMoved(int position); // one shot at the slider's value, shown at once
     void SweepPointPicked(int index);    // the readout of a point of the curve
 
@@ -79,8 +79,8 @@ class Tladeni : public QWidget {
     std::vector<std::vector<std::string>> CompareRows() const;
     std::vector<std::vector<std::string>> SpreadRows() const;
 
-    double Limit() const; // J, the chosen legal limit
-    std::string Local(std::string number) const; // a number text with the locale's separator
+    double Limit() const;                           // J, the chosen legal limit
+    std::string Local(std::string number) const;    // a number text with the locale's separator
     double ReadField(const QLineEdit* field) const; // the field's number, or the command ends
     void SetRange(int field, double share, QLineEdit* from, QLineEdit* to) const;
     void ShowProgress(std::size_t done, std::size_t total);

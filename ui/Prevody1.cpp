@@ -39,10 +39,10 @@ Tprevody::Tprevody(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
         right->setIcon(up);
     // The arrows have no text: a screen reader says what each converts.
     const std::pair<QPushButton*, const char*> arrows[] = {
-        {ui_->BitBtn1, "gr na g"},     {ui_->BitBtn2, "g na gr"},   {ui_->BitBtn3, "m na yd"},
-        {ui_->BitBtn4, "yd na m"},     {ui_->BitBtn5, "m/s na ft/s"}, {ui_->BitBtn6, "ft/s na m/s"},
-        {ui_->BitBtn7, "J na ft.lb"},  {ui_->BitBtn8, "ft.lb na J"}, {ui_->BitBtn9, "cm na in"},
-        {ui_->BitBtn10, "in na cm"},   {ui_->BitBtn11, "m na ft"},  {ui_->BitBtn12, "ft na m"},
+        {ui_->BitBtn1, "gr na g"},    {ui_->BitBtn2, "g na gr"},     {ui_->BitBtn3, "m na yd"},
+        {ui_->BitBtn4, "yd na m"},    {ui_->BitBtn5, "m/s na ft/s"}, {ui_->BitBtn6, "ft/s na m/s"},
+        {ui_->BitBtn7, "J na ft.lb"}, {ui_->BitBtn8, "ft.lb na J"},  {ui_->BitBtn9, "cm na in"},
+        {ui_->BitBtn10, "in na cm"},  {ui_->BitBtn11, "m na ft"},    {ui_->BitBtn12, "ft na m"},
     };
     for (const auto& [button, conversion] : arrows)
         button->setAccessibleName(QStringLiteral("Převést ") + QString::fromUtf8(conversion));

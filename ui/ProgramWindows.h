@@ -1,8 +1,8 @@
 #pragma once
 // The program's six windows, created once, in the order start window, calculation window,
-// About window, unit converter, spring calculator, tuning window, and wired to each other. The start window is
-// the main window and owns the others (through Qt's parent links), so they all live until it is
-// destroyed; closing any other window only hides it.
+// About window, unit converter, spring calculator, tuning window, and wired to each other. The start window
+// is the main window and owns the others (through Qt's parent links), so they all live until it is destroyed;
+// closing any other window only hides it.
 
 #include <memory>
 

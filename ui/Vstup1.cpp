@@ -6,7 +6,9 @@
 #include <QResizeEvent>
 #include <QUrl>
 
+#include "analysis/ShotDetails.h"
 #include "engine/Calculation.h"
+#include "engine/InputFields.h"
 #include "files/FilePath.h"
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
@@ -16,10 +18,8 @@
 #include "graph/GraphOperations.h"
 #include "graph/ShotPlot.h"
 #include "platform/qt/FileDialogs.h"
-#include "analysis/ShotDetails.h"
-#include "engine/InputFields.h"
-#include "ui/Ladeni1.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Ladeni1.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/Oprogramu1.h"
 #include "ui/Prevody1.h"
@@ -54,9 +54,9 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     ui_->Edit18->setAccessibleName(QStringLiteral("Poloha v grafu Y"));
     ui_->Memo1->setAccessibleName(QStringLiteral("Výsledek výpočtu"));
     ui_->Graf0->setAccessibleName(QStringLiteral("Graf průběhu výstřelu"));
-    ui_->Graf0->setAccessibleDescription(
-        QStringLiteral("Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se "
-                       "výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu."));
+    ui_->Graf0->setAccessibleDescription(QStringLiteral(
+        "Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se "
+        "výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Shown over the start window, which takes no input meanwhile.

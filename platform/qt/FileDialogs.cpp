@@ -47,7 +47,7 @@ QString QtFileDialogs::AskOpenPath(QWidget* parent) {
 }
 
 QString QtFileDialogs::AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
-                                    const QString& suffix) {
+                                     const QString& suffix) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -85,12 +85,14 @@ def main(program):
     process = subprocess.Popen([program], env=environment)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
-        application = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "ferolka"), None),
+        application = wait_for(lambda: next((a for a in desktop if a is not None and a.name.lower() == "ferolka"), None),
                                "the program on the accessibility bus")
         start = window(application, "Ferolka")
         press(wait_for(lambda: find(start, pyatspi.ROLE_PUSH_BUTTON, "Výpočet"), "the start window's Výpočet"))
 
         calculation = window(application, "Vnitřní balistika Ferolka - Hvozdan 2007")
+        # The window's tree reaches the bus a moment after the window itself.
+        wait_for(lambda: find(calculation, pyatspi.ROLE_PUSH_BUTTON, "Výpočet"), "the calculation window's Výpočet")
         for name, value in zip(FIELDS, REFERENCE):
             field = find(calculation, pyatspi.ROLE_TEXT, name)
             check(field is not None, f"a field named {name!r}")
@@ -106,11 +108,12 @@ def main(program):
         menu_item = wait_for(lambda: find(calculation, pyatspi.ROLE_MENU_ITEM, "Ladění"), "the menu item Ladění")
         press(menu_item)
         tuning = window(application, "Ladění – Ferolka")
+        wait_for(lambda: find(tuning, pyatspi.ROLE_PAGE_TAB, TABS[-1]), "the tuning window's tabs")
         tabs = [node.name for node in descendants(tuning) if node.getRole() == pyatspi.ROLE_PAGE_TAB]
         check(tabs == TABS, f"the tuning window's tabs {tabs!r}")
         for node in descendants(tuning):
             if node.getRole() in NAMED_ROLES and showing(node):
-                check(node.name.strip() != "", f"a name for the {node.getRoleName()} at {node.path if hasattr(node, 'path') else ''}")
+                check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the tuning window")
     finally:
         process.terminate()
         process.wait(10)

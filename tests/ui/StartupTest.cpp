@@ -55,12 +55,15 @@ TEST_F(Startup, CalculationWindowStartsWithItsDesignedState) {
               QStringLiteral("Tlak ve válci      [MPa]"));
     EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Výsledek výpočtu:")});
 
-    // Three commands straight on the menu bar, none with a drop-down list.
+    // Four commands straight on the menu bar, none with a drop-down list; the last opens the
+    // tuning window, also with Ctrl+L.
     const QList<QAction*> menu = windows_.Vstup->menuBar()->actions();
-    ASSERT_EQ(menu.size(), 3);
+    ASSERT_EQ(menu.size(), 4);
     EXPECT_EQ(menu[0]->text(), QStringLiteral("Převody jednotek"));
     EXPECT_EQ(menu[1]->text(), QStringLiteral("Výpočet pružiny"));
     EXPECT_EQ(menu[2]->text(), QStringLiteral("O programu"));
+    EXPECT_EQ(menu[3]->text(), QStringLiteral("Ladění"));
+    EXPECT_EQ(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     for (QAction* action : menu)
         EXPECT_EQ(action->menu(), nullptr);
 

@@ -88,8 +88,8 @@ TEST_F(TuningWindow, SweepGivesThePointsOfTheCommandLinesSweep) {
         return rows.size() == 8 && rows[1].rfind("300,", 0) == 0;
     }));
 
-    const CliResult cli = RunCli({"sweep", (ExamplesDir / "reference-4.5mm.txt").string(), "--vary",
-                                  "BarrelLengthMm=300:600:7"});
+    const CliResult cli = RunCli(
+        {"sweep", (ExamplesDir / "reference-4.5mm.txt").string(), "--vary", "BarrelLengthMm=300:600:7"});
     ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
     const std::vector<std::string> table = Lines(cli.Out);
     ASSERT_EQ(table.size(), 8u);
@@ -173,9 +173,8 @@ TEST_F(TuningWindow, StringWithAFixedSeedIsTheCommandLinesSpread) {
     auto* figures = Control<QTableWidget>("spreadFigures");
     ASSERT_TRUE(Settled([&] { return figures->rowCount() == 2 && figures->item(0, 1); }));
 
-    const CliResult cli =
-        RunCli({"spread", (ExamplesDir / "rifle-4.5mm.txt").string(), "--shots", "100", "--sd", "PelletMassG=2",
-                "--sd", "FrictionCoefficient=10", "--seed", "1"});
+    const CliResult cli = RunCli({"spread", (ExamplesDir / "rifle-4.5mm.txt").string(), "--shots", "100",
+                                  "--sd", "PelletMassG=2", "--sd", "FrictionCoefficient=10", "--seed", "1"});
     ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
     const std::vector<std::string> lines = Lines(cli.Out);
     for (int row = 0; row < 2; ++row) {

@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     tuning.findChild<QPushButton*>(QStringLiteral("spreadRun"))->click();
     settle();
     auto* tabs = tuning.findChild<QTabWidget*>(QStringLiteral("tabs"));
-    const char* const tabNames[] = {"Ladeni1-zavislost", "Ladeni1-cil", "Ladeni1-porovnani", "Ladeni1-rozptyl",
-                                    "Ladeni1-chronograf"};
+    const char* const tabNames[] = {"Ladeni1-zavislost", "Ladeni1-cil", "Ladeni1-porovnani",
+                                    "Ladeni1-rozptyl", "Ladeni1-chronograf"};
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         ok &= Grab(tuning, folder, QString::fromLatin1(tabNames[tab]));
