@@ -8,6 +8,7 @@
 #include "engine/InputFields.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/TextCells.h"
 #include "graph/PlotImage.h"
 #include "platform/NumberText.h"
 
@@ -20,12 +21,6 @@ char LocaleDecimalSeparator() {
 }
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return "";
-    return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
-}
 
 std::string InputTitle(int field) {
     return std::string(InputLabels[field]) + "  (" + InputFieldNames[field] + ")";

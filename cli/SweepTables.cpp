@@ -4,24 +4,12 @@
 #include "cli/TextTable.h"
 #include "engine/InputFields.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/TextCells.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
 
-namespace {
-
-// A CSV cell: quoted when it holds a separator, a quote or a line end.
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
     std::string csv;

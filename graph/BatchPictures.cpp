@@ -13,6 +13,7 @@
 #include "graph/GraphInteraction.h"
 #include "graph/GraphOperations.h"
 #include "graph/OffscreenGraphHost.h"
+#include "graph/PictureText.h"
 #include "graph/ShotPlot.h"
 #include "platform/NumberText.h"
 
@@ -36,17 +37,6 @@ std::string Separated(std::string text, char decimalSeparator) {
     return text;
 }
 
-QString Text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QFont Font(int pixels, bool bold = false) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // A blank picture with painting set up for text.
 QImage Canvas(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -55,39 +45,39 @@ QImage Canvas(int width, int height) {
 }
 
 void DrawTitle(QPainter& painter, int width, const std::string& title) {
-    painter.setFont(Font(16, true));
+    painter.setFont(PictureFont(16, true));
     painter.setPen(TextColour);
-    painter.drawText(QRect(0, 10, width, 26), Qt::AlignHCenter | Qt::AlignVCenter, Text(title));
+    painter.drawText(QRect(0, 10, width, 26), Qt::AlignHCenter | Qt::AlignVCenter, PictureText(title));
 }
 
 // The title of the horizontal axis centred under [left, right], of the vertical one turned to
 // read upwards, centred beside [top, bottom].
 void DrawAxisTitles(QPainter& painter, int left, int right, int xTitleTop, const std::string& xTitle,
                     int yTitleLeft, int top, int bottom, const std::string& yTitle) {
-    painter.setFont(Font(14));
+    painter.setFont(PictureFont(14));
     painter.setPen(TextColour);
     painter.drawText(QRect(left, xTitleTop, right - left, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                     Text(xTitle));
+                     PictureText(xTitle));
     painter.save();
     painter.translate(yTitleLeft, bottom);
     painter.rotate(-90);
-    painter.drawText(QRect(0, 0, bottom - top, 22), Qt::AlignHCenter | Qt::AlignVCenter, Text(yTitle));
+    painter.drawText(QRect(0, 0, bottom - top, 22), Qt::AlignHCenter | Qt::AlignVCenter, PictureText(yTitle));
     painter.restore();
 }
 
 int NotesWidth(const std::vector<std::string>& notes) {
-    const QFontMetrics metrics(Font(13));
+    const QFontMetrics metrics(PictureFont(13));
     int widest = 0;
     for (const std::string& note : notes)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(note)));
+        widest = std::max(widest, metrics.horizontalAdvance(PictureText(note)));
     return widest;
 }
 
 void DrawNotes(QPainter& painter, int left, int top, const std::vector<std::string>& notes) {
-    painter.setFont(Font(13));
+    painter.setFont(PictureFont(13));
     painter.setPen(NoteColour);
     for (size_t i = 0; i < notes.size(); ++i)
-        painter.drawText(QPoint(left, top + 15 + static_cast<int>(i) * LineHeight), Text(notes[i]));
+        painter.drawText(QPoint(left, top + 15 + static_cast<int>(i) * LineHeight), PictureText(notes[i]));
 }
 
 // A graph of the component on its own host, the window's graph index, reset as the window resets it.
@@ -198,7 +188,7 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
     const double cellWidth = static_cast<double>(plotWidth) / columns,
                  cellHeight = static_cast<double>(plotHeight) / rows;
     const bool writeValues = cellWidth >= 46 && cellHeight >= 18;
-    painter.setFont(Font(12));
+    painter.setFont(PictureFont(12));
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j) {
             const EnergyCell& shot = picture.Cells[static_cast<size_t>(i) * rows + j];
@@ -209,8 +199,9 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                 painter.fillRect(pixels, ScaleColour(t));
                 if (writeValues) {
                     painter.setPen(t < 0.6 ? Qt::white : Qt::black);
-                    painter.drawText(cell, Qt::AlignCenter,
-                                     Text(Separated(FormatFixed(shot.Energy, 0, 2), decimalSeparator)));
+                    painter.drawText(
+                        cell, Qt::AlignCenter,
+                        PictureText(Separated(FormatFixed(shot.Energy, 0, 2), decimalSeparator)));
                 }
             } else {
                 const bool limit = shot.Kind == EnergyCell::OverLimit;
@@ -218,7 +209,7 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                 if (writeValues) {
                     painter.setPen(limit ? Qt::white : Qt::black);
                     painter.drawText(cell, Qt::AlignCenter,
-                                     Text(limit ? picture.OverLimitMark : picture.OtherMark));
+                                     PictureText(limit ? picture.OverLimitMark : picture.OtherMark));
                 }
             }
         }
@@ -226,24 +217,25 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
     painter.drawRect(left, top, plotWidth, plotHeight);
 
     // Ticks at the cells' centres, thinned so that their labels do not collide.
-    painter.setFont(Font(12));
+    painter.setFont(PictureFont(12));
     const QFontMetrics metrics(painter.font());
     int widest = 0;
     for (double value : across)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(FloatToStr(value, decimalSeparator))));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(PictureText(FloatToStr(value, decimalSeparator))));
     const int everyAcross = std::max(1, static_cast<int>(std::ceil((widest + 12) / cellWidth)));
     for (int i = 0; i < columns; i += everyAcross) {
         const int x = static_cast<int>(left + (i + 0.5) * cellWidth);
         painter.drawLine(x, top + plotHeight, x, top + plotHeight + 5);
         painter.drawText(QRect(x - 60, top + plotHeight + 6, 120, 18), Qt::AlignHCenter | Qt::AlignTop,
-                         Text(FloatToStr(across[i], decimalSeparator)));
+                         PictureText(FloatToStr(across[i], decimalSeparator)));
     }
     const int everyUp = std::max(1, static_cast<int>(std::ceil(20 / cellHeight)));
     for (int j = 0; j < rows; j += everyUp) {
         const int y = static_cast<int>(top + plotHeight - (j + 0.5) * cellHeight);
         painter.drawLine(left - 5, y, left, y);
         painter.drawText(QRect(left - 110, y - 9, 102, 18), Qt::AlignRight | Qt::AlignVCenter,
-                         Text(FloatToStr(upwards[j], decimalSeparator)));
+                         PictureText(FloatToStr(upwards[j], decimalSeparator)));
     }
 
     // The colour scale with six values from the lowest energy to the highest.
@@ -263,12 +255,12 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                                     top + plotHeight - plotHeight * static_cast<double>(k) / (ticks - 1)));
             painter.drawLine(barLeft + barWidth, y, barLeft + barWidth + 5, y);
             painter.drawText(QRect(barLeft + barWidth + 8, y - 9, 80, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                             Text(Separated(FormatFixed(energy, 0, 2), decimalSeparator)));
+                             PictureText(Separated(FormatFixed(energy, 0, 2), decimalSeparator)));
         }
     }
-    painter.setFont(Font(13, true));
+    painter.setFont(PictureFont(13, true));
     painter.drawText(QRect(barLeft - 30, top - 26, barWidth + 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     Text(picture.ScaleTitle));
+                     PictureText(picture.ScaleTitle));
 
     DrawTitle(painter, width, picture.Title);
     DrawAxisTitles(painter, left, left + plotWidth, top + plotHeight + 28, picture.XTitle, 18, top,
@@ -276,13 +268,13 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
 
     // What the coloured cells without a value mean.
     int legendX = left;
-    painter.setFont(Font(13));
+    painter.setFont(PictureFont(13));
     const auto legend = [&](const QColor& colour, const std::string& text) {
         painter.fillRect(legendX, legendTop + 3, 14, 14, colour);
         painter.setPen(Qt::black);
         painter.drawRect(legendX, legendTop + 3, 14, 14);
-        painter.drawText(QPoint(legendX + 20, legendTop + 15), Text(text));
-        legendX += 30 + QFontMetrics(painter.font()).horizontalAdvance(Text(text));
+        painter.drawText(QPoint(legendX + 20, legendTop + 15), PictureText(text));
+        legendX += 30 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(text));
     };
     if (anyLimit) legend(EnergyLimitColour, picture.OverLimitLegend);
     if (anyOther) legend(OtherMessageColour, picture.OtherLegend);
@@ -333,7 +325,7 @@ QImage ComparisonImage(const ComparisonPicture& picture, char decimalSeparator) 
                    FrameTop + GraphHeight + 4, picture.XTitle, 16, FrameTop + EdgeMargin,
                    FrameTop + GraphHeight - LabelMargin, picture.YTitle);
 
-    painter.setFont(Font(13));
+    painter.setFont(PictureFont(13));
     for (size_t slot = 0; slot < guns.size(); ++slot) {
         const int y = legendTop + static_cast<int>(slot) * LineHeight;
         const ComparedShot& gun = guns[slot];
@@ -343,7 +335,7 @@ QImage ComparisonImage(const ComparisonPicture& picture, char decimalSeparator) 
         } else {
             painter.setPen(NoteColour);
         }
-        painter.drawText(QPoint(FrameLeft + LabelMargin + 36, y + 14), Text(gun.Legend));
+        painter.drawText(QPoint(FrameLeft + LabelMargin + 36, y + 14), PictureText(gun.Legend));
     }
     return image;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "graph/PictureText.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -20,10 +21,6 @@ const QColor MarkerColour(0, 90, 200);
 const QColor LimitColour(0, 140, 0);
 const QColor BarColour(70, 110, 180);
 const QColor GridColour(225, 225, 225);
-
-QString Text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // A step of 1, 2 or 5 times a power of ten giving about `count` ticks over span.
 double TickStep(double span, int count) {
@@ -161,7 +158,7 @@ void ChartView::Paint(QPainter& painter, QSize size) const {
         painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(px - 50, area.bottom() + 3, 100, 16), Qt::AlignHCenter | Qt::AlignTop,
-                         Text(TickText(x, xStep, decimalSeparator_)));
+                         PictureText(TickText(x, xStep, decimalSeparator_)));
     }
     for (double y = std::ceil(frame.YMin / yStep) * yStep; y <= frame.YMax + yStep * 1e-9; y += yStep) {
         const double py = frame.Map(frame.XMin, y).y();
@@ -169,16 +166,16 @@ void ChartView::Paint(QPainter& painter, QSize size) const {
         painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, py - 8, LeftMargin - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         Text(TickText(y, yStep, decimalSeparator_)));
+                         PictureText(TickText(y, yStep, decimalSeparator_)));
     }
     painter.setPen(Qt::black);
     painter.drawRect(area);
     painter.drawText(QRectF(area.left(), area.bottom() + 22, area.width(), 18), Qt::AlignHCenter,
-                     Text(xTitle_));
+                     PictureText(xTitle_));
     painter.save();
     painter.translate(12, area.bottom());
     painter.rotate(-90);
-    painter.drawText(QRectF(0, -10, area.height(), 18), Qt::AlignHCenter, Text(yTitle_));
+    painter.drawText(QRectF(0, -10, area.height(), 18), Qt::AlignHCenter, PictureText(yTitle_));
     painter.restore();
 
     painter.setClipRect(area.adjusted(-1, -1, 1, 1));
@@ -225,7 +222,7 @@ void ChartView::Paint(QPainter& painter, QSize size) const {
         painter.setPen(QPen(LimitColour, 1.5, Qt::DashDotLine));
         painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
         painter.drawText(QRectF(area.left() + 4, py - 16, area.width() - 8, 14), Qt::AlignRight,
-                         Text(limitLabel_));
+                         PictureText(limitLabel_));
     }
 }
 

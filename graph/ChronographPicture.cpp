@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "graph/PictureText.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -25,17 +26,6 @@ const QColor BandColour(240, 190, 190);
 const QColor ShotColour(20, 60, 160);
 const QColor BarColour(120, 150, 210);
 const QColor NoteColour(90, 90, 90);
-
-QString Text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QFont Font(int pixels, bool bold = false) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // About five round ticks (1, 2 or 5 times a power of ten apart) over [low, high].
 std::vector<double> Ticks(double low, double high) {
@@ -65,7 +55,7 @@ struct Panel {
 
     void DrawAxes(QPainter& painter, const std::vector<double>& xTicks, const std::vector<double>& yTicks,
                   const std::string& xTitle, const std::string& yTitle, char separator) const {
-        painter.setFont(Font(12));
+        painter.setFont(PictureFont(12));
         for (double y : yTicks) {
             const int py = static_cast<int>(std::lround(Y(y)));
             painter.setPen(QColor(225, 225, 225));
@@ -73,22 +63,22 @@ struct Panel {
             painter.setPen(Qt::black);
             painter.drawLine(Left - 5, py, Left, py);
             painter.drawText(QRect(Left - 70, py - 9, 62, 18), Qt::AlignRight | Qt::AlignVCenter,
-                             Text(Label(y, separator)));
+                             PictureText(Label(y, separator)));
         }
         for (double x : xTicks) {
             const int px = static_cast<int>(std::lround(X(x)));
             painter.drawLine(px, Top + Height, px, Top + Height + 5);
             painter.drawText(QRect(px - 40, Top + Height + 6, 80, 16), Qt::AlignHCenter | Qt::AlignTop,
-                             Text(Label(x, separator)));
+                             PictureText(Label(x, separator)));
         }
         painter.setPen(Qt::black);
         painter.drawRect(Left, Top, Width, Height);
-        painter.setFont(Font(14));
-        painter.drawText(QRect(Left, Top + Height + 24, Width, 22), Qt::AlignHCenter, Text(xTitle));
+        painter.setFont(PictureFont(14));
+        painter.drawText(QRect(Left, Top + Height + 24, Width, 22), Qt::AlignHCenter, PictureText(xTitle));
         painter.save();
         painter.translate(Left - 66, Top + Height);
         painter.rotate(-90);
-        painter.drawText(QRect(0, -22, Height, 22), Qt::AlignHCenter | Qt::AlignVCenter, Text(yTitle));
+        painter.drawText(QRect(0, -22, Height, 22), Qt::AlignHCenter | Qt::AlignVCenter, PictureText(yTitle));
         painter.restore();
     }
 };
@@ -118,8 +108,9 @@ QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    painter.setFont(Font(16, true));
-    painter.drawText(QRect(0, 10, Width, 26), Qt::AlignHCenter | Qt::AlignVCenter, Text(picture.Title));
+    painter.setFont(PictureFont(16, true));
+    painter.drawText(QRect(0, 10, Width, 26), Qt::AlignHCenter | Qt::AlignVCenter,
+                     PictureText(picture.Title));
     if (v.empty()) return image;
 
     // The shots: the velocity range with the band, a margin around it.
@@ -187,19 +178,19 @@ QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator
 
     // Legend and notes.
     const int legendTop = PanelTop + PanelHeight + 52;
-    painter.setFont(Font(13));
+    painter.setFont(PictureFont(13));
     painter.setPen(QPen(MeanColour, 2));
     painter.drawLine(ShotsLeft, legendTop + 9, ShotsLeft + 28, legendTop + 9);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(ShotsLeft + 36, legendTop + 14), Text(picture.MeanLegend));
+    painter.drawText(QPoint(ShotsLeft + 36, legendTop + 14), PictureText(picture.MeanLegend));
     const int bandLeft =
-        ShotsLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(Text(picture.MeanLegend));
+        ShotsLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(picture.MeanLegend));
     painter.fillRect(bandLeft, legendTop + 3, 28, 12, BandColour);
-    painter.drawText(QPoint(bandLeft + 36, legendTop + 14), Text(picture.BandLegend));
+    painter.drawText(QPoint(bandLeft + 36, legendTop + 14), PictureText(picture.BandLegend));
     painter.setPen(NoteColour);
     for (std::size_t i = 0; i < picture.Notes.size(); ++i)
         painter.drawText(QPoint(ShotsLeft, legendTop + 14 + static_cast<int>(i + 1) * LineHeight),
-                         Text(picture.Notes[i]));
+                         PictureText(picture.Notes[i]));
     return image;
 }
 

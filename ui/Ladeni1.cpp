@@ -20,6 +20,7 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/TextCells.h"
 #include "graph/BatchPictures.h"
 #include "graph/ChartView.h"
 #include "graph/PlotImage.h"
@@ -71,23 +72,6 @@ std::optional<double> OutputOf(const BatchShot& shot, int output) {
 
 QString Q(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-std::string Trimmed(const std::string& text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return "";
-    return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
-}
-
-// Quoted when it holds a separator, a quote or a line end.
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 // The number cells of rows with the locale's separator, as the user reads and pastes them.
@@ -272,6 +256,20 @@ void Tladeni::ShowProgress(std::size_t done, std::size_t total) {
     ui_->progress->setValue(static_cast<int>(done));
 }
 
+void Tladeni::RunBatch(BackgroundJob& job, const BatchPlan& plan,
+                       std::function<void(std::vector<BatchShot>)> done) {
+    job.Start<std::vector<BatchShot>>(
+        [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
+            return RunShotBatch(
+                plan, DefaultJobCount(),
+                [this, &post](std::size_t shots, std::size_t total) {
+                    post([this, shots, total] { ShowProgress(shots, total); });
+                },
+                stop);
+        },
+        std::move(done));
+}
+
 void Tladeni::TakeFieldsClick() {
     RunHandler([this] {
         const FieldTexts fields = calculation_.ReadFields();
@@ -312,21 +310,12 @@ void Tladeni::SweepRunClick() {
                               ReadField(ui_->sweepSecondTo), ui_->sweepSecondCount->value()});
         BatchPlan plan = SweepPlan(base_->Inputs, ranges);
         ui_->sweepReadout->clear();
-        sweepJob_.Start<std::vector<BatchShot>>(
-            [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
-                return RunShotBatch(
-                    plan, DefaultJobCount(),
-                    [this, &post](std::size_t done, std::size_t total) {
-                        post([this, done, total] { ShowProgress(done, total); });
-                    },
-                    stop);
-            },
-            [this, plan, ranges](std::vector<BatchShot> shots) {
-                sweepPlan_ = plan;
-                sweepRanges_ = ranges;
-                sweepShots_ = std::move(shots);
-                ShowSweep();
-            });
+        RunBatch(sweepJob_, plan, [this, plan, ranges](std::vector<BatchShot> shots) {
+            sweepPlan_ = plan;
+            sweepRanges_ = ranges;
+            sweepShots_ = std::move(shots);
+            ShowSweep();
+        });
     });
 }
 
@@ -595,45 +584,36 @@ void Tladeni::SpreadRunClick() {
         if (scatter.empty()) ShowErrorAndAbort("Zadejte směrodatnou odchylku aspoň u jednoho parametru.");
         const BatchPlan plan = SpreadPlan(base_->Inputs, scatter, ui_->spreadShots->value(),
                                           static_cast<std::uint64_t>(ui_->spreadSeed->value()));
-        spreadJob_.Start<std::vector<BatchShot>>(
-            [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
-                return RunShotBatch(
-                    plan, DefaultJobCount(),
-                    [this, &post](std::size_t done, std::size_t total) {
-                        post([this, done, total] { ShowProgress(done, total); });
-                    },
-                    stop);
-            },
-            [this](std::vector<BatchShot> shots) {
-                spreadShots_ = std::move(shots);
-                std::vector<double> velocities;
-                for (const BatchShot& shot : spreadShots_)
-                    if (shot.Completed()) velocities.push_back(shot.MuzzleVelocity);
-                ChartBars bars;
-                if (!velocities.empty()) {
-                    const ChronographFigures figures = Chronograph(velocities);
-                    const int count =
-                        std::clamp(static_cast<int>(std::ceil(std::sqrt(velocities.size()))), 5, 40);
-                    bars.From = figures.Lowest;
-                    bars.Width = figures.ExtremeSpread() > 0 ? figures.ExtremeSpread() / count : 1;
-                    bars.Counts.assign(count, 0);
-                    for (double v : velocities)
-                        ++bars.Counts[std::min(count - 1, static_cast<int>((v - bars.From) / bars.Width))];
-                }
-                ui_->spreadChart->ShowBars(std::move(bars));
-                FillTable(*ui_->spreadFigures, SpreadRows());
-                // The shots over the chosen limit: those above it at the muzzle and those the 16 J
-                // limit stopped in the barrel.
-                int over = 0;
-                for (const BatchShot& shot : spreadShots_)
-                    over += shot.Completed() ? shot.Summary.MuzzleEnergy > Limit()
-                                             : shot.Outcome.Ending == ShotEnding::EnergyLimit;
-                const double share =
-                    spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
-                ui_->spreadOverLimit->setText(Q(
-                    "Nad " + FloatToStr(Limit(), DecimalSeparator()) + " J: " + std::to_string(over) + " z " +
-                    std::to_string(spreadShots_.size()) + " (" + Local(FormatFixed(share, 0, 1)) + " %)"));
-            });
+        RunBatch(spreadJob_, plan, [this](std::vector<BatchShot> shots) {
+            spreadShots_ = std::move(shots);
+            std::vector<double> velocities;
+            for (const BatchShot& shot : spreadShots_)
+                if (shot.Completed()) velocities.push_back(shot.MuzzleVelocity);
+            ChartBars bars;
+            if (!velocities.empty()) {
+                const ChronographFigures figures = Chronograph(velocities);
+                const int count =
+                    std::clamp(static_cast<int>(std::ceil(std::sqrt(velocities.size()))), 5, 40);
+                bars.From = figures.Lowest;
+                bars.Width = figures.ExtremeSpread() > 0 ? figures.ExtremeSpread() / count : 1;
+                bars.Counts.assign(count, 0);
+                for (double v : velocities)
+                    ++bars.Counts[std::min(count - 1, static_cast<int>((v - bars.From) / bars.Width))];
+            }
+            ui_->spreadChart->ShowBars(std::move(bars));
+            FillTable(*ui_->spreadFigures, SpreadRows());
+            // The shots over the chosen limit: those above it at the muzzle and those the 16 J
+            // limit stopped in the barrel.
+            int over = 0;
+            for (const BatchShot& shot : spreadShots_)
+                over += shot.Completed() ? shot.Summary.MuzzleEnergy > Limit()
+                                         : shot.Outcome.Ending == ShotEnding::EnergyLimit;
+            const double share =
+                spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
+            ui_->spreadOverLimit->setText(
+                Q("Nad " + FloatToStr(Limit(), DecimalSeparator()) + " J: " + std::to_string(over) + " z " +
+                  std::to_string(spreadShots_.size()) + " (" + Local(FormatFixed(share, 0, 1)) + " %)"));
+        });
     });
 }
 

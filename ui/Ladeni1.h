@@ -7,6 +7,7 @@
 // batch runner off the GUI thread; a new run stops the one before it. Modeless; closing it only
 // hides it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ class Tladeni : public QWidget {
     double ReadField(const QLineEdit* field) const; // the field's number, or the command ends
     void SetRange(int field, double share, QLineEdit* from, QLineEdit* to) const;
     void ShowProgress(std::size_t done, std::size_t total);
+    // Runs plan's shots in job off the GUI thread with the progress bar; done gets the rows.
+    void RunBatch(BackgroundJob& job, const BatchPlan& plan,
+                  std::function<void(std::vector<BatchShot>)> done);
 
     std::unique_ptr<Ui::Tladeni> ui_;
     Tvstup& calculation_;

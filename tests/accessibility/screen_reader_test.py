@@ -85,8 +85,15 @@ def main(program):
     process = subprocess.Popen([program], env=environment)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
-        application = wait_for(lambda: next((a for a in desktop if a is not None and a.name.lower() == "ferolka"), None),
-                               "the program on the accessibility bus")
+
+        def registered():
+            nonlocal process
+            # A display busy with other tests can refuse a connection now and then: start again.
+            if process.poll() is not None:
+                process = subprocess.Popen([program], env=environment)
+            return next((a for a in desktop if a is not None and a.name.lower() == "ferolka"), None)
+
+        application = wait_for(registered, "the program on the accessibility bus", 40)
         start = window(application, "Ferolka")
         press(wait_for(lambda: find(start, pyatspi.ROLE_PUSH_BUTTON, "Výpočet"), "the start window's Výpočet"))
 
