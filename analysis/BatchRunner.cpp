@@ -9,14 +9,75 @@
 
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
+#include "engine/ShotLanes.h"
 
 namespace ferolka {
 
 namespace {
 
+// A worker's shots for the lanes: prepared as CalculateInputs prepares them; a shot that fails
+// its preparation gets its row at once and never enters a lane.
+class PlanQueue : public ShotQueue {
+  public:
+    PlanQueue(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::size_t>& next,
+              std::atomic<std::size_t>& done, const std::stop_token& stop)
+        : plan_(plan), rows_(rows), next_(next), done_(done), stop_(stop), inputs_(plan.Base) {}
+
+    bool Next(ModelParameters& parameters, ShotHistory*& history, std::size_t& tag) override {
+        const std::size_t total = plan_.ShotCount();
+        for (std::size_t i;
+             !stop_.stop_requested() && (i = next_.fetch_add(1, std::memory_order_relaxed)) < total;) {
+            BatchShot& row = rows_[i];
+            row.Ran = true;
+            row.Outcome = PrepareShot(InputsOf(i), parameters);
+            if (row.Outcome.Completed()) {
+                history = nullptr;
+                tag = i;
+                return true;
+            }
+            done_.fetch_add(1, std::memory_order_release);
+        }
+        return false;
+    }
+
+    void Ended(std::size_t tag, const ModelParameters&, const LaneShotEnd& end) override {
+        BatchShot& row = rows_[tag];
+        row.Outcome = {end.Ending};
+        if (row.Outcome.Completed()) {
+            row.StepCount = end.StepCount;
+            row.Summary = end.Summary;
+            row.MuzzleVelocity = end.MuzzleVelocity;
+            row.Details =
+                ComputeShotDetails(InputsOf(tag), end.MuzzleTimeMs, end.MuzzlePistonVelocity, end.Summary);
+        }
+        done_.fetch_add(1, std::memory_order_release);
+    }
+
+  private:
+    // Shot i's inputs, in the worker's own copy (no allocation).
+    const WeaponInputs& InputsOf(std::size_t i) {
+        const std::size_t width = plan_.Fields.size();
+        for (std::size_t k = 0; k < width; ++k)
+            inputs_.*InputFieldMembers[plan_.Fields[k]] = plan_.Values[i * width + k];
+        return inputs_;
+    }
+
+    const BatchPlan& plan_;
+    std::vector<BatchShot>& rows_;
+    std::atomic<std::size_t>& next_;
+    std::atomic<std::size_t>& done_;
+    const std::stop_token& stop_;
+    WeaponInputs inputs_;
+};
+
 // One worker: takes the next shot until none is left or the batch is stopped.
 void Work(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::size_t>& next,
-          std::atomic<std::size_t>& done, const std::stop_token& stop) {
+          std::atomic<std::size_t>& done, const std::stop_token& stop, int shotsInFlight) {
+    if (shotsInFlight > 1) {
+        PlanQueue queue(plan, rows, next, done, stop);
+        IntegrateShots(queue, shotsInFlight);
+        return;
+    }
     ShotRunner runner;
     WeaponInputs inputs = plan.Base;
     const std::size_t width = plan.Fields.size();
@@ -55,7 +116,8 @@ void ShotRunner::Run(const WeaponInputs& inputs, BatchShot& row) {
 }
 
 std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const BatchProgress& progress,
-                                    std::stop_token stop) {
+                                    std::stop_token stop, int shotsInFlight) {
+    if (shotsInFlight <= 0) shotsInFlight = DefaultShotsInFlight();
     const std::size_t total = plan.ShotCount();
     std::vector<BatchShot> rows(total);
     std::atomic<std::size_t> next = 0;
@@ -69,7 +131,7 @@ std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const Batch
     int running = workers;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([&] {
-            Work(plan, rows, next, done, stop);
+            Work(plan, rows, next, done, stop, shotsInFlight);
             std::lock_guard lock(mutex);
             if (--running == 0) finished.notify_all();
         });

@@ -68,13 +68,15 @@ class ShotRunner {
 // the end, with the number of shots finished so far.
 using BatchProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// Runs every shot of plan on jobs worker threads (at least one) and returns the rows in plan
-// order. A shot that ends otherwise than at the muzzle keeps its outcome and the batch goes on.
-// Once stop is requested (from any thread) the workers take no further shot; the rows of shots
-// not taken have Ran false. Beyond the rows themselves and each worker's state, allocates
-// nothing per shot that completes.
+// Runs every shot of plan on jobs worker threads (at least one), each with shotsInFlight shots
+// advancing together in the lanes of the batched engine (engine/ShotLanes.h; 1: one at a time
+// with ShotRunner; 0: DefaultShotsInFlight), and returns the rows in plan order: the same rows
+// whatever the workers and the shots in flight. A shot that ends otherwise than at the muzzle
+// keeps its outcome and the batch goes on. Once stop is requested (from any thread) the workers
+// start no further shot; the rows of shots not started have Ran false. Beyond the rows
+// themselves and each worker's state, allocates nothing per shot that completes.
 std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const BatchProgress& progress = {},
-                                    std::stop_token stop = {});
+                                    std::stop_token stop = {}, int shotsInFlight = 0);
 
 // The number of workers when none is asked for: the processor's hardware threads.
 int DefaultJobCount();

@@ -16,6 +16,7 @@ namespace ferolka {
 namespace {
 
 constexpr double Infeasible = std::numeric_limits<double>::infinity();
+constexpr int PelletMassField = 1; // InputFieldMembers[1]
 
 // The search runs in octaves from the gun's own values: input k is Origin[k] x 2^t[k]. Octaves
 // suit inputs that span decades (a resistance of 0.01 or of 10) and keep every value on the side
@@ -72,20 +73,36 @@ class Objective {
     double operator()(const std::vector<double>& octaves) {
         const std::vector<double> values = ValuesAt(octaves);
         ShotOutcome failure;
-        const std::optional<std::vector<double>> velocities = Predict(values, failure);
-        if (!velocities) return Infeasible;
-        double sum = 0;
-        for (std::size_t i = 0; i < strings_.size(); ++i) {
-            const double difference = (*velocities)[i] - strings_[i].MeanVelocity;
-            sum += difference * difference;
-            lowest_[i] = std::min(lowest_[i], (*velocities)[i]);
-            highest_[i] = std::max(highest_[i], (*velocities)[i]);
+        return Account(values, Predict(values, failure));
+    }
+
+    // The sums at many points at once: their shots run together on the batch runner, which
+    // gives each the bits a single shot gives, so the sums are those of one call per point.
+    std::vector<double> SumsAt(const std::vector<std::vector<double>>& points) {
+        BatchPlan plan;
+        plan.Base = gun_;
+        plan.Fields = fields_;
+        plan.Fields.push_back(PelletMassField);
+        for (const std::vector<double>& octaves : points)
+            for (const MeasuredString& string : strings_) {
+                for (double value : ValuesAt(octaves))
+                    plan.Values.push_back(value);
+                plan.Values.push_back(string.PelletMassG);
+            }
+        const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount());
+        std::vector<double> sums;
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            std::optional<std::vector<double>> velocities = std::vector<double>{};
+            for (std::size_t i = 0; i < strings_.size() && velocities; ++i) {
+                const BatchShot& shot = shots[p * strings_.size() + i];
+                if (shot.Completed())
+                    velocities->push_back(shot.MuzzleVelocity);
+                else
+                    velocities.reset();
+            }
+            sums.push_back(Account(ValuesAt(points[p]), velocities));
         }
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            lowValues_[k] = std::min(lowValues_[k], values[k]);
-            highValues_[k] = std::max(highValues_[k], values[k]);
-        }
-        return std::isfinite(sum) ? sum : Infeasible;
+        return sums;
     }
 
     // The string whose measured mean lies furthest outside the velocities the model gave it, if any.
@@ -110,6 +127,23 @@ class Objective {
     }
 
   private:
+    // The sum of squares of one point, noting what its completed shots showed.
+    double Account(const std::vector<double>& values, const std::optional<std::vector<double>>& velocities) {
+        if (!velocities) return Infeasible;
+        double sum = 0;
+        for (std::size_t i = 0; i < strings_.size(); ++i) {
+            const double difference = (*velocities)[i] - strings_[i].MeanVelocity;
+            sum += difference * difference;
+            lowest_[i] = std::min(lowest_[i], (*velocities)[i]);
+            highest_[i] = std::max(highest_[i], (*velocities)[i]);
+        }
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            lowValues_[k] = std::min(lowValues_[k], values[k]);
+            highValues_[k] = std::max(highValues_[k], values[k]);
+        }
+        return std::isfinite(sum) ? sum : Infeasible;
+    }
+
     WeaponInputs gun_;
     std::vector<int> fields_;
     std::vector<MeasuredString> strings_;
@@ -148,8 +182,7 @@ std::optional<GridBest> SearchGrid(Objective& objective, std::size_t dimensions,
     for (int move = 0; move <= GridMoves; ++move) {
         GridBest current;
         current.Points = GridPoints(centre, grid);
-        for (const std::vector<double>& point : current.Points)
-            current.Values.push_back(objective(point));
+        current.Values = objective.SumsAt(current.Points);
         current.Best = static_cast<std::size_t>(
             std::min_element(current.Values.begin(), current.Values.end()) - current.Values.begin());
         if (current.Values[current.Best] == Infeasible) break;

@@ -25,5 +25,8 @@ struct ShotDetails {
 // the inputs it was calculated from.
 ShotDetails ComputeShotDetails(const WeaponInputs& inputs, const ShotHistory& history,
                                const ShotSummary& summary);
+// The same from the two entries it reads: Time[StepCount] (ms) and PistonVelocity[StepCount].
+ShotDetails ComputeShotDetails(const WeaponInputs& inputs, double muzzleTimeMs, double muzzlePistonVelocity,
+                               const ShotSummary& summary);
 
 } // namespace ferolka

@@ -50,6 +50,9 @@ def main(out):
     frame = probe_medians(os.path.join(out, "first-frame.txt"))
     program = probe_medians(os.path.join(out, "program-memory.txt"))
     cli = probe_medians(os.path.join(out, "cli-memory.txt"))
+    lanes = medians(os.path.join(out, "lanes.json"))
+    process = medians(os.path.join(out, "process.json"))
+    tuning = medians(os.path.join(out, "tuning.json"))
 
     rows = []
 
@@ -65,6 +68,31 @@ def main(out):
         row(f"Engine per step, {label}", f"{product:.1f} ns", f"dependent-chain bound {chain:.1f} ns",
             product / chain, "product / bound <= 2", product / chain <= 2)
 
+    # The batched engine on one thread, the sweep over spring force and pellet mass.
+    single = lanes["LanesBest/in_flight:1"]
+    default = int(single["default_in_flight"])
+    batched = lanes[f"LanesBest/in_flight:{default}"]
+    gain = batched["shots_per_s"] / single["shots_per_s"]
+    row(f"Batched engine, {default} shots in flight, shots per second per core", f"{batched['shots_per_s']:.0f}",
+        f"single-shot engine {single['shots_per_s']:.0f}", gain, "batched / single >= 4", gain >= 4)
+    # The step's 26 divisions and 4 square roots at the divider's best throughput per lane.
+    divide = min(lanes[f"Divide/{w}"]["ns_per_lane"] for w in ("avx512", "avx2") if f"Divide/{w}" in lanes)
+    root = min(lanes[f"SquareRoot/{w}"]["ns_per_lane"] for w in ("avx512", "avx2") if f"SquareRoot/{w}" in lanes)
+    bound = 26 * divide + 4 * root
+    per_step = batched["ns_per_shot_step"]
+    row("Batched engine per shot-step", f"{per_step:.1f} ns",
+        f"throughput bound {bound:.1f} ns (26 x {divide:.2f} + 4 x {root:.2f})", per_step / bound,
+        "batched / bound <= 2", per_step / bound <= 2)
+    for n in sorted(int(k.split(":")[1]) for k in lanes if k.startswith("LanesBest/")):
+        entry = lanes[f"LanesBest/in_flight:{n}"]
+        rows.append((f"  {n} in flight", f"{entry['ns_per_shot_step']:.1f} ns a shot-step", "single-shot engine",
+                     f"{entry['shots_per_s'] / single['shots_per_s']:.2f}", "(none)", ""))
+    empty = ms(process["EmptyProcess/real_time"], "real_time")
+    for key, label in (("CliRun/real_time", "ferolka-cli run, reference gun (whole process)"),
+                       ("CliHelp/real_time", "ferolka-cli --help (whole process)")):
+        t = ms(process[key], "real_time")
+        row(label, f"{t:.2f} ms", f"/bin/true {empty:.2f} ms", t / empty, "<= 2", t / empty <= 2)
+
     frame_ms = 1000 / 60
     for key, label in (("RedrawDesignSize/series:1", "RedrawGraph 426x258, 1 series of 10010 points"),
                        ("RedrawDesignSize/series:10", "RedrawGraph 426x258, 10 series of 10010 points")):
@@ -76,6 +104,9 @@ def main(out):
         row(label, f"{t:.2f} ms", "60 Hz frame 16.7 ms", t / frame_ms, "< 1", t < frame_ms)
     t = ms(window["ZoomBandRepaint"])
     row("Zoom band: one mouse move, band and repaint", f"{t * 1000:.0f} us", "60 Hz frame 16.7 ms",
+        t / frame_ms, "< 1", t < frame_ms)
+    t = ms(tuning["SweepAndRedraw/real_time"], "real_time")
+    row("Tuning window: 101-point live sweep and redraw, one core", f"{t:.2f} ms", "60 Hz frame 16.7 ms",
         t / frame_ms, "< 1", t < frame_ms)
     t = ms(window["CalculateClick"])
     row("Calculate click, reference gun (whole command)", f"{t:.2f} ms", "budget 5 ms", t / 5, "< 1", t < 5)

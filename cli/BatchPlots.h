@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the batch commands, with their texts: a sweep's muzzle velocity against its
 // input, a two-input sweep's map of muzzle energy, and up to four compared shots overlaid
-// (graph/BatchPictures.h draws them).
+// (graph/BatchPictures.h draws them). Part of the plotting module (PlotPictures.h).
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 
 #include "analysis/BatchRunner.h"
 #include "analysis/SweepGrid.h"
+#include "cli/PlotPictures.h"
 #include "engine/ShotHistory.h"
 #include "graph/BatchPictures.h"
 
@@ -18,14 +19,6 @@ namespace ferolka::cli {
 // The window's rule for the labels of its graphs: the locale's decimal separator when it is one
 // ASCII character, else the point.
 char LocaleDecimalSeparator();
-
-// One shot of a comparison as the plot shows it.
-struct PlottedGun {
-    std::string Label;                    // "A" to "D": series slot 0 to 3, red, blue, black, green
-    std::string Description;              // the file and the weapon's name
-    const ShotHistory* History = nullptr; // null when the shot ended with a message
-    std::string Message;                  // that message
-};
 
 // The images. Labels of numbers take decimalSeparator. They need a GUI application for the fonts
 // (WithOffscreenGui of graph/PlotImage.h).

@@ -4,10 +4,10 @@
 
 #include "analysis/Statistics.h"
 #include "cli/ChronographFile.h"
-#include "cli/ChronographPlot.h"
 #include "cli/ChronographTable.h"
 #include "cli/ExitCodes.h"
 #include "cli/OutputFile.h"
+#include "cli/PlotPictures.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
@@ -37,7 +37,7 @@ int ExecuteChrono(const CliOptions& options, CliPresenter& presenter) {
         }
         if (options.PlotFile)
             WriteOutputFile(*options.PlotFile,
-                            ChronographPlotPng(string, velocity, options.InputFile.filename().string()),
+                            Plots().ChronographPng(string, velocity, options.InputFile.filename().string()),
                             presenter);
     });
     if (!finished) return ExitFailure;

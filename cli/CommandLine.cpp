@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/InputFields.h"
+#include "engine/ShotLanes.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -135,6 +136,10 @@ void SetJobs(CliOptions& o, std::string_view name, std::string_view value) {
     o.Jobs = static_cast<int>(WholeNumberOf(value, name, 1, 1024));
 }
 
+void SetLanes(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Lanes = static_cast<int>(WholeNumberOf(value, name, 1, MaxShotsInFlight));
+}
+
 ShotQuantity QuantityOf(std::string_view text, std::string_view option, bool allowEfficiency) {
     if (text == "velocity") return ShotQuantity::Velocity;
     if (text == "energy") return ShotQuantity::Energy;
@@ -223,7 +228,7 @@ void SetFit(CliOptions& o, std::string_view name, std::string_view value) {
 constexpr unsigned RunSweep = Bit(CliCommand::Run) | Bit(CliCommand::Sweep);
 constexpr unsigned SweepCompare = Bit(CliCommand::Sweep) | Bit(CliCommand::Compare);
 
-constexpr std::array<OptionRule, 17> Options = {{
+constexpr std::array<OptionRule, 18> Options = {{
     {"--csv", RunSweep, ValueKind::FileName, false, &SetCsv},
     {"--report", Bit(CliCommand::Run) | Bit(CliCommand::Calibrate), ValueKind::FileName, false, &SetReport},
     {"--plot", Bit(CliCommand::Run) | SweepCompare | Bit(CliCommand::Chrono), ValueKind::FileName, false,
@@ -232,6 +237,7 @@ constexpr std::array<OptionRule, 17> Options = {{
     {"--details", Bit(CliCommand::Run), ValueKind::None, false, &SetDetails},
     {"--vary", Bit(CliCommand::Sweep) | Bit(CliCommand::Solve), ValueKind::Value, true, &SetVary},
     {"--jobs", Bit(CliCommand::Sweep), ValueKind::Value, false, &SetJobs},
+    {"--lanes", Bit(CliCommand::Sweep) | Bit(CliCommand::Spread), ValueKind::Value, false, &SetLanes},
     {"--target", Bit(CliCommand::Solve), ValueKind::Value, false, &SetTarget},
     {"--maximize", Bit(CliCommand::Solve), ValueKind::Value, false, &SetMaximize},
     {"--shots", Bit(CliCommand::Spread), ValueKind::Value, false, &SetShots},
@@ -432,6 +438,9 @@ const char* HelpText() {
         "    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů\n"
         "                     barevná mapa energie střely se stupnicí.\n"
         "    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).\n"
+        "    --lanes N        Počet výstřelů, které každý výpočet počítá naráz ve vektorových\n"
+        "                     jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší\n"
+        "                     počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.\n"
         "  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela\n"
         "          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních\n"
         "          hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při\n"
@@ -442,6 +451,7 @@ const char* HelpText() {
         "          a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů\n"
         "          nad 16 J.\n"
         "    --seed S         Počáteční hodnota generátoru; bez ní se zvolí a vypíše.\n"
+        "    --lanes N        Jako u sweep.\n"
         "  compare Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.\n"
         "    --plot OBRÁZEK.png  Průběhy všech výstřelů v jednom grafu (červená A, modrá B,\n"
         "                     černá C, zelená D).\n"

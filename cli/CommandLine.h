@@ -22,8 +22,9 @@ enum class CliCommand {
     Run,       // run FILE [--csv OUT] [--report OUT] [--details] [--plot OUT.png [--x 0|1] [--y 0..5]]
     Params,    // params FILE
     Sweep,     // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
+               // [--lanes N]
     Solve,     // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
-    Spread,    // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S]
+    Spread,    // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S] [--lanes N]
     Compare,   // compare A B [C D] [--plot OUT.png [--x 0|1] [--y 0..5]]
     Chrono,    // chrono CHRONO_FILE [--pellet-mass G] [--plot OUT.png]
     Calibrate, // calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...] --fit NAME [--fit NAME2]
@@ -65,6 +66,7 @@ struct CliOptions {
     bool Details = false;                            // run: the extra lines after the seven
     std::vector<VaryRange> Vary;                     // sweep: one or two; solve: one (Count 0)
     int Jobs = 0;                                    // sweep: worker threads; 0 = every core
+    int Lanes = 0;                                   // sweep, spread: shots in flight per worker; 0 = best
     std::optional<SolveGoal> Goal;                   // solve
     int Shots = 0;                                   // spread
     std::vector<InputScatter> Scatter;               // spread

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
+#include "cli/PlotPictures.h"
 #include "cli/TextTable.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
@@ -158,7 +158,7 @@ int ExecuteCompare(const CliOptions& options, CliPresenter& presenter) {
                                OutcomeText(guns[g].Outcome)});
         }
         const bool written = RunHandler([&] {
-            const std::string png = ComparisonPlotPng(plotted, options.PlotX, options.PlotY);
+            const std::string png = Plots().ComparisonPng(plotted, options.PlotX, options.PlotY);
             WriteOutputFile(*options.PlotFile, png, presenter);
         });
         if (!written) return ExitFailure;

@@ -8,7 +8,7 @@
 #include "cli/HistoryCsv.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
-#include "cli/ShotPlotFile.h"
+#include "cli/PlotPictures.h"
 #include "engine/Calculation.h"
 #include "files/ReportWriter.h"
 #include "frontend/CommandBoundary.h"
@@ -38,7 +38,7 @@ int ExecuteRun(const CliOptions& options, CliPresenter& presenter) {
 
         std::string csv, report, plot;
         if (options.CsvFile) csv = HistoryCsv(*history);
-        if (options.PlotFile) plot = ShotPlotPng(*history, options.PlotX, options.PlotY);
+        if (options.PlotFile) plot = Plots().ShotPng(*history, options.PlotX, options.PlotY);
         if (options.ReportFile) {
             ReportBytes built =
                 BuildReport(loaded.Name, loaded.Fields, Separator, summary, MuzzleVelocity(*history));

@@ -25,7 +25,8 @@ int ExecuteSpread(const CliOptions& options, CliPresenter& presenter) {
 
         ProgressBar bar(ProgressBar::StandardErrorIsTerminal());
         const std::vector<BatchShot> shots = RunShotBatch(
-            plan, DefaultJobCount(), [&](std::size_t done, std::size_t total) { bar.Update(done, total); });
+            plan, DefaultJobCount(), [&](std::size_t done, std::size_t total) { bar.Update(done, total); },
+            {}, options.Lanes);
         bar.Finish();
 
         std::vector<double> velocities, energies;

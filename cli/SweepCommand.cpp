@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "analysis/SweepGrid.h"
-#include "cli/BatchPlots.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
+#include "cli/PlotPictures.h"
 #include "cli/ProgressBar.h"
 #include "cli/SweepTables.h"
 #include "frontend/CommandBoundary.h"
@@ -20,14 +20,14 @@ int ExecuteSweep(const CliOptions& options, CliPresenter& presenter) {
         const BatchPlan plan = SweepPlan(ConvertLoadedInputs(loaded), options.Vary);
 
         ProgressBar bar(ProgressBar::StandardErrorIsTerminal());
-        const std::vector<BatchShot> shots =
-            RunShotBatch(plan, options.Jobs > 0 ? options.Jobs : DefaultJobCount(),
-                         [&](std::size_t done, std::size_t total) { bar.Update(done, total); });
+        const std::vector<BatchShot> shots = RunShotBatch(
+            plan, options.Jobs > 0 ? options.Jobs : DefaultJobCount(),
+            [&](std::size_t done, std::size_t total) { bar.Update(done, total); }, {}, options.Lanes);
         bar.Finish();
 
         std::string csv, plot;
         if (options.CsvFile) csv = SweepCsv(plan, shots);
-        if (options.PlotFile) plot = SweepPlotPng(options.Vary, plan, shots, loaded.Name);
+        if (options.PlotFile) plot = Plots().SweepPng(options.Vary, plan, shots, loaded.Name);
         table = SweepTable(plan, shots);
         if (options.CsvFile) WriteOutputFile(*options.CsvFile, csv, presenter);
         if (options.PlotFile) WriteOutputFile(*options.PlotFile, plot, presenter);

@@ -88,13 +88,15 @@ template <class Reader> ShotOutcome DeriveInCommandOrder(const Reader& read, Mod
     return outcome;
 }
 
-// Validation, the completed parameters and the integration, in display units.
-ShotOutcome IntegrateConverted(ModelParameters& parameters, ShotHistory& history, bool clearHistories) {
+// Validation and the completed parameters.
+ShotOutcome CompleteConverted(ModelParameters& parameters) {
     if (!ParametersValid(parameters)) return {ShotEnding::InvalidParameters};
     CompleteModelParameters(parameters);
-    if (ShotOutcome fault = RaisedFaultOutcome(); !fault.Completed()) return fault;
+    return RaisedFaultOutcome();
+}
 
-    if (clearHistories) ClearHistories(history);
+// The integration of completed parameters, in display units.
+ShotOutcome IntegrateCompleted(ModelParameters& parameters, ShotHistory& history) {
     if (const ShotEnding ending = IntegrateShot(parameters, history); ending != ShotEnding::Completed)
         return {ending};
     ToDisplayUnits(history);
@@ -180,7 +182,9 @@ ShotOutcome CalculateShot(const FieldTexts& fields, char decimalSeparator, Model
                           ShotHistory& history) {
     if (ShotOutcome outcome = ConvertFieldTexts(fields, decimalSeparator, parameters); !outcome.Completed())
         return outcome;
-    return IntegrateConverted(parameters, history, true);
+    if (ShotOutcome outcome = CompleteConverted(parameters); !outcome.Completed()) return outcome;
+    ClearHistories(history);
+    return IntegrateCompleted(parameters, history);
 }
 
 ShotOutcome SummarizeShot(const ShotHistory& history, const ModelParameters& parameters,
@@ -203,10 +207,18 @@ ShotOutcome Calculate(const FieldTexts& fields, char decimalSeparator, ModelPara
 
 ShotOutcome CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history,
                             ShotSummary& summary) {
+    if (ShotOutcome outcome = PrepareShot(inputs, parameters); !outcome.Completed()) return outcome;
+    return CalculatePrepared(parameters, history, summary);
+}
+
+ShotOutcome PrepareShot(const WeaponInputs& inputs, ModelParameters& parameters) {
     if (ShotOutcome outcome = ConvertInputs(inputs, parameters); !outcome.Completed()) return outcome;
+    return CompleteConverted(parameters);
+}
+
+ShotOutcome CalculatePrepared(ModelParameters& parameters, ShotHistory& history, ShotSummary& summary) {
     // No clearing: every entry a completed shot is read from is written by its own run.
-    if (ShotOutcome outcome = IntegrateConverted(parameters, history, false); !outcome.Completed())
-        return outcome;
+    if (ShotOutcome outcome = IntegrateCompleted(parameters, history); !outcome.Completed()) return outcome;
     return SummarizeShot(history, parameters, summary);
 }
 

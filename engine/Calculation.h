@@ -70,4 +70,11 @@ ShotOutcome Calculate(const FieldTexts& fields, char decimalSeparator, ModelPara
 ShotOutcome CalculateInputs(const WeaponInputs& inputs, ModelParameters& parameters, ShotHistory& history,
                             ShotSummary& summary);
 
+// CalculateInputs in two halves, for engines that integrate many prepared shots at once.
+// PrepareShot: ConvertInputs, validation, CompleteModelParameters and the fault test; Completed
+// when parameters are ready for IntegrateShot.
+ShotOutcome PrepareShot(const WeaponInputs& inputs, ModelParameters& parameters);
+// CalculatePrepared: the rest, IntegrateShot, display units and the summary.
+ShotOutcome CalculatePrepared(ModelParameters& parameters, ShotHistory& history, ShotSummary& summary);
+
 } // namespace ferolka

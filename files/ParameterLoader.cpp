@@ -1,10 +1,12 @@
 #include "files/ParameterLoader.h"
 
-#include <QFile>
+#include <cerrno>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "files/CodePage1250.h"
-#include "files/FilePath.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -40,19 +42,35 @@ class MemorySource : public ByteSource {
     size_t position_ = 0;
 };
 
+// An open file read in blocks of 4 kB as the reader asks for them.
 class FileSource : public ByteSource {
   public:
-    explicit FileSource(QFile& file) : file_(file) {}
+    explicit FileSource(int fd) : fd_(fd) {}
+    ~FileSource() override { ::close(fd_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
     int NextByte() override {
-        char c;
-        if (file_.getChar(&c)) return static_cast<unsigned char>(c);
-        // A read error must not pass for the end of the file.
-        if (file_.error() != QFileDevice::NoError) throw LoadStopped{LoadOutcome::FileNotLoaded};
-        return EndOfText;
+        if (position_ == size_ && !Refill()) return EndOfText;
+        return static_cast<unsigned char>(buffer_[position_++]);
     }
 
   private:
-    QFile& file_;
+    bool Refill() {
+        ssize_t read;
+        while ((read = ::read(fd_, buffer_, sizeof buffer_)) < 0 && errno == EINTR) {
+        }
+        // A read error (a folder, an I/O error) must not pass for the end of the file.
+        if (read < 0) throw LoadStopped{LoadOutcome::FileNotLoaded};
+        position_ = 0;
+        size_ = static_cast<size_t>(read);
+        return size_ > 0;
+    }
+
+    int fd_;
+    char buffer_[4096];
+    size_t position_ = 0;
+    size_t size_ = 0;
 };
 
 // Characters as a text-mode read sees them: CR LF folded into one '\n'.
@@ -220,9 +238,9 @@ LoadResult ParseParameters(std::string_view bytes, char decimalSeparator) {
 }
 
 LoadResult LoadParameters(const std::filesystem::path& path, char decimalSeparator) {
-    QFile file(PathToQString(path));
-    if (!file.open(QIODevice::ReadOnly)) return {LoadOutcome::FileNotLoaded, {}};
-    FileSource source(file);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {LoadOutcome::FileNotLoaded, {}};
+    FileSource source(fd);
     return Read(source, decimalSeparator);
 }
 

@@ -2,7 +2,10 @@
 # Builds and runs every benchmark once, side by side, and prints the table of
 # docs/performance.md: the engine against odeint's stepper in the same shot driver and the
 # dependent-chain bound; the graph, the zoom band and the calculate click against a 60 Hz frame
-# and their budgets; ferolka-cli's sweep per shot against the engine alone; start-up and peak
+# and their budgets; ferolka-cli's sweep per shot against the engine alone; the batched engine
+# against the single-shot engine and the divider's throughput bound; ferolka-cli run and --help
+# as whole processes against /bin/true; the tuning window's 101-point live sweep and redraw on one
+# core against a 60 Hz frame; start-up and peak
 # memory of the program and of ferolka-cli (the program under a virtual X server). Not part of
 # the tests. Usage: scripts/bench.sh [repetitions]
 set -euo pipefail
@@ -11,7 +14,7 @@ repetitions=${1:-10}
 build=${FEROLKA_BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target ferolka_bench_engine ferolka_bench_window ferolka_bench_sweep \
-    ferolka_startup_probe ferolka_program_probe ferolka ferolka-cli >/dev/null
+    ferolka_bench_lanes ferolka_bench_process ferolka_bench_tuning ferolka_startup_probe ferolka_program_probe ferolka ferolka-cli >/dev/null
 out="$build/bench-results"
 rm -rf "$out"
 mkdir -p "$out"
@@ -19,12 +22,15 @@ export LC_ALL=C LANG=C LANGUAGE=
 uptime >"$out/load-before.txt"
 
 run_benchmarks() {
-    "$1" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+    $1 --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
         --benchmark_out="$2" --benchmark_out_format=json >/dev/null
 }
 run_benchmarks "$build/bench/ferolka_bench_engine" "$out/engine.json"
 run_benchmarks "$build/bench/ferolka_bench_window" "$out/window.json"
 run_benchmarks "$build/bench/ferolka_bench_sweep" "$out/sweep.json"
+run_benchmarks "$build/bench/ferolka_bench_lanes" "$out/lanes.json"
+run_benchmarks "$build/bench/ferolka_bench_process" "$out/process.json"
+QT_QPA_PLATFORM=offscreen run_benchmarks "taskset -c 0 $build/bench/ferolka_bench_tuning" "$out/tuning.json"
 
 xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 probe="$build/bench/ferolka_startup_probe"

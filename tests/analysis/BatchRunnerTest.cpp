@@ -40,6 +40,7 @@ struct SingleShot {
     std::int32_t StepCount = 0;
     ShotSummary Summary;
     double MuzzleVelocity = 0;
+    ShotDetails Details;
 };
 
 // What the calculate command gives for the same inputs typed as texts.
@@ -52,10 +53,11 @@ SingleShot CalculateSingle(FieldTexts fields, const std::vector<std::pair<int, d
     shot.Outcome = Calculate(fields, '.', *parameters, *history, shot.Summary);
     shot.StepCount = history->StepCount;
     shot.MuzzleVelocity = MuzzleVelocity(*history);
+    if (shot.Outcome.Completed()) shot.Details = ComputeShotDetails(InputsOf(fields), *history, shot.Summary);
     return shot;
 }
 
-TEST(BatchRunner, EveryShotIsItsSingleCalculationBitForBitWithAnyNumberOfWorkers) {
+TEST(BatchRunner, EveryShotIsItsSingleCalculationBitForBitWithAnyWorkersAndShotsInFlight) {
     // Completed shots, the energy limit (stroke 70 mm), the step limit (0.001 ms), invalid
     // parameters (a negative step, a maximum force below the minimum) and a floating-point fault
     // (a 20 ms step drives the piston through the air charge).
@@ -69,9 +71,9 @@ TEST(BatchRunner, EveryShotIsItsSingleCalculationBitForBitWithAnyNumberOfWorkers
     ASSERT_EQ(plan.ShotCount(), 8u);
 
     std::vector<ShotEnding> endings;
-    for (int jobs : {1, 2, 3}) {
-        SCOPED_TRACE("jobs " + std::to_string(jobs));
-        const std::vector<BatchShot> shots = RunShotBatch(plan, jobs);
+    for (const auto [jobs, inFlight] : {std::pair{1, 1}, {1, 3}, {1, 0}, {2, 1}, {2, 0}, {3, 2}}) {
+        SCOPED_TRACE("jobs " + std::to_string(jobs) + ", in flight " + std::to_string(inFlight));
+        const std::vector<BatchShot> shots = RunShotBatch(plan, jobs, {}, {}, inFlight);
         ASSERT_EQ(shots.size(), plan.ShotCount());
         for (size_t i = 0; i < shots.size(); ++i) {
             const SingleShot single = CalculateSingle(Rifle55Fields(), {{plan.Fields[0], values[3 * i]},
@@ -81,7 +83,7 @@ TEST(BatchRunner, EveryShotIsItsSingleCalculationBitForBitWithAnyNumberOfWorkers
             EXPECT_TRUE(shots[i].Ran);
             ASSERT_EQ(shots[i].Outcome, single.Outcome);
             if (!single.Outcome.Completed()) {
-                if (jobs == 1) endings.push_back(single.Outcome.Ending);
+                if (jobs == 1 && inFlight == 1) endings.push_back(single.Outcome.Ending);
                 continue;
             }
             EXPECT_EQ(shots[i].StepCount, single.StepCount);
@@ -90,6 +92,9 @@ TEST(BatchRunner, EveryShotIsItsSingleCalculationBitForBitWithAnyNumberOfWorkers
             EXPECT_EQ(shots[i].Summary.MaxPistonVelocity, single.Summary.MaxPistonVelocity);
             EXPECT_EQ(shots[i].Summary.MaxTemperature, single.Summary.MaxTemperature);
             EXPECT_EQ(shots[i].Summary.MuzzleEnergy, single.Summary.MuzzleEnergy);
+            EXPECT_EQ(shots[i].Details.BarrelTimeMs, single.Details.BarrelTimeMs);
+            EXPECT_EQ(shots[i].Details.ExitPistonVelocity, single.Details.ExitPistonVelocity);
+            EXPECT_EQ(shots[i].Details.EfficiencyPct, single.Details.EfficiencyPct);
         }
     }
     // The grid really holds every way a shot can end.

@@ -172,6 +172,34 @@ TEST_F(BatchCommandTest, SweepGoesOnPastShotsThatEndWithAMessage) {
     EXPECT_NE(bad.Err.find("Použití:"), std::string::npos);
 }
 
+// The shots in flight change how the sweep is computed, never what it writes: every ending, on
+// one worker and on two.
+TEST_F(BatchCommandTest, SweepWritesTheSameBytesWithAnyShotsInFlight) {
+    const auto sweep = [&](const std::string& name, std::vector<std::string> options) {
+        const fs::path csv = Dir() / name;
+        std::vector<std::string> arguments = {
+            "sweep", Rifle55,     "--vary", "SpringStrokeMm=40:80:9", "--vary", "TimeStepMs=0.001:0.05:4",
+            "--csv", csv.string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err;
+        return std::pair{ReadBytes(csv), result.Out};
+    };
+    const auto [oneByOne, oneByOneTable] = sweep("po jednom.csv", {"--lanes", "1"});
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--lanes", "3", "--jobs", "2"}, {"--lanes", "32", "--jobs", "1"}}) {
+        const auto [csv, table] = sweep("naráz.csv", options);
+        EXPECT_EQ(csv, oneByOne);
+        EXPECT_EQ(table, oneByOneTable);
+    }
+    // The grid holds completed shots and both limits.
+    EXPECT_NE(oneByOne.find(",Dosaženo maximálního počtu kroků"), std::string::npos);
+    EXPECT_NE(oneByOne.find(",Dosažena maximální energie"), std::string::npos);
+
+    const CliResult tooMany = RunCli({"sweep", Rifle55, "--vary", "SpringStrokeMm=40:80:9", "--lanes", "33"});
+    EXPECT_EQ(tooMany.ExitCode, 2);
+}
+
 TEST_F(BatchCommandTest, SolveFindsTheTargetAndPrintsThatShot) {
     struct Case {
         std::string Name, Range, Target, Line;

@@ -15,6 +15,7 @@
 #include "engine/ShotOutcome.h"
 #include "engine/ShotSummary.h"
 #include "platform/NumberText.h"
+#include "tests/support/Guns.h"
 
 namespace ferolka {
 
@@ -95,6 +96,46 @@ inline testing::AssertionResult SameParameters(const ModelParameters& a, const M
 // A summary holds doubles only: its bytes are its values.
 inline bool SameSummary(const ShotSummary& a, const ShotSummary& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Configurations that take every branch of the run and reach every ending: the reference, a
+// piston stopping at the end of its stroke, both limits, the faults, and a muzzle reached in the
+// very first step.
+struct RunCase {
+    const char* name;
+    FieldTexts fields;
+    void (*adjust)(ModelParameters&);
+    ShotEnding ending;
+    int lastEntry;
+};
+
+inline const RunCase RunCases[] = {
+    {"reference", ReferenceFields(), nullptr, ShotEnding::Completed, 1125},
+    {"piston stops at its stroke", Changed(ReferenceFields(), {{12, "800"}}), nullptr, ShotEnding::Completed,
+     840},
+    {"longest run that reaches the muzzle", FinestStepFields(), nullptr, ShotEnding::Completed, 9962},
+    {"step limit", Changed(ReferenceFields(), {{16, "0.001"}}), nullptr, ShotEnding::StepLimit, 10000},
+    {"start pressure never reached", Changed(ReferenceFields(), {{5, "1000"}}), nullptr,
+     ShotEnding::StepLimit, 10000},
+    {"energy limit", StrongGunFields(), nullptr, ShotEnding::EnergyLimit, 599},
+    {"muzzle in the first step", Changed(ReferenceFields(), {{5, "0.0001"}, {16, "2"}, {3, "0.0001"}}),
+     nullptr, ShotEnding::MuzzleInFirstStep, 0},
+    // No entry for the step whose stage has no derivatives.
+    {"piston through the charge in a coarse step", Changed(ReferenceFields(), {{16, "5"}}), nullptr,
+     ShotEnding::InvalidOperation, 1},
+    // The step's entry is recorded with the fault.
+    {"air power beyond a double", Changed(ReferenceFields(), {{14, "1e100"}}), nullptr, ShotEnding::Overflow,
+     0},
+    {"temperature beyond a double", ReferenceFields(), [](ModelParameters& p) { p.AirMass = 1e-310; },
+     ShotEnding::Overflow, 0},
+    {"no air to divide by", ReferenceFields(), [](ModelParameters& p) { p.AirMass = 0; },
+     ShotEnding::DivisionByZero, 0},
+};
+
+inline std::unique_ptr<ModelParameters> ParametersOf(const RunCase& c) {
+    auto p = ParametersFor(c.fields);
+    if (c.adjust) c.adjust(*p);
+    return p;
 }
 
 } // namespace ferolka::test

@@ -2,7 +2,8 @@
 # Installs the build into a scratch folder and checks it as the desktop will see it: the
 # validators of the desktop entry and the AppStream metainfo (warnings count as failures; the
 # hint about two main categories, asked for on purpose, does not), and the files in their places.
-# The metainfo's screenshots are the committed ones in docs/screenshots/, at their sizes.
+# The metainfo's screenshots are the committed ones in docs/screenshots/, at their sizes. The
+# installed ferolka-cli draws with its module.
 #   validate-installed-tree.sh SOURCE_FOLDER BUILD_FOLDER SCRATCH_FOLDER
 set -euo pipefail
 source="$1"
@@ -50,4 +51,9 @@ for page in ferolka ferolka-cli; do
     warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+# The installed ferolka-cli finds its drawing module.
+png="$tree/plot.png"
+"$tree/usr/bin/ferolka-cli" run "$source/examples/reference-4.5mm.txt" --plot "$png" >/dev/null ||
+    fail "installed ferolka-cli run --plot"
+[ "$(file -b --mime-type "$png" 2>/dev/null)" = image/png ] || fail "installed ferolka-cli drew no PNG"
 exit $status
