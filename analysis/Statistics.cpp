@@ -26,4 +26,15 @@ ChronographFigures Chronograph(const std::vector<double>& values) {
     return figures;
 }
 
+double PelletEnergy(double grams, double velocity) {
+    return 0.5 * (grams / 1000) * velocity * velocity;
+}
+
+std::vector<double> PelletEnergies(double grams, const std::vector<double>& velocities) {
+    std::vector<double> energies;
+    for (double v : velocities)
+        energies.push_back(PelletEnergy(grams, v));
+    return energies;
+}
+
 } // namespace ferolka

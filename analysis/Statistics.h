@@ -16,4 +16,10 @@ struct ChronographFigures {
 
 ChronographFigures Chronograph(const std::vector<double>& values);
 
+// The kinetic energy in J of a pellet of grams at m/s.
+double PelletEnergy(double grams, double velocity);
+
+// The energies of a pellet of grams at each of the velocities (m/s).
+std::vector<double> PelletEnergies(double grams, const std::vector<double>& velocities);
+
 } // namespace ferolka

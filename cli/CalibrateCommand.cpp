@@ -12,22 +12,12 @@
 #include "cli/TextTable.h"
 #include "engine/Calculation.h"
 #include "files/ReportWriter.h"
+#include "frontend/ChronographTexts.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
-
-namespace {
-
-// A difference with its sign ("+0.12", "-0.30", "0.00").
-std::string Signed(double value, int decimals) {
-    const std::string text = FormatFixed(value, 0, decimals);
-    if (text.find_first_not_of("-0.") == std::string::npos) return FormatFixed(0, 0, decimals);
-    return value > 0 ? "+" + text : text;
-}
-
-} // namespace
 
 int ExecuteCalibrate(const CliOptions& options, CliPresenter& presenter) {
     std::string out;
@@ -59,16 +49,12 @@ int ExecuteCalibrate(const CliOptions& options, CliPresenter& presenter) {
             loaded.Fields[options.Fit[k]] = FieldTextOf(result.Values[k]);
             out += " " + inputs[k] + " = " + loaded.Fields[options.Fit[k]] + "\n";
         }
-        std::vector<std::vector<std::string>> rows = {{" Série", "Střela [g]", "Výstřelů", "Naměřeno [m/s]",
-                                                       "Model [m/s]", "Rozdíl [m/s]", "Rozdíl [%]"}};
-        for (std::size_t i = 0; i < measured.size(); ++i) {
-            const double difference = result.Predicted[i] - measured[i].MeanVelocity;
-            rows.push_back(
-                {" " + names[i], FormatFixed(measured[i].PelletMassG, 0, 3), std::to_string(figures[i].Count),
-                 FormatFixed(figures[i].Mean, 0, 2) + " ± " + FormatFixed(figures[i].StandardDeviation, 0, 2),
-                 FormatFixed(result.Predicted[i], 0, 2), Signed(difference, 2),
-                 Signed(100 * difference / measured[i].MeanVelocity, 2)});
-        }
+        std::vector<CalibratedString> strings;
+        for (std::size_t i = 0; i < measured.size(); ++i)
+            strings.push_back({names[i], measured[i].PelletMassG, figures[i], result.Predicted[i]});
+        TextRows rows = CalibrationRows(strings);
+        for (std::vector<std::string>& row : rows)
+            row[0] = " " + row[0];
         out += FormatTable(rows, {true});
 
         if (options.ReportFile) {

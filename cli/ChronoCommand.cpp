@@ -27,10 +27,7 @@ int ExecuteChrono(const CliOptions& options, CliPresenter& presenter) {
         if (mass) {
             out += " Hmotnost střely: " + FormatFixed(*mass, 0, 3) + " g (" +
                    (options.PelletMassG ? "--pellet-mass" : "ze souboru") + ")\n";
-            std::vector<double> energies;
-            for (double v : string.Velocities)
-                energies.push_back(PelletEnergy(*mass, v));
-            const ChronographFigures energy = Chronograph(energies);
+            const ChronographFigures energy = Chronograph(PelletEnergies(*mass, string.Velocities));
             out += ChronographTable(velocity, &energy);
         } else {
             out += ChronographTable(velocity, nullptr);

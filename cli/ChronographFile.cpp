@@ -12,8 +12,4 @@ ChronographString ReadChronographString(const std::filesystem::path& file, CliPr
     return std::move(reading.String);
 }
 
-double PelletEnergy(double grams, double velocity) {
-    return 0.5 * (grams / 1000) * velocity * velocity;
-}
-
 } // namespace ferolka::cli

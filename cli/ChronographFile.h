@@ -12,7 +12,4 @@ namespace ferolka::cli {
 // Leaves the presenter naming the file.
 ChronographString ReadChronographString(const std::filesystem::path& file, CliPresenter& presenter);
 
-// The kinetic energy in J of a pellet of grams at m/s.
-double PelletEnergy(double grams, double velocity);
-
 } // namespace ferolka::cli

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 

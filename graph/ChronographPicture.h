@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
+// QImage is only named here, so that the front ends can fill the picture without Qt.
+class QImage;
 
 namespace ferolka {
 

@@ -17,6 +17,7 @@
 #include "engine/ShotLimits.h"
 #include "files/AtomicFile.h"
 #include "files/FilePath.h"
+#include "frontend/ChronographTexts.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
@@ -27,6 +28,7 @@
 #include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
 #include "ui/LocaleSeparator.h"
+#include "ui/TableWidgets.h"
 #include "ui/Vstup1.h"
 #include "ui_Ladeni1.h"
 
@@ -70,48 +72,11 @@ std::optional<double> OutputOf(const BatchShot& shot, int output) {
     }
 }
 
-QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-// The number cells of rows with the locale's separator, as the user reads and pastes them.
-std::vector<std::vector<std::string>> Localized(std::vector<std::vector<std::string>> rows) {
-    for (std::vector<std::string>& row : rows)
-        for (std::string& cell : row)
-            if (ReadNumber(cell.substr(cell.starts_with('+') ? 1 : 0), '.').Ok())
-                std::replace(cell.begin(), cell.end(), '.', DecimalSeparator());
-    return rows;
-}
-
-void FillTable(QTableWidget& table, const std::vector<std::vector<std::string>>& localRows) {
-    const std::vector<std::vector<std::string>> rows = Localized(localRows);
-    table.clear();
-    if (rows.empty()) {
-        table.setRowCount(0);
-        table.setColumnCount(0);
-        return;
-    }
-    QStringList header;
-    for (const std::string& cell : rows[0])
-        header << Q(cell);
-    table.setColumnCount(static_cast<int>(header.size()));
-    table.setHorizontalHeaderLabels(header);
-    table.setRowCount(static_cast<int>(rows.size()) - 1);
-    for (size_t r = 1; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size() && c < static_cast<size_t>(header.size()); ++c) {
-            auto* item = new QTableWidgetItem(Q(rows[r][c]));
-            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table.setItem(static_cast<int>(r) - 1, static_cast<int>(c), item);
-        }
-    table.resizeColumnsToContents();
-    table.resizeRowsToContents();
-}
-
 } // namespace
 
 Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Tladeni>()), calculation_(calculation), dialogs_(dialogs),
-      sweepJob_(this), targetJob_(this), spreadJob_(this) {
+      sweepJob_(this), targetJob_(this), spreadJob_(this), chronoJob_(this) {
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
 
@@ -208,6 +173,7 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->compareTable})
         table->verticalHeader()->hide();
     ShowComparison();
+    SetUpChronographTab();
 }
 
 Tladeni::~Tladeni() {
@@ -215,6 +181,7 @@ Tladeni::~Tladeni() {
     sweepJob_.StopAll();
     targetJob_.StopAll();
     spreadJob_.StopAll();
+    chronoJob_.StopAll();
 }
 
 void Tladeni::showEvent(QShowEvent* event) {
@@ -227,6 +194,7 @@ void Tladeni::hideEvent(QHideEvent* event) {
     sweepJob_.Stop();
     targetJob_.Stop();
     spreadJob_.Stop();
+    chronoJob_.Stop();
     ui_->progress->setValue(0);
     QWidget::hideEvent(event);
 }
@@ -624,18 +592,8 @@ std::vector<std::vector<std::string>> Tladeni::SpreadRows() const {
             velocities.push_back(shot.MuzzleVelocity);
             energies.push_back(shot.Summary.MuzzleEnergy);
         }
-    const auto row = [](const char* label, const ChronographFigures& f, int decimals) {
-        if (f.Count == 0) return std::vector<std::string>{label, "–", "–", "–", "–", "–"};
-        return std::vector<std::string>{label,
-                                        FormatFixed(f.Mean, 0, decimals),
-                                        f.Count > 1 ? FormatFixed(f.StandardDeviation, 0, decimals) : "–",
-                                        FormatFixed(f.ExtremeSpread(), 0, decimals),
-                                        FormatFixed(f.Lowest, 0, decimals),
-                                        FormatFixed(f.Highest, 0, decimals)};
-    };
-    return {{"", "Průměr", "Sm. odchylka", "Rozptyl (ES)", "Nejnižší", "Nejvyšší"},
-            row("Rychlost střely [m/s]", Chronograph(velocities), 2),
-            row("Energie střely [J]", Chronograph(energies), 3)};
+    const ChronographFigures energy = Chronograph(energies);
+    return ChronographRows(Chronograph(velocities), &energy);
 }
 
 std::vector<std::vector<std::string>> Tladeni::SweepRows() const {

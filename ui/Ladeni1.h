@@ -18,6 +18,8 @@
 #include "analysis/BatchRunner.h"
 #include "analysis/InputSearch.h"
 #include "analysis/SweepGrid.h"
+#include "files/ChronographReader.h"
+#include "frontend/ChronographTexts.h"
 #include "ui/BackgroundJob.h"
 #include "ui/KeptShot.h"
 
@@ -73,6 +75,16 @@ class Tladeni : public QWidget {
 
     void SpreadRunClick();
 
+    // The "Chronograf" tab (Ladeni1Chronograph.cpp).
+    void SetUpChronographTab();
+    void ChronoOpenClick();      // reads a chronograph file into the list of strings
+    void ChronoRemoveClick();    // drops the chosen string
+    void ChronoClearClick();     // drops every string
+    void ShowChronoString();     // the chosen string's figures and picture
+    void ChronoCalibrateClick(); // fits the chosen input(s) to the strings, off the GUI thread
+    void ChronoApplyClick();     // the fitted values into the calculation window's fields
+    std::vector<std::vector<std::string>> ChronoRows() const;
+
     void SavePicture(const ChartView& chart, const char* name);
     void CopyTable(const std::vector<std::vector<std::string>>& rows);
     void SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name);
@@ -108,6 +120,21 @@ class Tladeni : public QWidget {
     std::vector<BatchShot> spreadShots_;
     std::vector<QDoubleSpinBox*> spreadSd_;
     BackgroundJob spreadJob_;
+
+    struct LoadedString {
+        std::string Name; // the file's name
+        ChronographString String;
+    };
+    struct ChronoFit {
+        std::vector<int> Fields;
+        std::vector<double> Values;
+        std::vector<CalibratedString> Strings;
+    };
+    std::vector<LoadedString> chronoStrings_;
+    std::vector<QDoubleSpinBox*> chronoMasses_; // the pellet mass of each string, editable
+    std::vector<double> chronoMassesG_;         // their values, g; 0 where unknown
+    std::optional<ChronoFit> chronoFit_;
+    BackgroundJob chronoJob_;
 };
 
 } // namespace ferolka

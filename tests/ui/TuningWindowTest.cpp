@@ -1,12 +1,13 @@
 // The tuning window driven through its real widgets, its results held against ferolka-cli's for
-// the same gun: a sweep, a target solved and applied, two shots compared, a string of shots, and
-// the window closed while a long sweep runs.
+// the same gun: a sweep, a target solved and applied, two shots compared, a string of shots,
+// chronograph strings and the fit to them, and the window closed while a long sweep runs.
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -187,6 +188,76 @@ TEST_F(TuningWindow, StringWithAFixedSeedIsTheCommandLinesSpread) {
             EXPECT_EQ(figures->item(row, column + 1)->text().toStdString(), expected[column])
                 << "row " << row << " column " << column;
     }
+}
+
+TEST_F(TuningWindow, ChronographStringsFitTheBarrelResistanceOfTheCommandLine) {
+    OpenWith("reference-4.5mm.txt");
+    ShowTab("chronoPage");
+    for (const char* file : {"xero-0.51g.csv", "labradar-0.55g.csv", "list-0.68g.txt"}) {
+        dialogs_.OpenAnswers.push_back(QString::fromStdString((ExamplesDir / "chrono" / file).string()));
+        Click(Control<QPushButton>("chronoOpen"));
+    }
+    auto* strings = Control<QTableWidget>("chronoStrings");
+    ASSERT_EQ(strings->rowCount(), 3);
+    // The Xero file gives its weight in grains and the LabRadar file in grams; the list gives none.
+    const auto mass = [&](int row) { return static_cast<QDoubleSpinBox*>(strings->cellWidget(row, 4)); };
+    EXPECT_NEAR(mass(0)->value(), 0.51, 0.001);
+    EXPECT_NEAR(mass(1)->value(), 0.547, 0.001);
+    EXPECT_EQ(mass(2)->value(), 0);
+    // The chosen string's figures: the list's ten shots, without energy until its mass is known.
+    EXPECT_EQ(Control<QTableWidget>("chronoFigures")->rowCount(), 1);
+    Click(Control<QPushButton>("chronoCalibrate"));
+    ASSERT_EQ(presenter_.Shown.size(), 1u);
+    EXPECT_NE(presenter_.Shown[0].find("list-0.68g.txt"), std::string::npos) << presenter_.Shown[0];
+    mass(2)->setValue(0.68);
+    EXPECT_EQ(Control<QTableWidget>("chronoFigures")->rowCount(), 2);
+
+    Click(Control<QPushButton>("chronoCalibrate"));
+    ASSERT_TRUE(Settled([&] { return Control<QPushButton>("chronoApply")->isEnabled(); }))
+        << Control<QLabel>("chronoFitted")->text().toStdString();
+    const CliResult cli =
+        RunCli({"calibrate", (ExamplesDir / "reference-4.5mm.txt").string(), "--chrono",
+                (ExamplesDir / "chrono" / "xero-0.51g.csv").string(), "--chrono",
+                (ExamplesDir / "chrono" / "labradar-0.55g.csv").string(), "--chrono",
+                (ExamplesDir / "chrono" / "list-0.68g.txt").string() + "@0.68", "--fit", "BarrelResistance"});
+    ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+    const std::vector<std::string> lines = Lines(cli.Out);
+    const std::string value = lines[0].substr(lines[0].find("= ") + 2);
+    EXPECT_EQ(Control<QLabel>("chronoFitted")->text().toStdString(), "Koef. odporu [-] = " + Local(value));
+    // The model's velocity of each string, as the command line prints it.
+    auto* result = Control<QTableWidget>("chronoResult");
+    ASSERT_EQ(result->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        std::vector<std::string> cells;
+        std::istringstream words(lines[2 + row]);
+        for (std::string cell; words >> cell;)
+            cells.push_back(cell);
+        EXPECT_EQ(result->item(row, 4)->text().toStdString(), Local(cells[6])) << lines[2 + row];
+    }
+
+    // "Použít", then "Výpočet" with the list's pellet: the model's velocity of that string.
+    Click(Control<QPushButton>("chronoApply"));
+    EXPECT_EQ(VstupField(4)->text().toStdString(), Local(value));
+    TypeInto(VstupField(2), Typed("0.68"));
+    Calculate();
+    EXPECT_EQ(MemoLines()[MemoLines().size() - 2].toStdString(),
+              " Rychlost střely:      " +
+                  result->item(2, 4)->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString() +
+                  "  m/s");
+    EXPECT_EQ(presenter_.Shown.size(), 1u) << presenter_.Last();
+}
+
+TEST_F(TuningWindow, ChronographFileThatIsNoStringIsRefusedByName) {
+    OpenWith("reference-4.5mm.txt");
+    ShowTab("chronoPage");
+    dialogs_.OpenAnswers.push_back(QString::fromStdString((ExamplesDir / "reference-4.5mm.txt").string()));
+    Click(Control<QPushButton>("chronoOpen"));
+    ASSERT_EQ(presenter_.Shown.size(), 1u);
+    EXPECT_EQ(presenter_.Shown[0].rfind("reference-4.5mm.txt: ", 0), 0u) << presenter_.Shown[0];
+    EXPECT_EQ(Control<QTableWidget>("chronoStrings")->rowCount(), 0);
+    // Nothing loaded: calibrating says what to do first.
+    Click(Control<QPushButton>("chronoCalibrate"));
+    EXPECT_EQ(presenter_.Shown.size(), 2u);
 }
 
 TEST_F(TuningWindow, ClosingDuringALongSweepIsSafe) {

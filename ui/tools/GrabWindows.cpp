@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "platform/qt/FileDialogs.h"
@@ -18,6 +20,21 @@
 #include "ui/ProgramWindows.h"
 
 namespace {
+
+// The real dialogs, but a file to open comes from a list: the example chronograph strings.
+class ExampleDialogs final : public ferolka::FileDialogs {
+  public:
+    QStringList Open;
+    QString AskSavePath(QWidget* parent) override { return real_.AskSavePath(parent); }
+    QString AskOpenPath(QWidget*) override { return Open.isEmpty() ? QString() : Open.takeFirst(); }
+    QString AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
+                          const QString& suffix) override {
+        return real_.AskExportPath(parent, proposedName, filter, suffix);
+    }
+
+  private:
+    ferolka::QtFileDialogs real_;
+};
 
 bool Grab(QWidget& window, const QDir& folder, const QString& name) {
     window.show();
@@ -41,7 +58,7 @@ int main(int argc, char** argv) {
     folder.mkpath(QStringLiteral("."));
 
     auto state = std::make_unique<ferolka::ProgramState>();
-    ferolka::QtFileDialogs dialogs;
+    ExampleDialogs dialogs;
     ferolka::ProgramWindows windows = ferolka::CreateProgramWindows(*state, dialogs);
 
     bool ok = Grab(*windows.Zakladni, folder, QStringLiteral("Zakladni1"));
@@ -61,8 +78,8 @@ int main(int argc, char** argv) {
     windows.Vstup->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     ok &= Grab(*windows.Vstup, folder, QStringLiteral("Vstup1-calculated"));
 
-    // The tuning window with a result on every tab: a sweep, a solved target, two kept shots
-    // and a string of shots.
+    // The tuning window with a result on every tab: a sweep, a solved target, two kept shots,
+    // a string of shots and chronograph strings with the fit to them.
     ferolka::Tladeni& tuning = *windows.Ladeni;
     tuning.show();
     const auto settle = [] {
@@ -76,7 +93,17 @@ int main(int argc, char** argv) {
     windows.Vstup->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     tuning.findChild<QPushButton*>(QStringLiteral("compareAdd"))->click();
     tuning.findChild<QPushButton*>(QStringLiteral("spreadRun"))->click();
+    // Three example strings (the last one's pellet typed in) fitted by the barrel resistance.
+    const QDir chrono(QStringLiteral(FEROLKA_SOURCE_DIR "/examples/chrono"));
+    for (const char* file : {"xero-0.51g.csv", "labradar-0.55g.csv", "list-0.68g.txt"}) {
+        dialogs.Open << chrono.filePath(QString::fromLatin1(file));
+        tuning.findChild<QPushButton*>(QStringLiteral("chronoOpen"))->click();
+    }
+    auto* strings = tuning.findChild<QTableWidget*>(QStringLiteral("chronoStrings"));
+    static_cast<QDoubleSpinBox*>(strings->cellWidget(2, 4))->setValue(0.68);
+    tuning.findChild<QPushButton*>(QStringLiteral("chronoCalibrate"))->click();
     settle();
+    strings->setCurrentCell(0, 0);
     auto* tabs = tuning.findChild<QTabWidget*>(QStringLiteral("tabs"));
     const char* const tabNames[] = {"Ladeni1-zavislost", "Ladeni1-cil", "Ladeni1-porovnani",
                                     "Ladeni1-rozptyl", "Ladeni1-chronograf"};
