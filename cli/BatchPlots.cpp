@@ -9,6 +9,7 @@
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/TextCells.h"
+#include "frontend/Translation.h"
 #include "graph/PlotImage.h"
 #include "platform/NumberText.h"
 
@@ -23,7 +24,7 @@ char LocaleDecimalSeparator() {
 namespace {
 
 std::string InputTitle(int field) {
-    return std::string(InputLabels[field]) + "  (" + InputFieldNames[field] + ")";
+    return std::string(InputLabel(field)) + "  (" + InputFieldNames[field] + ")";
 }
 
 // The lines under a sweep's picture that account for the shots it cannot show.
@@ -41,8 +42,8 @@ std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<B
         for (size_t k = 0; k < width; ++k)
             where += (k ? ", " : "") + std::string(InputFieldNames[plan.Fields[k]]) + " = " +
                      FloatToStr(plan.Values[count.second * width + k], '.');
-        notes.push_back("Bez výsledku " + std::to_string(count.first) + "× (poprvé při " + where +
-                        "): " + message);
+        notes.push_back(FillIn(Translate("BatchPlots", "Bez výsledku %1× (poprvé při %2): %3"),
+                               {std::to_string(count.first), where, message}));
     }
     return notes;
 }
@@ -52,9 +53,9 @@ std::vector<std::string> MessageNotes(const BatchPlan& plan, const std::vector<B
 QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots,
                           const std::string& gunName, char decimalSeparator) {
     CurvePicture picture;
-    picture.Title = "Rychlost střely – " + Trimmed(gunName);
+    picture.Title = FillIn(Translate("BatchPlots", "Rychlost střely – %1"), {Trimmed(gunName)});
     picture.XTitle = InputTitle(plan.Fields[0]);
-    picture.YTitle = "Rychlost střely [m/s]";
+    picture.YTitle = Translate("BatchPlots", "Rychlost střely [m/s]");
     for (size_t i = 0; i < shots.size(); ++i)
         if (shots[i].Completed()) picture.Points.emplace_back(plan.Values[i], shots[i].MuzzleVelocity);
     picture.Notes = MessageNotes(plan, shots);
@@ -64,7 +65,7 @@ QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& s
 QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
                         const std::string& gunName, char decimalSeparator) {
     EnergyMapPicture picture;
-    picture.Title = "Energie střely [J] – " + Trimmed(gunName);
+    picture.Title = FillIn(Translate("BatchPlots", "Energie střely [J] – %1"), {Trimmed(gunName)});
     picture.XTitle = InputTitle(ranges[0].Field);
     picture.YTitle = InputTitle(ranges[1].Field);
     picture.ScaleTitle = "E [J]";
@@ -79,26 +80,31 @@ QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<
     }
     picture.OverLimitMark = "> 16";
     picture.OtherMark = "×";
-    picture.OverLimitLegend = "nad 16 J: výstřel ukončen limitem energie";
-    picture.OtherLegend = "výstřel ukončen jiným hlášením";
+    picture.OverLimitLegend = Translate("BatchPlots", "nad 16 J: výstřel ukončen limitem energie");
+    picture.OtherLegend = Translate("BatchPlots", "výstřel ukončen jiným hlášením");
     picture.Notes = MessageNotes(SweepPlan(WeaponInputs{}, ranges), shots);
     return EnergyMapImage(picture, decimalSeparator);
 }
 
 QImage ComparisonImage(const std::vector<PlottedGun>& guns, int xIndex, int yIndex, char decimalSeparator) {
-    static const char* const xTitles[] = {"Čas [ms]", "Dráha střely [mm]"};
-    static const char* const yTitles[] = {"Rychlost střely [m/s]", "Dráha střely [mm]",
-                                          "Rychlost pístu [m/s]",  "Dráha pístu [mm]",
-                                          "Tlak ve válci [MPa]",   "Teplota vzduchu [K]"};
+    static const char* const xTitles[] = {TextToTranslate("BatchPlots", "Čas [ms]"),
+                                          TextToTranslate("BatchPlots", "Dráha střely [mm]")};
+    static const char* const yTitles[] = {TextToTranslate("BatchPlots", "Rychlost střely [m/s]"),
+                                          TextToTranslate("BatchPlots", "Dráha střely [mm]"),
+                                          TextToTranslate("BatchPlots", "Rychlost pístu [m/s]"),
+                                          TextToTranslate("BatchPlots", "Dráha pístu [mm]"),
+                                          TextToTranslate("BatchPlots", "Tlak ve válci [MPa]"),
+                                          TextToTranslate("BatchPlots", "Teplota vzduchu [K]")};
+    const std::string_view yTitle = Translate("BatchPlots", yTitles[yIndex]);
     ComparisonPicture picture;
-    picture.Title = std::string("Porovnání výstřelů: ") + yTitles[yIndex];
-    picture.XTitle = xTitles[xIndex];
-    picture.YTitle = yTitles[yIndex];
+    picture.Title = FillIn(Translate("BatchPlots", "Porovnání výstřelů: %1"), {yTitle});
+    picture.XTitle = Translate("BatchPlots", xTitles[xIndex]);
+    picture.YTitle = yTitle;
     picture.XIndex = xIndex;
     picture.YIndex = yIndex;
     for (const PlottedGun& gun : guns) {
         std::string legend = gun.Label + ": " + gun.Description;
-        if (!gun.History) legend += " – bez průběhu: " + gun.Message;
+        if (!gun.History) legend += FillIn(Translate("BatchPlots", " – bez průběhu: %1"), {gun.Message});
         picture.Shots.push_back({legend, gun.History});
     }
     return ferolka::ComparisonImage(picture, decimalSeparator);

@@ -31,7 +31,7 @@ int ExecuteCalibrate(const CliOptions& options, CliPresenter& presenter) {
         for (const ChronographFileOption& option : options.Chronographs) {
             const ChronographString string = ReadChronographString(option.File, presenter);
             const std::optional<double> mass = option.PelletMassG ? option.PelletMassG : string.PelletMassG;
-            if (!mass) ShowErrorAndAbort(UnknownPelletMassText);
+            if (!mass) ShowErrorAndAbort(CatalogueText(UnknownPelletMassText));
             figures.push_back(Chronograph(string.Velocities));
             measured.push_back({*mass, figures.back().Mean});
             names.push_back(option.File.string());

@@ -10,6 +10,7 @@
 #include "cli/PlotPictures.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -21,12 +22,14 @@ int ExecuteChrono(const CliOptions& options, CliPresenter& presenter) {
         const std::optional<double> mass = options.PelletMassG ? options.PelletMassG : string.PelletMassG;
         const ChronographFigures velocity = Chronograph(string.Velocities);
 
-        out = " Výstřelů: " + std::to_string(velocity.Count) + "\n";
-        out += " Formát: " + std::string(ChronographFormatText(string.Format)) + ", jednotka rychlosti " +
-               std::string(VelocityUnitText(string.Unit)) + "\n";
+        out = FillIn(Translate("ChronoCommand", " Výstřelů: %1\n"), {std::to_string(velocity.Count)});
+        out += FillIn(Translate("ChronoCommand", " Formát: %1, jednotka rychlosti %2\n"),
+                      {ChronographFormatText(string.Format), VelocityUnitText(string.Unit)});
         if (mass) {
-            out += " Hmotnost střely: " + FormatFixed(*mass, 0, 3) + " g (" +
-                   (options.PelletMassG ? "--pellet-mass" : "ze souboru") + ")\n";
+            out += FillIn(Translate("ChronoCommand", " Hmotnost střely: %1 g (%2)\n"),
+                          {FormatFixed(*mass, 0, 3), options.PelletMassG
+                                                         ? std::string_view("--pellet-mass")
+                                                         : Translate("ChronoCommand", "ze souboru")});
             const ChronographFigures energy = Chronograph(PelletEnergies(*mass, string.Velocities));
             out += ChronographTable(velocity, &energy);
         } else {

@@ -8,6 +8,7 @@
 
 #include "engine/InputFields.h"
 #include "engine/ShotLanes.h"
+#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -40,8 +41,13 @@ constexpr unsigned GunCommands = Bit(CliCommand::Run) | Bit(CliCommand::Params) 
                                  Bit(CliCommand::Solve) | Bit(CliCommand::Spread) | Bit(CliCommand::Compare) |
                                  Bit(CliCommand::Calibrate);
 
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
+// A usage error of a text in the user's language with its values filled in.
+UsageError Problem(std::string_view text, std::initializer_list<std::string_view> values = {}) {
+    return UsageError(FillIn(text, values));
+}
+
+UsageError TwiceGiven(std::string_view option, std::string_view input) {
+    return Problem(Translate("CommandLine", "volba „%1“: parametr „%2“ je zadán dvakrát"), {option, input});
 }
 
 // What a value-taking option is missing when none is given.
@@ -64,7 +70,7 @@ std::filesystem::path PathOf(std::string_view value) {
 // A number of a command-line value: point notation, as the report file writes numbers.
 double NumberOf(std::string_view text, std::string_view option) {
     const NumberReading reading = ReadNumber(text, '.');
-    if (!reading.Ok()) throw UsageError("volba " + Quoted(option) + ": " + Quoted(text) + " není číslo");
+    if (!reading.Ok()) throw Problem(Translate("CommandLine", "volba „%1“: „%2“ není číslo"), {option, text});
     return reading.Value;
 }
 
@@ -74,17 +80,17 @@ long long WholeNumberOf(std::string_view text, std::string_view option, long lon
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-' ||
         value < min || value > max)
-        throw UsageError("volba " + Quoted(option) + ": " + Quoted(text) + " není celé číslo od " +
-                         std::to_string(min) + " do " + std::to_string(max));
+        throw Problem(Translate("CommandLine", "volba „%1“: „%2“ není celé číslo od %3 do %4"),
+                      {option, text, std::to_string(min), std::to_string(max)});
     return value;
 }
 
 // NAME=REST, split at the first '='.
 std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view value, std::string_view option,
-                                                              const char* form) {
+                                                              std::string_view form) {
     const size_t equals = value.find('=');
     if (equals == std::string_view::npos)
-        throw UsageError("volba " + Quoted(option) + " čeká " + form + ", ne " + Quoted(value));
+        throw Problem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {option, form, value});
     return {value.substr(0, equals), value.substr(equals + 1)};
 }
 
@@ -111,24 +117,24 @@ void SetDetails(CliOptions& o, std::string_view, std::string_view) {
 }
 
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value) {
-    const auto [field, text] = SplitAssignment(value, name, "NÁZEV=HODNOTA");
+    const auto [field, text] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=HODNOTA"));
     o.Overrides.push_back({ParseInputName(field, name, true), std::string(text)});
 }
 
 void SetVary(CliOptions& o, std::string_view name, std::string_view value) {
-    const char* form = "NÁZEV=OD:DO:POČET (sweep) nebo NÁZEV=OD:DO (solve)";
+    const std::string_view form =
+        Translate("CommandLine", "NÁZEV=OD:DO:POČET (sweep) nebo NÁZEV=OD:DO (solve)");
     const auto [field, range] = SplitAssignment(value, name, form);
     const std::vector<std::string_view> parts = SplitColons(range);
     if (parts.size() < 2 || parts.size() > 3)
-        throw UsageError("volba " + Quoted(name) + " čeká " + form + ", ne " + Quoted(value));
+        throw Problem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {name, form, value});
     VaryRange vary;
     vary.Field = ParseInputName(field, name, false);
     vary.From = NumberOf(parts[0], name);
     vary.To = NumberOf(parts[1], name);
     if (parts.size() == 3) vary.Count = static_cast<int>(WholeNumberOf(parts[2], name, 2, MaxBatchShots));
     for (const VaryRange& other : o.Vary)
-        if (other.Field == vary.Field)
-            throw UsageError("volba " + Quoted(name) + ": parametr " + Quoted(field) + " je zadán dvakrát");
+        if (other.Field == vary.Field) throw TwiceGiven(name, field);
     o.Vary.push_back(vary);
 }
 
@@ -144,17 +150,23 @@ ShotQuantity QuantityOf(std::string_view text, std::string_view option, bool all
     if (text == "velocity") return ShotQuantity::Velocity;
     if (text == "energy") return ShotQuantity::Energy;
     if (allowEfficiency && text == "efficiency") return ShotQuantity::Efficiency;
-    throw UsageError("volba " + Quoted(option) + ": neznámá veličina " + Quoted(text) + " (" +
-                     (allowEfficiency ? "velocity, energy nebo efficiency)" : "velocity nebo energy)"));
+    throw Problem(
+        allowEfficiency
+            ? Translate("CommandLine", "volba „%1“: neznámá veličina „%2“ (velocity, energy nebo efficiency)")
+            : Translate("CommandLine", "volba „%1“: neznámá veličina „%2“ (velocity nebo energy)"),
+        {option, text});
 }
 
 void SetGoal(CliOptions& o, SolveGoal goal) {
-    if (o.Goal) throw UsageError("zadejte jen jednu z voleb „--target“ a „--maximize“, jednou");
+    if (o.Goal)
+        throw Problem(
+            Translate("CommandLine", "zadejte jen jednu z voleb „--target“ a „--maximize“, jednou"));
     o.Goal = goal;
 }
 
 void SetTarget(CliOptions& o, std::string_view name, std::string_view value) {
-    const auto [quantity, target] = SplitAssignment(value, name, "energy=J nebo velocity=M/S");
+    const auto [quantity, target] =
+        SplitAssignment(value, name, Translate("CommandLine", "energy=J nebo velocity=M/S"));
     SetGoal(o, {false, QuantityOf(quantity, name, false), NumberOf(target, name)});
 }
 
@@ -167,13 +179,12 @@ void SetShots(CliOptions& o, std::string_view name, std::string_view value) {
 }
 
 void SetScatter(CliOptions& o, std::string_view name, std::string_view value) {
-    const auto [field, percent] = SplitAssignment(value, name, "NÁZEV=PROCENTA");
+    const auto [field, percent] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=PROCENTA"));
     InputScatter scatter{ParseInputName(field, name, false), NumberOf(percent, name)};
     if (!(scatter.Percent >= 0))
-        throw UsageError("volba " + Quoted(name) + ": směrodatná odchylka nesmí být záporná");
+        throw Problem(Translate("CommandLine", "volba „%1“: směrodatná odchylka nesmí být záporná"), {name});
     for (const InputScatter& other : o.Scatter)
-        if (other.Field == scatter.Field)
-            throw UsageError("volba " + Quoted(name) + ": parametr " + Quoted(field) + " je zadán dvakrát");
+        if (other.Field == scatter.Field) throw TwiceGiven(name, field);
     o.Scatter.push_back(scatter);
 }
 
@@ -181,7 +192,7 @@ void SetSeed(CliOptions& o, std::string_view name, std::string_view value) {
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (error != std::errc() || end != value.data() + value.size() || value.empty())
-        throw UsageError("volba " + Quoted(name) + ": " + Quoted(value) + " není celé nezáporné číslo");
+        throw Problem(Translate("CommandLine", "volba „%1“: „%2“ není celé nezáporné číslo"), {name, value});
     o.Seed = seed;
 }
 
@@ -196,7 +207,8 @@ void SetPlotY(CliOptions& o, std::string_view name, std::string_view value) {
 // A pellet mass in grams: a positive number with the point.
 double MassOf(std::string_view text, std::string_view option) {
     const double grams = NumberOf(text, option);
-    if (!(grams > 0)) throw UsageError("volba " + Quoted(option) + ": hmotnost střely musí být kladná");
+    if (!(grams > 0))
+        throw Problem(Translate("CommandLine", "volba „%1“: hmotnost střely musí být kladná"), {option});
     return grams;
 }
 
@@ -210,18 +222,20 @@ void SetChronograph(CliOptions& o, std::string_view name, std::string_view value
     const size_t at = value.rfind('@');
     string.File = PathOf(value.substr(0, at));
     if (at != std::string_view::npos) string.PelletMassG = MassOf(value.substr(at + 1), name);
-    if (string.File.empty()) throw UsageError("volba " + Quoted(name) + " potřebuje název souboru");
+    if (string.File.empty())
+        throw Problem(Translate("CommandLine", "volba „%1“ potřebuje název souboru"), {name});
     o.Chronographs.push_back(std::move(string));
 }
 
 void SetFit(CliOptions& o, std::string_view name, std::string_view value) {
     const int field = ParseInputName(value, name, false);
     if (field == FindInputField("PelletMassG"))
-        throw UsageError("volba " + Quoted(name) +
-                         ": hmotnost střely se nehledá, dává ji každá série (--chrono SOUBOR@GRAMY)");
+        throw Problem(
+            Translate("CommandLine",
+                      "volba „%1“: hmotnost střely se nehledá, dává ji každá série (--chrono SOUBOR@GRAMY)"),
+            {name});
     for (int other : o.Fit)
-        if (other == field)
-            throw UsageError("volba " + Quoted(name) + ": parametr " + Quoted(value) + " je zadán dvakrát");
+        if (other == field) throw TwiceGiven(name, value);
     o.Fit.push_back(field);
 }
 
@@ -259,39 +273,54 @@ void CheckCombination(const CliOptions& o, const std::set<std::string_view>& giv
     switch (o.Command) {
     case CliCommand::Sweep: {
         if (o.Vary.empty() || o.Vary.size() > 2)
-            throw UsageError("příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“");
+            throw Problem(Translate("CommandLine", "příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“"));
         long long shots = 1;
         for (const VaryRange& vary : o.Vary) {
-            if (vary.Count == 0) throw UsageError("volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET");
+            if (vary.Count == 0)
+                throw Problem(
+                    Translate("CommandLine", "volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET"));
             shots *= vary.Count;
         }
         if (shots > MaxBatchShots)
-            throw UsageError("příliš mnoho výstřelů (nejvýše " + std::to_string(MaxBatchShots) + ")");
+            throw Problem(Translate("CommandLine", "příliš mnoho výstřelů (nejvýše %1)"),
+                          {std::to_string(MaxBatchShots)});
         break;
     }
     case CliCommand::Solve:
-        if (o.Vary.size() != 1) throw UsageError("příkaz „solve“ potřebuje právě jednu volbu „--vary“");
-        if (o.Vary[0].Count != 0) throw UsageError("volba „--vary“ příkazu „solve“ čeká NÁZEV=OD:DO");
+        if (o.Vary.size() != 1)
+            throw Problem(Translate("CommandLine", "příkaz „solve“ potřebuje právě jednu volbu „--vary“"));
+        if (o.Vary[0].Count != 0)
+            throw Problem(Translate("CommandLine", "volba „--vary“ příkazu „solve“ čeká NÁZEV=OD:DO"));
         if (!(o.Vary[0].From < o.Vary[0].To) && !(o.Vary[0].From > o.Vary[0].To))
-            throw UsageError("volba „--vary“: meze intervalu musí být různé");
-        if (!o.Goal) throw UsageError("příkaz „solve“ potřebuje volbu „--target“ nebo „--maximize“");
+            throw Problem(Translate("CommandLine", "volba „--vary“: meze intervalu musí být různé"));
+        if (!o.Goal)
+            throw Problem(
+                Translate("CommandLine", "příkaz „solve“ potřebuje volbu „--target“ nebo „--maximize“"));
         break;
     case CliCommand::Spread:
-        if (o.Shots == 0) throw UsageError("příkaz „spread“ potřebuje volbu „--shots“");
-        if (o.Scatter.empty()) throw UsageError("příkaz „spread“ potřebuje aspoň jednu volbu „--sd“");
+        if (o.Shots == 0)
+            throw Problem(Translate("CommandLine", "příkaz „spread“ potřebuje volbu „--shots“"));
+        if (o.Scatter.empty())
+            throw Problem(Translate("CommandLine", "příkaz „spread“ potřebuje aspoň jednu volbu „--sd“"));
         break;
     case CliCommand::Calibrate:
         if (o.Chronographs.empty())
-            throw UsageError("příkaz „calibrate“ potřebuje aspoň jednu volbu „--chrono“");
-        if (o.Fit.empty()) throw UsageError("příkaz „calibrate“ potřebuje jednu nebo dvě volby „--fit“");
-        if (o.Fit.size() > 2) throw UsageError("příkaz „calibrate“ hledá nejvýše dva parametry („--fit“)");
+            throw Problem(
+                Translate("CommandLine", "příkaz „calibrate“ potřebuje aspoň jednu volbu „--chrono“"));
+        if (o.Fit.empty())
+            throw Problem(
+                Translate("CommandLine", "příkaz „calibrate“ potřebuje jednu nebo dvě volby „--fit“"));
+        if (o.Fit.size() > 2)
+            throw Problem(
+                Translate("CommandLine", "příkaz „calibrate“ hledá nejvýše dva parametry („--fit“)"));
         break;
     case CliCommand::Run:
     case CliCommand::Compare:
         if ((given.count("--x") || given.count("--y")) && !o.PlotFile)
-            throw UsageError("volby „--x“ a „--y“ platí jen s volbou „--plot“");
+            throw Problem(Translate("CommandLine", "volby „--x“ a „--y“ platí jen s volbou „--plot“"));
         if (o.PlotX == 1 && o.PlotY >= 1 && o.PlotY <= 3)
-            throw UsageError("dráhu střely nelze vykreslit proti dráze střely, rychlosti ani dráze pístu");
+            throw Problem(Translate(
+                "CommandLine", "dráhu střely nelze vykreslit proti dráze střely, rychlosti ani dráze pístu"));
         break;
     default:
         break;
@@ -304,8 +333,8 @@ int ParseInputName(std::string_view name, std::string_view option, bool allowNam
     const int field = FindInputField(name);
     if (field >= 0) return field;
     if (allowName && name == "WeaponName") return WeaponNameField;
-    throw UsageError("volba " + Quoted(option) + ": neznámý parametr " + Quoted(name) +
-                     " (názvy vypíše --help)");
+    throw Problem(Translate("CommandLine", "volba „%1“: neznámý parametr „%2“ (názvy vypíše --help)"),
+                  {option, name});
 }
 
 CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -313,11 +342,11 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         if (IsHelp(argument)) return options;
 
-    if (arguments.empty()) throw UsageError("chybí příkaz");
+    if (arguments.empty()) throw Problem(Translate("CommandLine", "chybí příkaz"));
     const SubcommandRule* rule = nullptr;
     for (const SubcommandRule& candidate : Subcommands)
         if (candidate.Name == arguments[0]) rule = &candidate;
-    if (!rule) throw UsageError("neznámý příkaz " + Quoted(arguments[0]));
+    if (!rule) throw Problem(Translate("CommandLine", "neznámý příkaz „%1“"), {arguments[0]});
     options.Command = rule->Command;
 
     int files = 0;
@@ -330,15 +359,17 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             const OptionRule* option = nullptr;
             for (const OptionRule& candidate : Options)
                 if ((candidate.Commands & Bit(rule->Command)) && candidate.Name == name) option = &candidate;
-            if (!option) throw UsageError("neznámá volba " + Quoted(name) + " příkazu " + Quoted(rule->Name));
+            if (!option)
+                throw Problem(Translate("CommandLine", "neznámá volba „%1“ příkazu „%2“"),
+                              {name, rule->Name});
             if (!option->Repeatable && given.count(option->Name))
-                throw UsageError("volba " + Quoted(name) + " je zadána dvakrát");
+                throw Problem(Translate("CommandLine", "volba „%1“ je zadána dvakrát"), {name});
             given.insert(option->Name);
 
             std::string value;
             if (option->Kind == ValueKind::None) {
                 if (equals != std::string_view::npos)
-                    throw UsageError("volba " + Quoted(name) + " nemá hodnotu");
+                    throw Problem(Translate("CommandLine", "volba „%1“ nemá hodnotu"), {name});
             } else {
                 if (equals != std::string_view::npos) {
                     value = argument.substr(equals + 1);
@@ -346,8 +377,10 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
                     value = arguments[++i];
                 }
                 if (value.empty())
-                    throw UsageError("volba " + Quoted(name) + " potřebuje " +
-                                     (option->Kind == ValueKind::FileName ? "název souboru" : "hodnotu"));
+                    throw Problem(option->Kind == ValueKind::FileName
+                                      ? Translate("CommandLine", "volba „%1“ potřebuje název souboru")
+                                      : Translate("CommandLine", "volba „%1“ potřebuje hodnotu"),
+                                  {name});
             }
             option->Set(options, name, value);
         } else if (files < rule->MaxFiles && !argument.empty()) {
@@ -359,14 +392,15 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             ++files;
         } else {
-            throw UsageError("nadbytečný argument " + Quoted(argument));
+            throw Problem(Translate("CommandLine", "nadbytečný argument „%1“"), {argument});
         }
     }
     if (files == 0)
-        throw UsageError(rule->Command == CliCommand::Chrono ? "chybí SOUBOR chronografu"
-                                                             : "chybí SOUBOR s parametry");
+        throw Problem(rule->Command == CliCommand::Chrono
+                          ? Translate("CommandLine", "chybí SOUBOR chronografu")
+                          : Translate("CommandLine", "chybí SOUBOR s parametry"));
     if (files < rule->MinFiles)
-        throw UsageError("příkaz " + Quoted(rule->Name) + " potřebuje aspoň dva soubory");
+        throw Problem(Translate("CommandLine", "příkaz „%1“ potřebuje aspoň dva soubory"), {rule->Name});
     CheckCombination(options, given);
     return options;
 }
@@ -375,127 +409,128 @@ namespace {
 
 // The chronograph commands, listed in the help after the usage lines above. Those lines are
 // shown after every usage error and stay as scripts have seen them.
-inline constexpr const char ChronographUsageLines[] =
-    "  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]\n"
-    "  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
-    "                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]\n"
-    "  (chrono nenačítá zbraň a --set nebere.)\n";
+constexpr const char* ChronographUsageLines = TextToTranslate(
+    "Help", "  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]\n"
+            "  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
+            "                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]\n"
+            "  (chrono nenačítá zbraň a --set nebere.)\n");
 
-inline constexpr const char UsageLines[] =
-    "Použití:\n"
-    "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
-    "                  [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
-    "  ferolka-cli params SOUBOR\n"
-    "  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
-    "                    [--plot OBRÁZEK.png] [--jobs N]\n"
-    "  ferolka-cli solve SOUBOR --vary NÁZEV=OD:DO\n"
-    "                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)\n"
-    "  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
-    "  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
-    "  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
-    "  ferolka-cli --help\n";
+constexpr const char* UsageLines = TextToTranslate(
+    "Help", "Použití:\n"
+            "  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
+            "                  [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
+            "  ferolka-cli params SOUBOR\n"
+            "  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
+            "                    [--plot OBRÁZEK.png] [--jobs N]\n"
+            "  ferolka-cli solve SOUBOR --vary NÁZEV=OD:DO\n"
+            "                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)\n"
+            "  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
+            "  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]\n"
+            "  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).\n"
+            "  ferolka-cli --help\n");
 
 } // namespace
 
-const char* UsageText() {
-    return UsageLines;
+std::string UsageText() {
+    return std::string(Translate("Help", UsageLines));
 }
 
-const char* HelpText() {
-    static const std::string text =
-        std::string("ferolka-cli: vnitřní balistika vzduchovky bez oken.\n"
-                    "\n") +
-        UsageLines + ChronographUsageLines +
-        "\n"
-        "SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená\n"
-        "stejně jako tlačítkem „Načti“.\n"
-        "\n"
-        "Příkazy:\n"
-        "  run     Načte parametry ze SOUBORU, provede výpočet a vypíše sedm řádků výsledku\n"
-        "          (jako v okně výpočtu) na standardní výstup v UTF-8.\n"
-        "    --csv VÝSTUP     Zapíše průběhy výstřelu, kroky 0 až počet kroků, jako CSV s hlavičkou\n"
-        "                     step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,\n"
-        "                     piston_velocity_m_s,pressure_MPa,temperature_K\n"
-        "                     (čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).\n"
-        "    --report VÝSTUP  Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“\n"
-        "                     (název a parametry tak, jak byly načteny).\n"
-        "    --details        Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny\n"
-        "                     (0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu\n"
-        "                     ve °C s varováním před dieselováním nad 442 °C a rychlost pístu\n"
-        "                     ve chvíli, kdy střela opouští hlaveň.\n"
-        "    --plot OBRÁZEK.png  Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto výpočtu\n"
-        "                     ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky\n"
-        "                     s desetinným oddělovačem prostředí jako v okně.\n"
-        "  params  Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct\n"
-        "          parametrů, jeden na řádek, s desetinnou tečkou.\n"
-        "  sweep   Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.\n"
-        "          Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka\n"
-        "          pokračuje.\n"
-        "    --vary NÁZEV=OD:DO:POČET  POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).\n"
-        "    --csv VÝSTUP     Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,\n"
-        "                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,\n"
-        "                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.\n"
-        "    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů\n"
-        "                     barevná mapa energie střely se stupnicí.\n"
-        "    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).\n"
-        "    --lanes N        Počet výstřelů, které každý výpočet počítá naráz ve vektorových\n"
-        "                     jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší\n"
-        "                     počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.\n"
-        "  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela\n"
-        "          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních\n"
-        "          hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při\n"
-        "          které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).\n"
-        "          Vypíše hodnotu a sedm řádků výsledku výstřelu s ní.\n"
-        "  spread  Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,\n"
-        "          směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku\n"
-        "          a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů\n"
-        "          nad 16 J.\n"
-        "    --seed S         Počáteční hodnota generátoru; bez ní se zvolí a vypíše.\n"
-        "    --lanes N        Jako u sweep.\n"
-        "  compare Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.\n"
-        "    --plot OBRÁZEK.png  Průběhy všech výstřelů v jednom grafu (červená A, modrá B,\n"
-        "                     černá C, zelená D).\n"
-        "    --x 0|1          Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).\n"
-        "    --y 0..5         Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,\n"
-        "                     3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).\n"
-        "  chrono  Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát\n"
-        "          a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,\n"
-        "          rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,\n"
-        "          totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo\n"
-        "          MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý\n"
-        "          seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),\n"
-        "          s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se\n"
-        "          přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů.\n"
-        "    --pellet-mass GRAMY  Hmotnost střely v gramech; přednost má před hmotností ze souboru.\n"
-        "    --plot OBRÁZEK.png  Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná\n"
-        "                     odchylka, vedle histogram rychlostí.\n"
-        "  calibrate Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe\n"
-        "          (nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,\n"
-        "          každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;\n"
-        "          hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr\n"
-        "          jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou\n"
-        "          sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost\n"
-        "          podle modelu a rozdíl v m/s a v %.\n"
-        "    --chrono CHRONOGRAF[@GRAMY]  Série z chronografu (i opakovaně). Hmotnost střely\n"
-        "                     je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.\n"
-        "    --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše\n"
-        "                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.\n"
-        "    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.\n"
-        "\n"
-        "Všechny příkazy:\n"
-        "  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole\n"
-        "                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:\n"
-        "                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,\n"
-        "                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,\n"
-        "                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,\n"
-        "                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.\n"
-        "                     Tytéž názvy berou --vary a --sd.\n"
-        "\n"
-        "Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.\n"
-        "\n"
-        "Chybová hlášení (tatáž jako v oknech) jdou na standardní chybový výstup, s názvem souboru.\n"
-        "Návratový kód: 0 úspěch, 1 chyba (hlášení), 2 chybné použití.\n";
-    return text.c_str();
+std::string HelpText() {
+    return std::string(Translate("Help", "ferolka-cli: vnitřní balistika vzduchovky bez oken.\n"
+                                         "\n")) +
+           UsageText() + std::string(Translate("Help", ChronographUsageLines)) +
+           std::string(Translate(
+               "Help",
+               "\n"
+               "SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená\n"
+               "stejně jako tlačítkem „Načti“.\n"
+               "\n"
+               "Příkazy:\n"
+               "  run     Načte parametry ze SOUBORU, provede výpočet a vypíše sedm řádků výsledku\n"
+               "          (jako v okně výpočtu) na standardní výstup v UTF-8.\n"
+               "    --csv VÝSTUP     Zapíše průběhy výstřelu, kroky 0 až počet kroků, jako CSV s hlavičkou\n"
+               "                     step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,\n"
+               "                     piston_velocity_m_s,pressure_MPa,temperature_K\n"
+               "                     (čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).\n"
+               "    --report VÝSTUP  Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“\n"
+               "                     (název a parametry tak, jak byly načteny).\n"
+               "    --details        Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny\n"
+               "                     (0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu\n"
+               "                     ve °C s varováním před dieselováním nad 442 °C a rychlost pístu\n"
+               "                     ve chvíli, kdy střela opouští hlaveň.\n"
+               "    --plot OBRÁZEK.png  Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto "
+               "výpočtu\n"
+               "                     ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky\n"
+               "                     s desetinným oddělovačem prostředí jako v okně.\n"
+               "  params  Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct\n"
+               "          parametrů, jeden na řádek, s desetinnou tečkou.\n"
+               "  sweep   Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.\n"
+               "          Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka\n"
+               "          pokračuje.\n"
+               "    --vary NÁZEV=OD:DO:POČET  POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).\n"
+               "    --csv VÝSTUP     Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,\n"
+               "                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,\n"
+               "                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.\n"
+               "    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů\n"
+               "                     barevná mapa energie střely se stupnicí.\n"
+               "    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).\n"
+               "    --lanes N        Počet výstřelů, které každý výpočet počítá naráz ve vektorových\n"
+               "                     jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší\n"
+               "                     počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.\n"
+               "  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela\n"
+               "          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních\n"
+               "          hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při\n"
+               "          které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).\n"
+               "          Vypíše hodnotu a sedm řádků výsledku výstřelu s ní.\n"
+               "  spread  Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,\n"
+               "          směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku\n"
+               "          a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů\n"
+               "          nad 16 J.\n"
+               "    --seed S         Počáteční hodnota generátoru; bez ní se zvolí a vypíše.\n"
+               "    --lanes N        Jako u sweep.\n"
+               "  compare Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.\n"
+               "    --plot OBRÁZEK.png  Průběhy všech výstřelů v jednom grafu (červená A, modrá B,\n"
+               "                     černá C, zelená D).\n"
+               "    --x 0|1          Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).\n"
+               "    --y 0..5         Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,\n"
+               "                     3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).\n"
+               "  chrono  Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát\n"
+               "          a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,\n"
+               "          rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,\n"
+               "          totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo\n"
+               "          MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý\n"
+               "          seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),\n"
+               "          s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se\n"
+               "          přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů.\n"
+               "    --pellet-mass GRAMY  Hmotnost střely v gramech; přednost má před hmotností ze souboru.\n"
+               "    --plot OBRÁZEK.png  Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná\n"
+               "                     odchylka, vedle histogram rychlostí.\n"
+               "  calibrate Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe\n"
+               "          (nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,\n"
+               "          každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;\n"
+               "          hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr\n"
+               "          jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou\n"
+               "          sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost\n"
+               "          podle modelu a rozdíl v m/s a v %.\n"
+               "    --chrono CHRONOGRAF[@GRAMY]  Série z chronografu (i opakovaně). Hmotnost střely\n"
+               "                     je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.\n"
+               "    --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše\n"
+               "                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.\n"
+               "    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.\n"
+               "\n"
+               "Všechny příkazy:\n"
+               "  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole\n"
+               "                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:\n"
+               "                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,\n"
+               "                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,\n"
+               "                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,\n"
+               "                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.\n"
+               "                     Tytéž názvy berou --vary a --sd.\n"
+               "\n"
+               "Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.\n"
+               "\n"
+               "Chybová hlášení (tatáž jako v oknech) jdou na standardní chybový výstup, s názvem souboru.\n"
+               "Návratový kód: 0 úspěch, 1 chyba (hlášení), 2 chybné použití.\n"));
 }
 
 } // namespace ferolka::cli

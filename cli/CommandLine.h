@@ -81,7 +81,8 @@ struct CliOptions {
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.
 inline constexpr int MaxBatchShots = 1000000;
 
-// A command line that does not fit; the text says why (Czech, without the program name).
+// A command line that does not fit; the text says why (in the user's language, without the program
+// name).
 class UsageError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -94,9 +95,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments);
 // unknown name (WeaponName only where allowName).
 int ParseInputName(std::string_view name, std::string_view option, bool allowName);
 
-// The short usage lines shown after a usage error.
-const char* UsageText();
+// The short usage lines shown after a usage error, in the user's language.
+std::string UsageText();
 // The full help: usage, subcommands, options, output and exit status.
-const char* HelpText();
+std::string HelpText();
 
 } // namespace ferolka::cli

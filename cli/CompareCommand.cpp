@@ -21,22 +21,32 @@ namespace ferolka::cli {
 namespace {
 
 struct ResultRow {
-    const char* Label;
+    const char* Label; // Czech
     int Decimals;
     double (*Value)(const ComparedGun&);
 };
 
 const ResultRow ResultRows[] = {
-    {"Počet kroků", 0, [](const ComparedGun& g) { return static_cast<double>(g.StepCount); }},
-    {"Maximální tlak [MPa]", 2, [](const ComparedGun& g) { return g.Summary.MaxPressure; }},
-    {"Max. rychlost pístu [m/s]", 2, [](const ComparedGun& g) { return g.Summary.MaxPistonVelocity; }},
-    {"Max. teplota [K]", 2, [](const ComparedGun& g) { return g.Summary.MaxTemperature; }},
-    {"Rychlost střely [m/s]", 2, [](const ComparedGun& g) { return g.MuzzleVelocity; }},
-    {"Energie střely [J]", 2, [](const ComparedGun& g) { return g.Summary.MuzzleEnergy; }},
-    {"Čas opuštění hlavně [ms]", 3, [](const ComparedGun& g) { return g.Details.BarrelTimeMs; }},
-    {"Energie pružiny [J]", 2, [](const ComparedGun& g) { return g.Details.SpringEnergyJ; }},
-    {"Účinnost [%]", 2, [](const ComparedGun& g) { return g.Details.EfficiencyPct; }},
-    {"Rychlost pístu při výletu [m/s]", 2, [](const ComparedGun& g) { return g.Details.ExitPistonVelocity; }},
+    {TextToTranslate("CompareCommand", "Počet kroků"), 0,
+     [](const ComparedGun& g) { return static_cast<double>(g.StepCount); }},
+    {TextToTranslate("CompareCommand", "Maximální tlak [MPa]"), 2,
+     [](const ComparedGun& g) { return g.Summary.MaxPressure; }},
+    {TextToTranslate("CompareCommand", "Max. rychlost pístu [m/s]"), 2,
+     [](const ComparedGun& g) { return g.Summary.MaxPistonVelocity; }},
+    {TextToTranslate("CompareCommand", "Max. teplota [K]"), 2,
+     [](const ComparedGun& g) { return g.Summary.MaxTemperature; }},
+    {TextToTranslate("CompareCommand", "Rychlost střely [m/s]"), 2,
+     [](const ComparedGun& g) { return g.MuzzleVelocity; }},
+    {TextToTranslate("CompareCommand", "Energie střely [J]"), 2,
+     [](const ComparedGun& g) { return g.Summary.MuzzleEnergy; }},
+    {TextToTranslate("CompareCommand", "Čas opuštění hlavně [ms]"), 3,
+     [](const ComparedGun& g) { return g.Details.BarrelTimeMs; }},
+    {TextToTranslate("CompareCommand", "Energie pružiny [J]"), 2,
+     [](const ComparedGun& g) { return g.Details.SpringEnergyJ; }},
+    {TextToTranslate("CompareCommand", "Účinnost [%]"), 2,
+     [](const ComparedGun& g) { return g.Details.EfficiencyPct; }},
+    {TextToTranslate("CompareCommand", "Rychlost pístu při výletu [m/s]"), 2,
+     [](const ComparedGun& g) { return g.Details.ExitPistonVelocity; }},
 };
 
 // A difference with its sign; empty when there is none at the shown precision.
@@ -68,7 +78,7 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
     }
     rows.push_back(header);
 
-    std::vector<std::string> names = {" Zbraň"};
+    std::vector<std::string> names = {std::string(Translate("CompareCommand", " Zbraň"))};
     for (size_t g = 0; g < guns.size(); ++g) {
         const std::string& name = guns[g].Loaded.Name;
         const size_t begin = name.find_first_not_of(' ');
@@ -82,7 +92,7 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
         return ReadNumber(gun.Loaded.Fields[field], '.').Value; // loaded fields are numbers
     };
     for (int field = 0; field < InputFieldCount; ++field) {
-        std::vector<std::string> row = {std::string(" ") + InputLabels[field]};
+        std::vector<std::string> row = {" " + std::string(InputLabel(field))};
         for (size_t g = 0; g < guns.size(); ++g) {
             row.push_back(FloatToStr(inputOf(guns[g], field), '.'));
             if (g > 0) row.push_back(GeneralDifference(inputOf(guns[g], field) - inputOf(guns[0], field)));
@@ -92,7 +102,7 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
     rows.push_back({});
 
     for (const ResultRow& result : ResultRows) {
-        std::vector<std::string> row = {std::string(" ") + result.Label};
+        std::vector<std::string> row = {" " + std::string(Translate("CompareCommand", result.Label))};
         for (size_t g = 0; g < guns.size(); ++g) {
             const ComparedGun& gun = guns[g];
             row.push_back(gun.Completed() ? FormatFixed(result.Value(gun), 0, result.Decimals) : "–");

@@ -8,7 +8,7 @@ namespace ferolka::cli {
 
 void WriteOutputFile(const std::filesystem::path& path, std::string_view bytes, CliPresenter& presenter) {
     presenter.SetFile(path);
-    if (!WriteFileAtomically(path, bytes)) ShowErrorAndAbort(ReportNotSavedText);
+    if (!WriteFileAtomically(path, bytes)) ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
 }
 
 } // namespace ferolka::cli

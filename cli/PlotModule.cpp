@@ -6,6 +6,7 @@
 
 #include "cli/PlotPictures.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/Translation.h"
 
 namespace ferolka::cli {
 
@@ -22,10 +23,17 @@ const PlotFunctions& Plots() {
         handle ? reinterpret_cast<const PlotFunctions* (*)()>(::dlsym(handle, PlotModuleEntry)) : nullptr;
     if (!entry) {
         const char* reason = ::dlerror();
-        ShowErrorAndAbort("Obrázek nelze nakreslit: modul kreslení " + module.string() + " nelze načíst" +
-                          (reason ? std::string(" (") + reason + ")." : std::string(".")));
+        ShowErrorAndAbort(
+            reason ? FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 nelze "
+                                                    "načíst (%2)."),
+                            {module.string(), reason})
+                   : FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 nelze "
+                                                    "načíst."),
+                            {module.string()}));
     }
     functions = entry();
+    // The module keeps its own copy of the texts' language.
+    functions->UseLanguage(CurrentLanguage());
     return *functions;
 }
 

@@ -11,6 +11,7 @@
 #include "analysis/SweepGrid.h"
 #include "engine/ShotHistory.h"
 #include "files/ChronographReader.h"
+#include "platform/Language.h"
 
 namespace ferolka::cli {
 
@@ -31,6 +32,8 @@ struct PlotFunctions {
     std::string (*ComparisonPng)(const std::vector<PlottedGun>& guns, int xIndex, int yIndex);
     std::string (*ChronographPng)(const ChronographString& string, const ChronographFigures& figures,
                                   const std::string& fileName);
+    // The language of the pictures' texts, set by the loader to ferolka-cli's own.
+    void (*UseLanguage)(Language language);
 };
 
 // The module's file name, beside the ferolka-cli executable, and its one exported function,

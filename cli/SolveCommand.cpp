@@ -14,6 +14,7 @@
 #include "engine/InputFields.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -21,21 +22,23 @@ namespace ferolka::cli {
 namespace {
 
 struct QuantityText {
-    const char* Title; // at the start of a line
-    const char* Label; // inside a sentence
-    const char* Unit;
+    std::string_view Title; // at the start of a line
+    std::string_view Label; // inside a sentence
+    std::string_view Unit;
 };
 
 QuantityText TextOf(ShotQuantity quantity) {
     switch (quantity) {
     case ShotQuantity::Velocity:
-        return {"Rychlost střely", "rychlost střely", "m/s"};
+        return {Translate("SolveCommand", "Rychlost střely"), Translate("SolveCommand", "rychlost střely"),
+                "m/s"};
     case ShotQuantity::Energy:
-        return {"Energie střely", "energie střely", "J"};
+        return {Translate("SolveCommand", "Energie střely"), Translate("SolveCommand", "energie střely"),
+                "J"};
     case ShotQuantity::Efficiency:
         break;
     }
-    return {"Účinnost", "účinnost", "%"};
+    return {Translate("SolveCommand", "Účinnost"), Translate("SolveCommand", "účinnost"), "%"};
 }
 
 } // namespace
@@ -61,24 +64,30 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
             ShowErrorAndAbort(OutcomeText(result.Failure));
         }
         if (result.Result == InputSearchResult::Outcome::NoSignChange)
-            ShowErrorAndAbort("V intervalu " + name + " = " + FloatToStr(vary.From, '.') + " až " +
-                              FloatToStr(vary.To, '.') + " cíl nenalezen: " + quantity.Label + " je tam " +
-                              FormatFixed(result.LowValue, 0, 2) + " až " +
-                              FormatFixed(result.HighValue, 0, 2) + " " + quantity.Unit + ", cíl " +
-                              FloatToStr(goal.Target, '.') + " " + quantity.Unit + " leží mimo.");
+            ShowErrorAndAbort(
+                FillIn(Translate("SolveCommand", "V intervalu %1 = %2 až %3 cíl nenalezen: %4 je tam "
+                                                 "%5 až %6 %7, cíl %8 %7 leží mimo."),
+                       {name, FloatToStr(vary.From, '.'), FloatToStr(vary.To, '.'), quantity.Label,
+                        FormatFixed(result.LowValue, 0, 2), FormatFixed(result.HighValue, 0, 2),
+                        quantity.Unit, FloatToStr(goal.Target, '.')}));
         const double answer = result.Input;
         std::string note, warning;
         if (!goal.Maximize) {
-            note = " (cíl " + FloatToStr(goal.Target, '.') + " " + quantity.Unit + ")";
+            note = FillIn(Translate("SolveCommand", " (cíl %1 %2)"),
+                          {FloatToStr(goal.Target, '.'), quantity.Unit});
             if (result.AcrossJumpInput)
-                warning = " Cíl leží ve skoku výsledku (výpočet s pevným krokem): těsně vedle, při " + name +
-                          " = " + FieldTextOf(*result.AcrossJumpInput) + ", je " + quantity.Label + " " +
-                          FormatFixed(result.AcrossJumpValue, 0, 4) + " " + quantity.Unit +
-                          ". Menší krok výpočtu skok zmenší.";
+                warning =
+                    FillIn(Translate("SolveCommand", " Cíl leží ve skoku výsledku (výpočet s pevným krokem): "
+                                                     "těsně vedle, při %1 = %2, je %3 %4 %5. Menší krok "
+                                                     "výpočtu skok zmenší."),
+                           {name, FieldTextOf(*result.AcrossJumpInput), quantity.Label,
+                            FormatFixed(result.AcrossJumpValue, 0, 4), quantity.Unit});
         } else {
-            note = " (nejvyšší v intervalu " + FloatToStr(low, '.') + " až " + FloatToStr(high, '.') + ")";
+            note = FillIn(Translate("SolveCommand", " (nejvyšší v intervalu %1 až %2)"),
+                          {FloatToStr(low, '.'), FloatToStr(high, '.')});
             if (result.NearAnEnd)
-                warning = " Nejvyšší hodnota leží u kraje intervalu; maximum může být i za ním.";
+                warning = Translate("SolveCommand",
+                                    " Nejvyšší hodnota leží u kraje intervalu; maximum může být i za ním.");
         }
 
         // The answer's shot as a single run of the same texts gives it.
@@ -96,7 +105,8 @@ int ExecuteSolve(const CliOptions& options, CliPresenter& presenter) {
 
         out.push_back(" " + name + " = " + chosen.Fields[vary.Field]);
         out.push_back(" " + std::string(quantity.Title) + ": " +
-                      FormatFixed(QuantityOf(shot, goal.Quantity), 0, 4) + " " + quantity.Unit + note);
+                      FormatFixed(QuantityOf(shot, goal.Quantity), 0, 4) + " " + std::string(quantity.Unit) +
+                      note);
         if (!warning.empty()) out.push_back(warning);
         out.insert(out.end(), lines.begin(), lines.end());
     });

@@ -12,6 +12,7 @@
 #include "cli/ProgressBar.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -41,14 +42,16 @@ int ExecuteSpread(const CliOptions& options, CliPresenter& presenter) {
         }
         const int overLimit = ShotsOverEnergyLimit(shots);
 
-        out = " Výstřelů: " + std::to_string(shots.size()) + ", k ústí doletělo " +
-              std::to_string(velocities.size()) + " (semínko " + std::to_string(seed) + ")\n";
+        out = FillIn(Translate("SpreadCommand", " Výstřelů: %1, k ústí doletělo %2 (semínko %3)\n"),
+                     {std::to_string(shots.size()), std::to_string(velocities.size()), std::to_string(seed)});
         const ChronographFigures v = Chronograph(velocities), e = Chronograph(energies);
         out += ChronographTable(v, &e);
-        out += " Nad 16 J: " + std::to_string(overLimit) + " z " + std::to_string(shots.size()) + " (" +
-               FormatFixed(100.0 * overLimit / static_cast<double>(shots.size()), 0, 1) + " %)\n";
+        out += FillIn(Translate("SpreadCommand", " Nad 16 J: %1 z %2 (%3 %)\n"),
+                      {std::to_string(overLimit), std::to_string(shots.size()),
+                       FormatFixed(100.0 * overLimit / static_cast<double>(shots.size()), 0, 1)});
         for (const auto& [message, count] : messages)
-            out += " Ukončeno hlášením (" + std::to_string(count) + "×): " + message + "\n";
+            out += FillIn(Translate("SpreadCommand", " Ukončeno hlášením (%1×): %2\n"),
+                          {std::to_string(count), message});
     });
     if (!finished) return ExitFailure;
     std::fwrite(out.data(), 1, out.size(), stdout);

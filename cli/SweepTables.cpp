@@ -5,11 +5,10 @@
 #include "engine/InputFields.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/TextCells.h"
+#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
-
-namespace {} // namespace
 
 std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
     std::string csv;
@@ -43,8 +42,10 @@ std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shot
     for (int field : plan.Fields)
         header.push_back(InputFieldNames[field]);
     for (const char* title :
-         {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
-        header.push_back(title);
+         {TextToTranslate("SweepTables", "Rychlost [m/s]"), TextToTranslate("SweepTables", "Energie [J]"),
+          TextToTranslate("SweepTables", "Max. tlak [MPa]"), TextToTranslate("SweepTables", "Kroků"),
+          TextToTranslate("SweepTables", "Účinnost [%]"), TextToTranslate("SweepTables", "Hlášení")})
+        header.emplace_back(Translate("SweepTables", title));
     rows.push_back(header);
     const std::size_t width = plan.Fields.size();
     for (std::size_t i = 0; i < shots.size(); ++i) {

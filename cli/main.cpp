@@ -16,6 +16,7 @@
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
 #include "cli/SweepCommand.h"
+#include "frontend/Translation.h"
 
 using namespace ferolka;
 using namespace ferolka::cli;
@@ -24,12 +25,13 @@ int main(int argc, char** argv) {
     // Take the C locale from the environment as the windowed program does (Qt sets it), so the
     // command line gives the same texts as the windows under every locale.
     std::setlocale(LC_ALL, "");
+    SetLanguage(LanguageOfEnvironment());
 
     CliOptions options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "ferolka-cli: %s\n%s", error.what(), UsageText());
+        std::fprintf(stderr, "ferolka-cli: %s\n%s", error.what(), UsageText().c_str());
         return ExitUsage;
     }
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     int status = ExitSuccess;
     switch (options.Command) {
     case CliCommand::Help:
-        std::fputs(HelpText(), stdout);
+        std::fputs(HelpText().c_str(), stdout);
         break;
     case CliCommand::Run:
         status = ExecuteRun(options, presenter);

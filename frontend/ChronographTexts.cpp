@@ -3,13 +3,28 @@
 #include <algorithm>
 
 #include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
 
 namespace {
 
-std::vector<std::string> FiguresRow(const char* label, const ChronographFigures& f, int decimals) {
+constexpr const char* Context = "ChronographTexts";
+
+std::string Tr(const char* czech) {
+    return std::string(Translate(Context, czech));
+}
+
+// The header row of titles, each translated.
+std::vector<std::string> Titles(std::initializer_list<const char*> czech) {
+    std::vector<std::string> row;
+    for (const char* title : czech)
+        row.push_back(*title ? Tr(title) : "");
+    return row;
+}
+
+std::vector<std::string> FiguresRow(const std::string& label, const ChronographFigures& f, int decimals) {
     if (f.Count == 0) return {label, "–", "–", "–", "–", "–"};
     return {label,
             FormatFixed(f.Mean, 0, decimals),
@@ -30,23 +45,25 @@ std::string Signed(double value, int decimals) {
 
 TextRows ChronographRows(const ChronographFigures& velocity, const ChronographFigures* energy) {
     TextRows rows = {
-        {"", "Průměr", "Sm. odchylka", "Rozptyl (ES)", "Nejnižší", "Nejvyšší"},
-        FiguresRow("Rychlost střely [m/s]", velocity, 2),
+        Titles({"", TextToTranslate("ChronographTexts", "Průměr"), TextToTranslate("ChronographTexts", "Sm. odchylka"),
+                TextToTranslate("ChronographTexts", "Rozptyl (ES)"), TextToTranslate("ChronographTexts", "Nejnižší"),
+                TextToTranslate("ChronographTexts", "Nejvyšší")}),
+        FiguresRow(Tr(TextToTranslate("ChronographTexts", "Rychlost střely [m/s]")), velocity, 2),
     };
-    if (energy) rows.push_back(FiguresRow("Energie střely [J]", *energy, 3));
+    if (energy) rows.push_back(FiguresRow(Tr(TextToTranslate("ChronographTexts", "Energie střely [J]")), *energy, 3));
     return rows;
 }
 
 ChronographPicture ChronographPictureOf(const ChronographString& string, const ChronographFigures& figures,
                                         const std::string& fileName, char decimalSeparator) {
     ChronographPicture picture;
-    picture.Title = "Série z chronografu – " + fileName;
-    picture.ShotsXTitle = "Výstřel";
-    picture.ShotsYTitle = "Rychlost střely [m/s]";
-    picture.HistogramXTitle = "Rychlost střely [m/s]";
-    picture.HistogramYTitle = "Počet výstřelů";
-    picture.MeanLegend = "průměr";
-    picture.BandLegend = "± směrodatná odchylka";
+    picture.Title = FillIn(Translate("ChronographTexts", "Série z chronografu – %1"), {fileName});
+    picture.ShotsXTitle = Tr(TextToTranslate("ChronographTexts", "Výstřel"));
+    picture.ShotsYTitle = Tr(TextToTranslate("ChronographTexts", "Rychlost střely [m/s]"));
+    picture.HistogramXTitle = picture.ShotsYTitle;
+    picture.HistogramYTitle = Tr(TextToTranslate("ChronographTexts", "Počet výstřelů"));
+    picture.MeanLegend = Tr(TextToTranslate("ChronographTexts", "průměr"));
+    picture.BandLegend = Tr(TextToTranslate("ChronographTexts", "± směrodatná odchylka"));
     picture.Velocities = string.Velocities;
     picture.Mean = figures.Mean;
     picture.StandardDeviation = figures.StandardDeviation;
@@ -55,17 +72,19 @@ ChronographPicture ChronographPictureOf(const ChronographString& string, const C
         std::replace(text.begin(), text.end(), '.', decimalSeparator);
         return text;
     };
-    picture.Notes = {"Výstřelů: " + std::to_string(figures.Count) + " (" +
-                     std::string(ChronographFormatText(string.Format)) + ", " +
-                     std::string(VelocityUnitText(string.Unit)) + "): průměr " + number(figures.Mean) +
-                     " m/s, sm. odchylka " + number(figures.StandardDeviation) + " m/s, rozptyl (ES) " +
-                     number(figures.ExtremeSpread()) + " m/s"};
+    picture.Notes = {FillIn(Translate("ChronographTexts", "Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, "
+                                               "rozptyl (ES) %6 m/s"),
+                            {std::to_string(figures.Count), ChronographFormatText(string.Format),
+                             VelocityUnitText(string.Unit), number(figures.Mean),
+                             number(figures.StandardDeviation), number(figures.ExtremeSpread())})};
     return picture;
 }
 
 TextRows CalibrationRows(const std::vector<CalibratedString>& strings) {
-    TextRows rows = {
-        {"Série", "Střela [g]", "Výstřelů", "Naměřeno [m/s]", "Model [m/s]", "Rozdíl [m/s]", "Rozdíl [%]"}};
+    TextRows rows = {Titles({TextToTranslate("ChronographTexts", "Série"), TextToTranslate("ChronographTexts", "Střela [g]"),
+                             TextToTranslate("ChronographTexts", "Výstřelů"), TextToTranslate("ChronographTexts", "Naměřeno [m/s]"),
+                             TextToTranslate("ChronographTexts", "Model [m/s]"), TextToTranslate("ChronographTexts", "Rozdíl [m/s]"),
+                             TextToTranslate("ChronographTexts", "Rozdíl [%]")})};
     for (const CalibratedString& s : strings) {
         const double difference = s.Predicted - s.Measured.Mean;
         rows.push_back(

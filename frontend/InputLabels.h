@@ -5,26 +5,32 @@
 #include <array>
 
 #include "engine/WeaponInputs.h"
+#include "frontend/Translation.h"
 
 namespace ferolka {
 
+// In Czech; InputLabel gives one in the user's language.
 inline constexpr std::array<const char*, InputFieldCount> InputLabels = {
-    "Ráže [mm]",
-    "Hmotnost střely [g]",
-    "Délka hlavně [mm]",
-    "Koef. odporu [-]",
-    "Počáteční tlak [MPa]",
-    "Hmotnost pístu [kg]",
-    "Průměr pístu [mm]",
-    "Koeficient tření [-]",
-    "Tloušťka těsnění [mm]",
-    "Hmotnost pružiny [kg]",
-    "Minimální síla [N]",
-    "Maximální síla [N]",
-    "Zdvih pružiny [mm]",
-    "Adiabatický exponent [-]",
-    "Atmosférický tlak [MPa]",
-    "Krok výpočtu [ms]",
+    TextToTranslate("InputLabels", "Ráže [mm]"),
+    TextToTranslate("InputLabels", "Hmotnost střely [g]"),
+    TextToTranslate("InputLabels", "Délka hlavně [mm]"),
+    TextToTranslate("InputLabels", "Koef. odporu [-]"),
+    TextToTranslate("InputLabels", "Počáteční tlak [MPa]"),
+    TextToTranslate("InputLabels", "Hmotnost pístu [kg]"),
+    TextToTranslate("InputLabels", "Průměr pístu [mm]"),
+    TextToTranslate("InputLabels", "Koeficient tření [-]"),
+    TextToTranslate("InputLabels", "Tloušťka těsnění [mm]"),
+    TextToTranslate("InputLabels", "Hmotnost pružiny [kg]"),
+    TextToTranslate("InputLabels", "Minimální síla [N]"),
+    TextToTranslate("InputLabels", "Maximální síla [N]"),
+    TextToTranslate("InputLabels", "Zdvih pružiny [mm]"),
+    TextToTranslate("InputLabels", "Adiabatický exponent [-]"),
+    TextToTranslate("InputLabels", "Atmosférický tlak [MPa]"),
+    TextToTranslate("InputLabels", "Krok výpočtu [ms]"),
 };
+
+inline std::string_view InputLabel(int field) {
+    return Translate("InputLabels", InputLabels[field]);
+}
 
 } // namespace ferolka

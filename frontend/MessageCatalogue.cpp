@@ -18,13 +18,13 @@ std::string OutcomeText(const ShotOutcome& outcome) {
     case ShotEnding::NotANumber:
         return NotANumberText(outcome.Text);
     case ShotEnding::InvalidParameters:
-        return std::string(InvalidParametersText);
+        return std::string(CatalogueText(InvalidParametersText));
     case ShotEnding::StepLimit:
-        return std::string(StepLimitText);
+        return std::string(CatalogueText(StepLimitText));
     case ShotEnding::EnergyLimit:
-        return std::string(EnergyLimitText);
+        return std::string(CatalogueText(EnergyLimitText));
     case ShotEnding::MuzzleInFirstStep:
-        return std::string(MuzzleInFirstStepText);
+        return std::string(CatalogueText(MuzzleInFirstStepText));
     case ShotEnding::InvalidOperation:
         return std::string(InvalidOperationText);
     case ShotEnding::DivisionByZero:
@@ -64,9 +64,9 @@ std::string NumberReadingText(const NumberReading& reading, std::string_view tex
 std::string_view LoadText(LoadOutcome outcome) {
     switch (outcome) {
     case LoadOutcome::FileNotLoaded:
-        return FileNotLoadedText;
+        return CatalogueText(FileNotLoadedText);
     case LoadOutcome::NotParameterFile:
-        return NotParameterFileText;
+        return CatalogueText(NotParameterFileText);
     case LoadOutcome::NumberOverflow:
         return OverflowText;
     case LoadOutcome::Loaded:
@@ -76,38 +76,55 @@ std::string_view LoadText(LoadOutcome outcome) {
 }
 
 std::string ChronographText(const ChronographReading& reading) {
-    const std::string line = "Soubor chronografu: řádek " + std::to_string(reading.Line) + ": ";
-    const std::string quoted = "„" + reading.Text + "“";
+    const auto text = [](std::string_view czech) { return Translate("MessageCatalogue", czech); };
+    const std::string line = std::to_string(reading.Line);
+    const auto onLine = [&](std::string_view czech) { return FillIn(text(czech), {line, reading.Text}); };
     switch (reading.Outcome) {
     case ChronographOutcome::Read:
         return "";
     case ChronographOutcome::FileNotRead:
-        return std::string(FileNotLoadedText);
+        return std::string(CatalogueText(FileNotLoadedText));
     case ChronographOutcome::TooLarge:
-        return "Soubor chronografu je příliš velký (nejvýše 16 MiB)";
+        return std::string(
+            text(TextToTranslate("MessageCatalogue", "Soubor chronografu je příliš velký (nejvýše 16 MiB)")));
     case ChronographOutcome::Binary:
-        return line + "binární data, nejde o textový soubor";
+        return onLine(TextToTranslate("MessageCatalogue",
+                                      "Soubor chronografu: řádek %1: binární data, nejde o textový soubor"));
     case ChronographOutcome::NoShots:
-        return "Soubor chronografu neobsahuje žádné výstřely";
+        return std::string(
+            text(TextToTranslate("MessageCatalogue", "Soubor chronografu neobsahuje žádné výstřely")));
     case ChronographOutcome::HeaderWithoutShots:
-        return line + "pod hlavičkou tabulky nejsou žádné výstřely";
+        return onLine(TextToTranslate(
+            "MessageCatalogue", "Soubor chronografu: řádek %1: pod hlavičkou tabulky nejsou žádné výstřely"));
     case ChronographOutcome::UnknownUnit:
-        return line +
-               (reading.Text.empty() ? "chybí jednotka rychlosti" : "neznámá jednotka rychlosti " + quoted);
+        return reading.Text.empty()
+                   ? onLine(TextToTranslate("MessageCatalogue",
+                                            "Soubor chronografu: řádek %1: chybí jednotka rychlosti"))
+                   : onLine(TextToTranslate("MessageCatalogue",
+                                            "Soubor chronografu: řádek %1: neznámá jednotka rychlosti „%2“"));
     case ChronographOutcome::UnknownWeightUnit:
-        return line +
-               (reading.Text.empty() ? "chybí jednotka hmotnosti" : "neznámá jednotka hmotnosti " + quoted);
+        return reading.Text.empty()
+                   ? onLine(TextToTranslate("MessageCatalogue",
+                                            "Soubor chronografu: řádek %1: chybí jednotka hmotnosti"))
+                   : onLine(TextToTranslate("MessageCatalogue",
+                                            "Soubor chronografu: řádek %1: neznámá jednotka hmotnosti „%2“"));
     case ChronographOutcome::NoVelocityColumn:
-        return line + "tabulka nemá sloupec rychlosti V0";
+        return onLine(TextToTranslate("MessageCatalogue",
+                                      "Soubor chronografu: řádek %1: tabulka nemá sloupec rychlosti V0"));
     case ChronographOutcome::NotANumber:
-        return line + "rychlost " + quoted + " není číslo";
+        return onLine(
+            TextToTranslate("MessageCatalogue", "Soubor chronografu: řádek %1: rychlost „%2“ není číslo"));
     case ChronographOutcome::NotPositive:
-        return line + "rychlost " + quoted + " není kladná";
+        return onLine(
+            TextToTranslate("MessageCatalogue", "Soubor chronografu: řádek %1: rychlost „%2“ není kladná"));
     case ChronographOutcome::TooFast:
-        return line + "rychlost " + quoted + " je nad " + FormatFixed(HighestChronographVelocity, 0, 0) +
-               " m/s, to není výstřel";
+        return FillIn(text(TextToTranslate(
+                          "MessageCatalogue",
+                          "Soubor chronografu: řádek %1: rychlost „%2“ je nad %3 m/s, to není výstřel")),
+                      {line, reading.Text, FormatFixed(HighestChronographVelocity, 0, 0)});
     case ChronographOutcome::BadWeight:
-        return line + "hmotnost střely " + quoted + " není kladné číslo";
+        return onLine(TextToTranslate(
+            "MessageCatalogue", "Soubor chronografu: řádek %1: hmotnost střely „%2“ není kladné číslo"));
     }
     return "";
 }
@@ -121,7 +138,7 @@ std::string_view ChronographFormatText(ChronographFormat format) {
     case ChronographFormat::PlainList:
         break;
     }
-    return "seznam rychlostí";
+    return Translate("MessageCatalogue", "seznam rychlostí");
 }
 
 std::string_view VelocityUnitText(VelocityUnit unit) {
@@ -133,7 +150,7 @@ std::string_view VelocityUnitText(VelocityUnit unit) {
     case VelocityUnit::Mixed:
         break;
     }
-    return "m/s i ft/s";
+    return Translate("MessageCatalogue", "m/s i ft/s");
 }
 
 namespace {
@@ -151,44 +168,70 @@ std::string CalibrationText(const CalibrationResult& result, const std::vector<s
                             const std::vector<std::string>& strings,
                             const std::vector<MeasuredString>& measured) {
     using Outcome = CalibrationResult::Outcome;
-    const std::string names = inputs.size() == 1 ? inputs[0] : inputs[0] + " a " + inputs[1];
+    const auto text = [](std::string_view czech) { return Translate("MessageCatalogue", czech); };
+    // "A and B", joined as the sentence needs it.
+    const auto both = [&](const std::string& first, const std::string& second) {
+        return FillIn(text(TextToTranslate("MessageCatalogue", "%1 a %2")), {first, second});
+    };
+    const std::string names = inputs.size() == 1 ? inputs[0] : both(inputs[0], inputs[1]);
     switch (result.Result) {
     case Outcome::Fitted:
         return "";
     case Outcome::TooFewMasses:
-        return "Série nemohou určit " + std::to_string(inputs.size()) +
-               " parametry: všechny mají stejnou hmotnost střely. Zadejte aspoň dvě série s různou "
-               "hmotností střely.";
+        return FillIn(text(TextToTranslate(
+                          "MessageCatalogue",
+                          "Série nemohou určit %1 parametry: všechny mají stejnou hmotnost střely. Zadejte "
+                          "aspoň dvě série s různou hmotností střely.")),
+                      {std::to_string(inputs.size())});
     case Outcome::NoCompletedShot: {
-        const std::string text = "Při žádné zkoušené hodnotě " + names + " nedoletěla střela k ústí.";
-        if (result.Failure.Completed()) return text;
-        return text + " S hodnotou zbraně: " + OutcomeText(result.Failure);
+        const std::string sentence =
+            FillIn(text(TextToTranslate("MessageCatalogue",
+                                        "Při žádné zkoušené hodnotě %1 nedoletěla střela k ústí.")),
+                   {names});
+        if (result.Failure.Completed()) return sentence;
+        return sentence + FillIn(text(TextToTranslate("MessageCatalogue", " S hodnotou zbraně: %1")),
+                                 {OutcomeText(result.Failure)});
     }
     case Outcome::Unreachable: {
         std::string ranges;
-        for (std::size_t k = 0; k < inputs.size(); ++k)
-            ranges += (k ? " a " : "") + inputs[k] + " od " + RoundedValue(result.LowestValues[k]) + " do " +
-                      RoundedValue(result.HighestValues[k]);
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            const std::string range = FillIn(
+                text(TextToTranslate("MessageCatalogue", "%1 od %2 do %3")),
+                {inputs[k], RoundedValue(result.LowestValues[k]), RoundedValue(result.HighestValues[k])});
+            ranges = k ? both(ranges, range) : range;
+        }
         const int worst = result.Worst;
-        return "Žádná hodnota " + names + " nedá naměřenou rychlost série " + strings[worst] + " (" +
-               FormatFixed(measured[worst].MeanVelocity, 0, 2) + " m/s): model při " + ranges +
-               " dává střele " + FormatFixed(measured[worst].PelletMassG, 0, 3) + " g jen " +
-               FormatFixed(result.LowestVelocity, 0, 2) + " až " + FormatFixed(result.HighestVelocity, 0, 2) +
-               " m/s.";
+        return FillIn(text(TextToTranslate(
+                          "MessageCatalogue",
+                          "Žádná hodnota %1 nedá naměřenou rychlost série %2 (%3 m/s): model při %4 dává "
+                          "střele %5 g jen %6 až %7 m/s.")),
+                      {names, strings[worst], FormatFixed(measured[worst].MeanVelocity, 0, 2), ranges,
+                       FormatFixed(measured[worst].PelletMassG, 0, 3),
+                       FormatFixed(result.LowestVelocity, 0, 2), FormatFixed(result.HighestVelocity, 0, 2)});
     }
     }
     return "";
 }
 
 SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& summary) {
+    // Each label with its blanks, so that a translation can line its figures up too.
+    const auto line = [](std::string_view czech, const std::string& figure) {
+        return FillIn(Translate("SummaryLines", czech), {figure});
+    };
     return {
         std::string(53, '-'),
-        " Počet kroků:        " + FormatInteger(history.StepCount, 9, 0) + " ",
-        " Maximální tlak:      " + FormatFixed(summary.MaxPressure, 9, 2) + "  MPa",
-        " Max. rychlost pístu: " + FormatFixed(summary.MaxPistonVelocity, 7, 2) + "  m/s",
-        " Max. teplota:         " + FormatFixed(summary.MaxTemperature, 7, 2) + "  K",
-        " Rychlost střely:   " + FormatFixed(MuzzleVelocity(history), 9, 2) + "  m/s",
-        " Energie střely:      " + FormatFixed(summary.MuzzleEnergy, 9, 2) + "  J",
+        line(TextToTranslate("SummaryLines", " Počet kroků:        %1 "),
+             FormatInteger(history.StepCount, 9, 0)),
+        line(TextToTranslate("SummaryLines", " Maximální tlak:      %1  MPa"),
+             FormatFixed(summary.MaxPressure, 9, 2)),
+        line(TextToTranslate("SummaryLines", " Max. rychlost pístu: %1  m/s"),
+             FormatFixed(summary.MaxPistonVelocity, 7, 2)),
+        line(TextToTranslate("SummaryLines", " Max. teplota:         %1  K"),
+             FormatFixed(summary.MaxTemperature, 7, 2)),
+        line(TextToTranslate("SummaryLines", " Rychlost střely:   %1  m/s"),
+             FormatFixed(MuzzleVelocity(history), 9, 2)),
+        line(TextToTranslate("SummaryLines", " Energie střely:      %1  J"),
+             FormatFixed(summary.MuzzleEnergy, 9, 2)),
     };
 }
 

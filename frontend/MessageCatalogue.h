@@ -1,6 +1,7 @@
 #pragma once
 // Every text the program shows for how a command ended, in one place: the windows show them in a
-// box, ferolka-cli on standard error. The summary lines of a shot live here too.
+// box, ferolka-cli on standard error. The summary lines of a shot live here too. The constants are
+// the Czech texts; CatalogueText gives one in the user's language, and the functions answer in it.
 
 #include <array>
 #include <string>
@@ -13,25 +14,37 @@
 #include "engine/ShotSummary.h"
 #include "files/ChronographReader.h"
 #include "files/ParameterLoader.h"
+#include "frontend/Translation.h"
 
 namespace ferolka {
 
-inline constexpr std::string_view InvalidParametersText = "Jeden nebo více parametrů špatně zadány.";
-inline constexpr std::string_view StepLimitText = "Dosaženo maximálního počtu kroků 10000. Zvětšete krok.";
-inline constexpr std::string_view EnergyLimitText = "Dosažena maximální energie střely 16 J.";
+inline constexpr std::string_view InvalidParametersText =
+    TextToTranslate("MessageCatalogue", "Jeden nebo více parametrů špatně zadány.");
+inline constexpr std::string_view StepLimitText =
+    TextToTranslate("MessageCatalogue", "Dosaženo maximálního počtu kroků 10000. Zvětšete krok.");
+inline constexpr std::string_view EnergyLimitText =
+    TextToTranslate("MessageCatalogue", "Dosažena maximální energie střely 16 J.");
 inline constexpr std::string_view MuzzleInFirstStepText =
-    "Střela opustila hlaveň v prvním kroku. Zmenšete krok.";
+    TextToTranslate("MessageCatalogue", "Střela opustila hlaveň v prvním kroku. Zmenšete krok.");
+// The floating-point faults keep the English words of the original runtime in either language.
 inline constexpr std::string_view InvalidOperationText = "Invalid floating point operation";
 inline constexpr std::string_view DivisionByZeroText = "Floating point division by zero";
 inline constexpr std::string_view OverflowText = "Floating point overflow";
 // The chosen file cannot be opened or read.
-inline constexpr std::string_view FileNotLoadedText = "Soubor nenačten";
+inline constexpr std::string_view FileNotLoadedText = TextToTranslate("MessageCatalogue", "Soubor nenačten");
 // The file is not a parameter set.
-inline constexpr std::string_view NotParameterFileText = "Nejedná se o soubor s parametry";
+inline constexpr std::string_view NotParameterFileText =
+    TextToTranslate("MessageCatalogue", "Nejedná se o soubor s parametry");
 // The report or an output file cannot be created or written.
-inline constexpr std::string_view ReportNotSavedText = "Soubor neuložen";
+inline constexpr std::string_view ReportNotSavedText = TextToTranslate("MessageCatalogue", "Soubor neuložen");
 // More points than a graph's series holds.
-inline constexpr std::string_view TooMuchGraphDataText = "Příliš mnoho dat v grafu";
+inline constexpr std::string_view TooMuchGraphDataText =
+    TextToTranslate("MessageCatalogue", "Příliš mnoho dat v grafu");
+
+// One of the constants above in the user's language.
+inline std::string_view CatalogueText(std::string_view czech) {
+    return Translate("MessageCatalogue", czech);
+}
 
 // "'<text>' is not a valid floating point value"
 std::string NotANumberText(std::string_view text);
@@ -58,7 +71,8 @@ std::string_view VelocityUnitText(VelocityUnit unit);
 
 // A chronograph string whose pellet mass neither the file nor the command line gives.
 inline constexpr std::string_view UnknownPelletMassText =
-    "Hmotnost střely není známa: soubor ji neuvádí, zadejte ji jako --chrono SOUBOR@GRAMY";
+    TextToTranslate("MessageCatalogue",
+                    "Hmotnost střely není známa: soubor ji neuvádí, zadejte ji jako --chrono SOUBOR@GRAMY");
 
 // The message of a fit that found no values ("" when it did). inputs: the names of the fitted
 // inputs; strings: how the front end names each string; measured: the strings' figures.

@@ -1,0 +1,1749 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>BatchPlots</name>
+    <message>
+        <source>Bez výsledku %1× (poprvé při %2): %3</source>
+        <translation>No result %1× (first at %2): %3</translation>
+    </message>
+    <message>
+        <source>Rychlost střely – %1</source>
+        <translation>Muzzle velocity – %1</translation>
+    </message>
+    <message>
+        <source>Rychlost střely [m/s]</source>
+        <translation>Pellet velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie střely [J] – %1</source>
+        <translation>Muzzle energy [J] – %1</translation>
+    </message>
+    <message>
+        <source>nad 16 J: výstřel ukončen limitem energie</source>
+        <translation>over 16 J: shot stopped at the energy limit</translation>
+    </message>
+    <message>
+        <source>výstřel ukončen jiným hlášením</source>
+        <translation>shot ended with another message</translation>
+    </message>
+    <message>
+        <source>Čas [ms]</source>
+        <translation>Time [ms]</translation>
+    </message>
+    <message>
+        <source>Dráha střely [mm]</source>
+        <translation>Pellet travel [mm]</translation>
+    </message>
+    <message>
+        <source>Rychlost pístu [m/s]</source>
+        <translation>Piston velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Dráha pístu [mm]</source>
+        <translation>Piston travel [mm]</translation>
+    </message>
+    <message>
+        <source>Tlak ve válci [MPa]</source>
+        <translation>Cylinder pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Teplota vzduchu [K]</source>
+        <translation>Air temperature [K]</translation>
+    </message>
+    <message>
+        <source>Porovnání výstřelů: %1</source>
+        <translation>Shots compared: %1</translation>
+    </message>
+    <message>
+        <source> – bez průběhu: %1</source>
+        <translation> – no curve: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrateCommand</name>
+    <message>
+        <source> Série</source>
+        <translation> String</translation>
+    </message>
+    <message>
+        <source>Střela [g]</source>
+        <translation>Pellet [g]</translation>
+    </message>
+    <message>
+        <source>Výstřelů</source>
+        <translation>Shots</translation>
+    </message>
+    <message>
+        <source>Naměřeno [m/s]</source>
+        <translation>Measured [m/s]</translation>
+    </message>
+    <message>
+        <source>Model [m/s]</source>
+        <translation>Model [m/s]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [m/s]</source>
+        <translation>Difference [m/s]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [%]</source>
+        <translation>Difference [%]</translation>
+    </message>
+</context>
+<context>
+    <name>ChronoCommand</name>
+    <message>
+        <source> Výstřelů: %1
+</source>
+        <translation> Shots: %1
+</translation>
+    </message>
+    <message>
+        <source> Formát: %1, jednotka rychlosti %2
+</source>
+        <translation> Format: %1, velocity unit %2
+</translation>
+    </message>
+    <message>
+        <source> Hmotnost střely: %1 g (%2)
+</source>
+        <translation> Pellet mass: %1 g (%2)
+</translation>
+    </message>
+    <message>
+        <source>ze souboru</source>
+        <translation>from the file</translation>
+    </message>
+</context>
+<context>
+    <name>ChronographPlot</name>
+    <message>
+        <source>Série z chronografu – %1</source>
+        <translation>Chronograph string – %1</translation>
+    </message>
+    <message>
+        <source>Výstřel</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>Rychlost střely [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Počet výstřelů</source>
+        <translation>Number of shots</translation>
+    </message>
+    <message>
+        <source>průměr</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>± směrodatná odchylka</source>
+        <translation>± standard deviation</translation>
+    </message>
+    <message>
+        <source>Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, rozptyl (ES) %6 m/s</source>
+        <translation>Shots: %1 (%2, %3): mean %4 m/s, std. dev. %5 m/s, extreme spread %6 m/s</translation>
+    </message>
+</context>
+<context>
+    <name>ChronographTable</name>
+    <message>
+        <source>Průměr</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Sm. odchylka</source>
+        <translation>Std. dev.</translation>
+    </message>
+    <message>
+        <source>Rozptyl (ES)</source>
+        <translation>Spread (ES)</translation>
+    </message>
+    <message>
+        <source>Nejnižší</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Nejvyšší</source>
+        <translation>Highest</translation>
+    </message>
+    <message>
+        <source> Rychlost střely [m/s]</source>
+        <translation> Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source> Energie střely [J]</source>
+        <translation> Energy [J]</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>volba „%1“: parametr „%2“ je zadán dvakrát</source>
+        <translation>option “%1”: parameter “%2” is given twice</translation>
+    </message>
+    <message>
+        <source>volba „%1“: „%2“ není číslo</source>
+        <translation>option “%1”: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>volba „%1“: „%2“ není celé číslo od %3 do %4</source>
+        <translation>option “%1”: “%2” is not a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>volba „%1“ čeká %2, ne „%3“</source>
+        <translation>option “%1” expects %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>NÁZEV=HODNOTA</source>
+        <translation>NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>NÁZEV=OD:DO:POČET (sweep) nebo NÁZEV=OD:DO (solve)</source>
+        <translation>NAME=FROM:TO:COUNT (sweep) or NAME=FROM:TO (solve)</translation>
+    </message>
+    <message>
+        <source>volba „%1“: neznámá veličina „%2“ (velocity, energy nebo efficiency)</source>
+        <translation>option “%1”: unknown quantity “%2” (velocity, energy or efficiency)</translation>
+    </message>
+    <message>
+        <source>volba „%1“: neznámá veličina „%2“ (velocity nebo energy)</source>
+        <translation>option “%1”: unknown quantity “%2” (velocity or energy)</translation>
+    </message>
+    <message>
+        <source>zadejte jen jednu z voleb „--target“ a „--maximize“, jednou</source>
+        <translation>give only one of the options “--target” and “--maximize”, once</translation>
+    </message>
+    <message>
+        <source>energy=J nebo velocity=M/S</source>
+        <translation>energy=J or velocity=M/S</translation>
+    </message>
+    <message>
+        <source>NÁZEV=PROCENTA</source>
+        <translation>NAME=PERCENT</translation>
+    </message>
+    <message>
+        <source>volba „%1“: směrodatná odchylka nesmí být záporná</source>
+        <translation>option “%1”: the standard deviation must not be negative</translation>
+    </message>
+    <message>
+        <source>volba „%1“: „%2“ není celé nezáporné číslo</source>
+        <translation>option “%1”: “%2” is not a whole number of zero or more</translation>
+    </message>
+    <message>
+        <source>volba „%1“: hmotnost střely musí být kladná</source>
+        <translation>option “%1”: the pellet mass must be positive</translation>
+    </message>
+    <message>
+        <source>volba „%1“ potřebuje název souboru</source>
+        <translation>option “%1” needs a file name</translation>
+    </message>
+    <message>
+        <source>volba „%1“: hmotnost střely se nehledá, dává ji každá série (--chrono SOUBOR@GRAMY)</source>
+        <translation>option “%1”: the pellet mass is not fitted, each string gives its own (--chrono FILE@GRAMS)</translation>
+    </message>
+    <message>
+        <source>příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“</source>
+        <translation>command “sweep” needs one or two “--vary” options</translation>
+    </message>
+    <message>
+        <source>volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET</source>
+        <translation>option “--vary” of command “sweep” expects NAME=FROM:TO:COUNT</translation>
+    </message>
+    <message>
+        <source>příliš mnoho výstřelů (nejvýše %1)</source>
+        <translation>too many shots (at most %1)</translation>
+    </message>
+    <message>
+        <source>příkaz „solve“ potřebuje právě jednu volbu „--vary“</source>
+        <translation>command “solve” needs exactly one “--vary” option</translation>
+    </message>
+    <message>
+        <source>volba „--vary“ příkazu „solve“ čeká NÁZEV=OD:DO</source>
+        <translation>option “--vary” of command “solve” expects NAME=FROM:TO</translation>
+    </message>
+    <message>
+        <source>volba „--vary“: meze intervalu musí být různé</source>
+        <translation>option “--vary”: the two ends of the range must differ</translation>
+    </message>
+    <message>
+        <source>příkaz „solve“ potřebuje volbu „--target“ nebo „--maximize“</source>
+        <translation>command “solve” needs the option “--target” or “--maximize”</translation>
+    </message>
+    <message>
+        <source>příkaz „spread“ potřebuje volbu „--shots“</source>
+        <translation>command “spread” needs the option “--shots”</translation>
+    </message>
+    <message>
+        <source>příkaz „spread“ potřebuje aspoň jednu volbu „--sd“</source>
+        <translation>command “spread” needs at least one “--sd” option</translation>
+    </message>
+    <message>
+        <source>příkaz „calibrate“ potřebuje aspoň jednu volbu „--chrono“</source>
+        <translation>command “calibrate” needs at least one “--chrono” option</translation>
+    </message>
+    <message>
+        <source>příkaz „calibrate“ potřebuje jednu nebo dvě volby „--fit“</source>
+        <translation>command “calibrate” needs one or two “--fit” options</translation>
+    </message>
+    <message>
+        <source>příkaz „calibrate“ hledá nejvýše dva parametry („--fit“)</source>
+        <translation>command “calibrate” fits at most two parameters (“--fit”)</translation>
+    </message>
+    <message>
+        <source>volby „--x“ a „--y“ platí jen s volbou „--plot“</source>
+        <translation>options “--x” and “--y” apply only with “--plot”</translation>
+    </message>
+    <message>
+        <source>dráhu střely nelze vykreslit proti dráze střely, rychlosti ani dráze pístu</source>
+        <translation>with pellet travel on the X axis, the Y axis cannot be pellet travel, piston velocity or piston travel</translation>
+    </message>
+    <message>
+        <source>volba „%1“: neznámý parametr „%2“ (názvy vypíše --help)</source>
+        <translation>option “%1”: unknown parameter “%2” (--help lists the names)</translation>
+    </message>
+    <message>
+        <source>chybí příkaz</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>neznámý příkaz „%1“</source>
+        <translation>unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“ příkazu „%2“</source>
+        <translation>unknown option “%1” for command “%2”</translation>
+    </message>
+    <message>
+        <source>volba „%1“ je zadána dvakrát</source>
+        <translation>option “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>volba „%1“ nemá hodnotu</source>
+        <translation>option “%1” takes no value</translation>
+    </message>
+    <message>
+        <source>volba „%1“ potřebuje hodnotu</source>
+        <translation>option “%1” needs a value</translation>
+    </message>
+    <message>
+        <source>nadbytečný argument „%1“</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>chybí SOUBOR chronografu</source>
+        <translation>no CHRONO_FILE given</translation>
+    </message>
+    <message>
+        <source>chybí SOUBOR s parametry</source>
+        <translation>no parameter FILE given</translation>
+    </message>
+    <message>
+        <source>příkaz „%1“ potřebuje aspoň dva soubory</source>
+        <translation>command “%1” needs at least two files</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>Počet kroků</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Maximální tlak [MPa]</source>
+        <translation>Peak pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Max. rychlost pístu [m/s]</source>
+        <translation>Peak piston velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Max. teplota [K]</source>
+        <translation>Peak temperature [K]</translation>
+    </message>
+    <message>
+        <source>Rychlost střely [m/s]</source>
+        <translation>Muzzle velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie střely [J]</source>
+        <translation>Muzzle energy [J]</translation>
+    </message>
+    <message>
+        <source>Čas opuštění hlavně [ms]</source>
+        <translation>Barrel time [ms]</translation>
+    </message>
+    <message>
+        <source>Energie pružiny [J]</source>
+        <translation>Spring energy [J]</translation>
+    </message>
+    <message>
+        <source>Účinnost [%]</source>
+        <translation>Efficiency [%]</translation>
+    </message>
+    <message>
+        <source>Rychlost pístu při výletu [m/s]</source>
+        <translation>Piston velocity at exit [m/s]</translation>
+    </message>
+    <message>
+        <source> Zbraň</source>
+        <translation> Gun</translation>
+    </message>
+</context>
+<context>
+    <name>DetailLines</name>
+    <message>
+        <source> Čas opuštění hlavně:</source>
+        <translation> Barrel time:</translation>
+    </message>
+    <message>
+        <source> Energie pružiny:</source>
+        <translation> Spring energy:</translation>
+    </message>
+    <message>
+        <source> Účinnost:</source>
+        <translation> Efficiency:</translation>
+    </message>
+    <message>
+        <source> Max. teplota vzduchu:</source>
+        <translation> Peak air temperature:</translation>
+    </message>
+    <message>
+        <source> Rychlost pístu při výletu střely:</source>
+        <translation> Piston velocity at pellet exit:</translation>
+    </message>
+    <message>
+        <source> Varování: vzduch nad 442 °C, hrozí vznícení maziva (dieselování).</source>
+        <translation> Warning: air above 442 °C, the lubricant may ignite (dieseling).</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Textové soubory (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Výstup.txt</source>
+        <translation>Report.txt</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]
+  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]
+                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]
+  (chrono nenačítá zbraň a --set nebere.)
+</source>
+        <translation>  ferolka-cli chrono CHRONO_FILE [--pellet-mass GRAMS] [--plot PICTURE.png]
+  ferolka-cli calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...]
+                        --fit NAME [--fit NAME2] [--report OUT] [--set ...]
+  (chrono loads no gun and takes no --set.)
+</translation>
+    </message>
+    <message>
+        <source>Použití:
+  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]
+                  [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]
+  ferolka-cli params SOUBOR
+  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]
+                    [--plot OBRÁZEK.png] [--jobs N]
+  ferolka-cli solve SOUBOR --vary NÁZEV=OD:DO
+                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)
+  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]
+  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]
+  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).
+  ferolka-cli --help
+</source>
+        <translation>Usage:
+  ferolka-cli run FILE [--csv OUT] [--report OUT] [--details]
+                  [--plot PICTURE.png [--x 0|1] [--y 0..5]]
+  ferolka-cli params FILE
+  ferolka-cli sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT]
+                    [--plot PICTURE.png] [--jobs N]
+  ferolka-cli solve FILE --vary NAME=FROM:TO
+                    (--target energy=J | --target velocity=M/S | --maximize QUANTITY)
+  ferolka-cli spread FILE --shots N --sd NAME=PERCENT [--sd ...] [--seed S]
+  ferolka-cli compare A B [C D] [--plot PICTURE.png [--x 0|1] [--y 0..5]]
+  Every command also takes --set NAME=VALUE (repeatable).
+  ferolka-cli --help
+</translation>
+    </message>
+    <message>
+        <source>ferolka-cli: vnitřní balistika vzduchovky bez oken.
+
+</source>
+        <translation>ferolka-cli: internal ballistics of a spring-piston air gun, without windows.
+
+</translation>
+    </message>
+    <message>
+        <source>
+SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená
+stejně jako tlačítkem „Načti“.
+
+Příkazy:
+  run     Načte parametry ze SOUBORU, provede výpočet a vypíše sedm řádků výsledku
+          (jako v okně výpočtu) na standardní výstup v UTF-8.
+    --csv VÝSTUP     Zapíše průběhy výstřelu, kroky 0 až počet kroků, jako CSV s hlavičkou
+                     step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,
+                     piston_velocity_m_s,pressure_MPa,temperature_K
+                     (čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).
+    --report VÝSTUP  Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“
+                     (název a parametry tak, jak byly načteny).
+    --details        Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny
+                     (0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu
+                     ve °C s varováním před dieselováním nad 442 °C a rychlost pístu
+                     ve chvíli, kdy střela opouští hlaveň.
+    --plot OBRÁZEK.png  Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto výpočtu
+                     ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky
+                     s desetinným oddělovačem prostředí jako v okně.
+  params  Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct
+          parametrů, jeden na řádek, s desetinnou tečkou.
+  sweep   Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.
+          Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka
+          pokračuje.
+    --vary NÁZEV=OD:DO:POČET  POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).
+    --csv VÝSTUP     Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,
+                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,
+                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.
+    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů
+                     barevná mapa energie střely se stupnicí.
+    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).
+    --lanes N        Počet výstřelů, které každý výpočet počítá naráz ve vektorových
+                     jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší
+                     počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.
+  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela
+          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních
+          hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při
+          které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).
+          Vypíše hodnotu a sedm řádků výsledku výstřelu s ní.
+  spread  Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,
+          směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku
+          a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů
+          nad 16 J.
+    --seed S         Počáteční hodnota generátoru; bez ní se zvolí a vypíše.
+    --lanes N        Jako u sweep.
+  compare Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.
+    --plot OBRÁZEK.png  Průběhy všech výstřelů v jednom grafu (červená A, modrá B,
+                     černá C, zelená D).
+    --x 0|1          Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).
+    --y 0..5         Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,
+                     3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).
+  chrono  Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát
+          a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,
+          rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,
+          totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo
+          MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý
+          seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),
+          s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se
+          přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů.
+    --pellet-mass GRAMY  Hmotnost střely v gramech; přednost má před hmotností ze souboru.
+    --plot OBRÁZEK.png  Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná
+                     odchylka, vedle histogram rychlostí.
+  calibrate Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe
+          (nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,
+          každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;
+          hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr
+          jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou
+          sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost
+          podle modelu a rozdíl v m/s a v %.
+    --chrono CHRONOGRAF[@GRAMY]  Série z chronografu (i opakovaně). Hmotnost střely
+                     je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.
+    --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše
+                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.
+    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.
+
+Všechny příkazy:
+  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole
+                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:
+                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
+                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
+                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
+                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
+                     Tytéž názvy berou --vary a --sd.
+
+Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.
+
+Chybová hlášení (tatáž jako v oknech) jdou na standardní chybový výstup, s názvem souboru.
+Návratový kód: 0 úspěch, 1 chyba (hlášení), 2 chybné použití.
+</source>
+        <translation>
+FILE is a report written by the “Save” button (or another parameter file), loaded
+as the “Load” button loads it.
+
+Commands:
+  run     Loads the parameters from FILE, calculates the shot and prints the seven
+          result lines (as in the calculation window) on standard output in UTF-8.
+    --csv OUT        Writes the shot’s curves, steps 0 to the step count, as CSV with the
+                     header
+                     step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,
+                     piston_velocity_m_s,pressure_MPa,temperature_K
+                     (numbers in the shortest form that reads back as the same number).
+    --report OUT     Writes the report the “Save” button would write after this shot
+                     (the name and the parameters as loaded).
+    --details        After the seven lines adds the barrel time, the energy the spring
+                     gives up (0.5 × (preload + cocked force) × stroke), the efficiency,
+                     the peak air temperature in °C with a dieseling warning above 442 °C,
+                     and the piston velocity as the pellet leaves the barrel.
+    --plot PICTURE.png  The shot’s graph, 426 × 258 pixels (PNG), exactly as the
+                     calculation window shows it after this shot with the axes chosen by
+                     --x and --y (see compare); labels with the environment’s decimal
+                     separator, as in the window.
+  params  Prints the 17 texts “Load” would put into the fields: the gun’s name and the
+          sixteen parameters, one a line, with a decimal point.
+  sweep   Shots over a grid of values of one or two parameters, on all cores at once.
+          Prints a table; a shot that ends with a message shows the message instead of
+          results, and the grid goes on.
+    --vary NAME=FROM:TO:COUNT  COUNT values evenly from FROM to TO inclusive (twice at
+                     most).
+    --csv OUT        The table as CSV: the varied values, max_pressure_MPa,
+                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,
+                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.
+    --plot PICTURE.png  Muzzle velocity against the varied parameter; for two
+                     parameters a colour map of the muzzle energy with its scale.
+    --jobs N         How many calculations run at once (default: the number of cores).
+    --lanes N        How many shots each calculation works on at once in the
+                     processor’s vector units, 1 to 32 (1: one after another; default:
+                     the best number for this processor). The results are the same to
+                     the last bit.
+  solve   Finds the value of a parameter between FROM and TO: with --target the one at
+          which the pellet reaches the given energy (J) or velocity (m/s) (by halving
+          the range; the results at its two ends must lie on either side of the
+          target), with --maximize the one that gives the highest velocity, energy or
+          efficiency (a coarse grid, then a golden-section search). Prints the value
+          and the seven result lines of the shot with it.
+  spread  A string of N shots with randomly scattered parameters (normal distribution,
+          standard deviation in per cent of the value). Prints the mean, standard
+          deviation and extreme spread (max. − min.) of velocity and energy as a
+          chronograph would, and the share of shots over 16 J.
+    --seed S         The generator’s seed; without it one is chosen and printed.
+    --lanes N        As for sweep.
+  compare Compares two to four guns: parameters and results side by side, with the
+          differences from A.
+    --plot PICTURE.png  The curves of all shots in one graph (red A, blue B, black C,
+                     green D).
+    --x 0|1          X axis: 0 time [ms], 1 pellet travel [mm] (default 0).
+    --y 0..5         Y axis: 0 pellet velocity, 1 pellet travel, 2 piston velocity,
+                     3 piston travel, 4 cylinder pressure, 5 temperature (default 0).
+  chrono  Reads a string of shots measured by a chronograph and prints the number of
+          shots, the file’s format and unit, and a table as spread does: mean, sample
+          standard deviation, extreme spread (ES), lowest and highest velocity in m/s,
+          and, when the pellet mass is known, the same for the energy. The format is
+          told from the contents: a Garmin Xero C1 export (CSV, FPS or MPS), a LabRadar
+          series report (CSV, fps or m/s, grain or gram) or a plain list, one velocity
+          a line with the unit m/s, fps or ft/s (m/s without one), with a decimal point
+          or comma; empty lines and lines starting with # are skipped. Summaries the
+          file gives are not used: everything is worked out from the shots.
+    --pellet-mass GRAMS  The pellet mass in grams; it wins over the mass in the file.
+    --plot PICTURE.png  The shots’ velocities in order with the mean and a band of
+                     ± one standard deviation, beside a histogram of the velocities.
+  calibrate Finds the values of one or two gun parameters with which the model best
+          (least sum of squared differences) gives the mean velocities of the measured
+          strings, each with its own pellet mass (PelletMassG). It finds the range to
+          search by itself and skips values at which the shot ends with a message.
+          Prints each parameter as NAME = VALUE (the value that gives the same shot
+          in --set) and for each string the pellet mass, the number of shots, the
+          measured mean ± std. dev., the model’s velocity and the difference in m/s
+          and in %.
+    --chrono CHRONO_FILE[@GRAMS]  A string from a chronograph (repeatable). The pellet
+                     mass follows the @, else it comes from the file; a file that does
+                     not give it is an error.
+    --fit NAME       The parameter to find (one of the names of --set except
+                     PelletMassG), twice at most; two parameters need strings of at
+                     least two different pellet masses.
+    --report OUT     Writes the gun with the values found as a “Save” report.
+
+All commands:
+  --set NAME=VALUE   After loading, replaces one parameter as if typed into its field
+                     (with a decimal point). NAME is WeaponName or one of:
+                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
+                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
+                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
+                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
+                     --vary and --sd take the same names.
+
+An output file is written whole or not at all: on an error the old file stays as it was.
+
+Messages (the same as in the windows) go to standard error, with the file’s name.
+Exit status: 0 success, 1 error (a message), 2 wrong usage.
+</translation>
+    </message>
+</context>
+<context>
+    <name>InputLabels</name>
+    <message>
+        <source>Ráže [mm]</source>
+        <translation>Calibre [mm]</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely [g]</source>
+        <translation>Pellet mass [g]</translation>
+    </message>
+    <message>
+        <source>Délka hlavně [mm]</source>
+        <translation>Barrel length [mm]</translation>
+    </message>
+    <message>
+        <source>Koef. odporu [-]</source>
+        <translation>Bore resistance [-]</translation>
+    </message>
+    <message>
+        <source>Počáteční tlak [MPa]</source>
+        <translation>Start pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Hmotnost pístu [kg]</source>
+        <translation>Piston mass [kg]</translation>
+    </message>
+    <message>
+        <source>Průměr pístu [mm]</source>
+        <translation>Piston diameter [mm]</translation>
+    </message>
+    <message>
+        <source>Koeficient tření [-]</source>
+        <translation>Friction coefficient [-]</translation>
+    </message>
+    <message>
+        <source>Tloušťka těsnění [mm]</source>
+        <translation>Seal thickness [mm]</translation>
+    </message>
+    <message>
+        <source>Hmotnost pružiny [kg]</source>
+        <translation>Spring mass [kg]</translation>
+    </message>
+    <message>
+        <source>Minimální síla [N]</source>
+        <translation>Preload force [N]</translation>
+    </message>
+    <message>
+        <source>Maximální síla [N]</source>
+        <translation>Cocked force [N]</translation>
+    </message>
+    <message>
+        <source>Zdvih pružiny [mm]</source>
+        <translation>Spring stroke [mm]</translation>
+    </message>
+    <message>
+        <source>Adiabatický exponent [-]</source>
+        <translation>Adiabatic index [-]</translation>
+    </message>
+    <message>
+        <source>Atmosférický tlak [MPa]</source>
+        <translation>Ambient pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Krok výpočtu [ms]</source>
+        <translation>Time step [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCatalogue</name>
+    <message>
+        <source>seznam rychlostí</source>
+        <translation>list of velocities</translation>
+    </message>
+    <message>
+        <source>m/s i ft/s</source>
+        <translation>m/s and ft/s</translation>
+    </message>
+    <message>
+        <source>Jeden nebo více parametrů špatně zadány.</source>
+        <translation>One or more parameters are not valid.</translation>
+    </message>
+    <message>
+        <source>Dosaženo maximálního počtu kroků 10000. Zvětšete krok.</source>
+        <translation>The limit of 10000 steps was reached. Use a larger time step.</translation>
+    </message>
+    <message>
+        <source>Dosažena maximální energie střely 16 J.</source>
+        <translation>The muzzle energy limit of 16 J was reached.</translation>
+    </message>
+    <message>
+        <source>Střela opustila hlaveň v prvním kroku. Zmenšete krok.</source>
+        <translation>The pellet left the barrel in the first step. Use a smaller time step.</translation>
+    </message>
+    <message>
+        <source>Soubor nenačten</source>
+        <translation>File not loaded</translation>
+    </message>
+    <message>
+        <source>Nejedná se o soubor s parametry</source>
+        <translation>This is not a parameter file</translation>
+    </message>
+    <message>
+        <source>Soubor neuložen</source>
+        <translation>File not saved</translation>
+    </message>
+    <message>
+        <source>Příliš mnoho dat v grafu</source>
+        <translation>Too much data for the graph</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely není známa: soubor ji neuvádí, zadejte ji jako --chrono SOUBOR@GRAMY</source>
+        <translation>Pellet mass unknown: the file does not give it; give it as --chrono FILE@GRAMS</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu je příliš velký (nejvýše 16 MiB)</source>
+        <translation>The chronograph file is too large (16 MiB at most)</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: binární data, nejde o textový soubor</source>
+        <translation>Chronograph file: line %1: binary data, not a text file</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu neobsahuje žádné výstřely</source>
+        <translation>The chronograph file holds no shots</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: pod hlavičkou tabulky nejsou žádné výstřely</source>
+        <translation>Chronograph file: line %1: no shots below the table header</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: chybí jednotka rychlosti</source>
+        <translation>Chronograph file: line %1: the velocity unit is missing</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: neznámá jednotka rychlosti „%2“</source>
+        <translation>Chronograph file: line %1: unknown velocity unit “%2”</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: chybí jednotka hmotnosti</source>
+        <translation>Chronograph file: line %1: the weight unit is missing</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: neznámá jednotka hmotnosti „%2“</source>
+        <translation>Chronograph file: line %1: unknown weight unit “%2”</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: tabulka nemá sloupec rychlosti V0</source>
+        <translation>Chronograph file: line %1: the table has no V0 velocity column</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: rychlost „%2“ není číslo</source>
+        <translation>Chronograph file: line %1: velocity “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: rychlost „%2“ není kladná</source>
+        <translation>Chronograph file: line %1: velocity “%2” is not positive</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: rychlost „%2“ je nad %3 m/s, to není výstřel</source>
+        <translation>Chronograph file: line %1: velocity “%2” is over %3 m/s, which is not a shot</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: hmotnost střely „%2“ není kladné číslo</source>
+        <translation>Chronograph file: line %1: pellet weight “%2” is not a positive number</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Série nemohou určit %1 parametry: všechny mají stejnou hmotnost střely. Zadejte aspoň dvě série s různou hmotností střely.</source>
+        <translation>The strings cannot determine %1 parameters: they all have the same pellet mass. Give at least two strings with different pellet masses.</translation>
+    </message>
+    <message>
+        <source>Při žádné zkoušené hodnotě %1 nedoletěla střela k ústí.</source>
+        <translation>The pellet did not reach the muzzle at any value of %1 tried.</translation>
+    </message>
+    <message>
+        <source> S hodnotou zbraně: %1</source>
+        <translation> With the gun’s own value: %1</translation>
+    </message>
+    <message>
+        <source>%1 od %2 do %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Žádná hodnota %1 nedá naměřenou rychlost série %2 (%3 m/s): model při %4 dává střele %5 g jen %6 až %7 m/s.</source>
+        <translation>No value of %1 gives the measured velocity of string %2 (%3 m/s): with %4 the model gives the %5 g pellet only %6 to %7 m/s.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotModule</name>
+    <message>
+        <source>Obrázek nelze nakreslit: modul kreslení %1 nelze načíst (%2).</source>
+        <translation>Cannot draw the picture: the drawing module %1 cannot be loaded (%2).</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze nakreslit: modul kreslení %1 nelze načíst.</source>
+        <translation>Cannot draw the picture: the drawing module %1 cannot be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>neznámá volba „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>zadejte nejvýše jeden soubor, ne %1</source>
+        <translation>give one file at most, not %1</translation>
+    </message>
+    <message>
+        <source>prázdný název souboru</source>
+        <translation>empty file name</translation>
+    </message>
+    <message>
+        <source>Použití:
+  ferolka [SOUBOR]
+  ferolka --help
+  ferolka --version
+
+Spustí program Ferolka (vnitřní balistika vzduchovky). Se SOUBOREM otevře
+okno výpočtu a načte do něj parametry ze zprávy SOUBOR stejně jako tlačítko
+„Načti“, se stejnými hlášeními.
+
+  -h, --help   Vypíše tuto nápovědu.
+  --version    Vypíše verzi programu.
+
+Volby knihovny Qt (například -platform nebo -style) se předají Qt.
+Výpočet bez oken dělá ferolka-cli.
+</source>
+        <translation>Usage:
+  ferolka [FILE]
+  ferolka --help
+  ferolka --version
+
+Starts Ferolka (internal ballistics of a spring-piston air gun). With FILE it opens
+the calculation window and loads the parameters of the report FILE into it, as the
+“Load” button does, with the same messages.
+
+  -h, --help   Prints this help.
+  --version    Prints the program’s version.
+
+Qt options (such as -platform or -style) are passed on to Qt.
+ferolka-cli does the calculation without windows.
+</translation>
+    </message>
+</context>
+<context>
+    <name>SolveCommand</name>
+    <message>
+        <source>Rychlost střely</source>
+        <translation>Muzzle velocity</translation>
+    </message>
+    <message>
+        <source>rychlost střely</source>
+        <translation>muzzle velocity</translation>
+    </message>
+    <message>
+        <source>Energie střely</source>
+        <translation>Muzzle energy</translation>
+    </message>
+    <message>
+        <source>energie střely</source>
+        <translation>muzzle energy</translation>
+    </message>
+    <message>
+        <source>Účinnost</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>účinnost</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>V intervalu %1 = %2 až %3 cíl nenalezen: %4 je tam %5 až %6 %7, cíl %8 %7 leží mimo.</source>
+        <translation>No target in the range %1 = %2 to %3: the %4 there is %5 to %6 %7, the target of %8 %7 lies outside.</translation>
+    </message>
+    <message>
+        <source> (cíl %1 %2)</source>
+        <translation> (target %1 %2)</translation>
+    </message>
+    <message>
+        <source> Cíl leží ve skoku výsledku (výpočet s pevným krokem): těsně vedle, při %1 = %2, je %3 %4 %5. Menší krok výpočtu skok zmenší.</source>
+        <translation> The target lies in a jump of the result (a fixed time step): just beside it, at %1 = %2, the %3 is %4 %5. A smaller time step makes the jump smaller.</translation>
+    </message>
+    <message>
+        <source> (nejvyšší v intervalu %1 až %2)</source>
+        <translation> (highest in the range %1 to %2)</translation>
+    </message>
+    <message>
+        <source> Nejvyšší hodnota leží u kraje intervalu; maximum může být i za ním.</source>
+        <translation> The highest value lies at an end of the range; the maximum may lie beyond it.</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadCommand</name>
+    <message>
+        <source> Výstřelů: %1, k ústí doletělo %2 (semínko %3)
+</source>
+        <translation> Shots: %1, reached the muzzle: %2 (seed %3)
+</translation>
+    </message>
+    <message>
+        <source> Nad 16 J: %1 z %2 (%3 %)
+</source>
+        <translation> Over 16 J: %1 of %2 (%3 %)
+</translation>
+    </message>
+    <message>
+        <source> Ukončeno hlášením (%1×): %2
+</source>
+        <translation> Ended with a message (%1×): %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryLines</name>
+    <message>
+        <source> Počet kroků:        %1 </source>
+        <translation> Steps:                   %1 </translation>
+    </message>
+    <message>
+        <source> Maximální tlak:      %1  MPa</source>
+        <translation> Peak pressure:        %1  MPa</translation>
+    </message>
+    <message>
+        <source> Max. rychlost pístu: %1  m/s</source>
+        <translation> Peak piston speed:   %1  m/s</translation>
+    </message>
+    <message>
+        <source> Max. teplota:         %1  K</source>
+        <translation> Peak temperature:    %1  K</translation>
+    </message>
+    <message>
+        <source> Rychlost střely:   %1  m/s</source>
+        <translation> Muzzle velocity:    %1  m/s</translation>
+    </message>
+    <message>
+        <source> Energie střely:      %1  J</source>
+        <translation> Muzzle energy:        %1  J</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTables</name>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>Max. tlak [MPa]</source>
+        <translation>Peak pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Kroků</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Účinnost [%]</source>
+        <translation>Efficiency [%]</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>Tladeni</name>
+    <message>
+        <source>Ladění – Ferolka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zbraň, se kterou okno počítá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pře&amp;vzít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Převzít parametry z okna výpočtu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zákonný limit energie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Průběh výpočtu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úlohy ladění</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Závislost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parametr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po&amp;čet bodů:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Výsledek:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost střely [m/s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energie střely [J]</source>
+        <translation type="unfinished">Muzzle energy [J]</translation>
+    </message>
+    <message>
+        <source>Maximální tlak [MPa]</source>
+        <translation type="unfinished">Peak pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Max. rychlost pístu [m/s]</source>
+        <translation type="unfinished">Peak piston velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Max. teplota [K]</source>
+        <translation type="unfinished">Peak temperature [K]</translation>
+    </message>
+    <message>
+        <source>Účinnost [%]</source>
+        <translation type="unfinished">Efficiency [%]</translation>
+    </message>
+    <message>
+        <source>Dr&amp;uhý parametr (mapa energie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dru&amp;hý parametr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;o:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poče&amp;t bodů:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spočítat průběh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posu&amp;vník parametru:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledky výstřelu u posuvníku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odečet z grafu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit o&amp;brázek…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit obrázek průběhu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat tabulku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku průběhu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit CSV průběhu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graf závislosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledek výstřelu v závislosti na zvoleném parametru; mezera znamená výstřel bez výsledku, svislá čárkovaná čára současnou hodnotu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cíl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cíl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Energie [J]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cílová energie [J]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;ychlost [m/s]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cílová rychlost [m/s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zákonný limit s rezervou:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rezerva pod limitem v procentech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nejvyšší:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nejvyšší hodnota čeho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rychlost střely</source>
+        <translation type="unfinished">muzzle velocity</translation>
+    </message>
+    <message>
+        <source>energie střely</source>
+        <translation type="unfinished">muzzle energy</translation>
+    </message>
+    <message>
+        <source>účinnost</source>
+        <translation type="unfinished">efficiency</translation>
+    </message>
+    <message>
+        <source>&amp;Vypočítat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po&amp;užít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledek hledání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Porovnání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přidat &amp;výstřel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porovnávané výstřely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazat v&amp;še</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osa &amp;X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Čas [ms]</source>
+        <translation type="unfinished">Time [ms]</translation>
+    </message>
+    <message>
+        <source>Dráha střely [mm]</source>
+        <translation type="unfinished">Pellet travel [mm]</translation>
+    </message>
+    <message>
+        <source>Osa &amp;Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rychlost pístu [m/s]</source>
+        <translation type="unfinished">Piston velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Dráha pístu [mm]</source>
+        <translation type="unfinished">Piston travel [mm]</translation>
+    </message>
+    <message>
+        <source>Tlak ve válci [MPa]</source>
+        <translation type="unfinished">Cylinder pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Teplota vzduchu [K]</source>
+        <translation type="unfinished">Air temperature [K]</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek porovnání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku porovnání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit CSV porovnání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graf porovnání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Průběhy uložených výstřelů přes sebe: A červeně, B modře, C černě, D zeleně.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabulka porovnání</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rozptyl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Směrodatné odchylky parametrů [%]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Směrodatné odchylky parametrů</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet &amp;výstřelů:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;emínko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vys&amp;třelit sérii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistika série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podíl výstřelů nad limitem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit obrázek série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit CSV série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram rychlostí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet výstřelů série v každém pásmu úsťové rychlosti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hronograf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zde bude import výstřelů z chronografu, jejich statistika a kalibrace modelu podle naměřených rychlostí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Toprogramu</name>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Vnitřní balistika Ferolka</source>
+        <translation>Ferolka Internal Ballistics</translation>
+    </message>
+    <message>
+        <source>Verze: 1.0</source>
+        <translation>Version: 1.0</translation>
+    </message>
+    <message>
+        <source>Autor: Hvozdan</source>
+        <translation>Author: Hvozdan</translation>
+    </message>
+    <message>
+        <source>Datum vydání: květen 2007</source>
+        <translation>Released: May 2007</translation>
+    </message>
+    <message>
+        <source>Kontakt: stránky projektu Ferolka</source>
+        <translation>Contact: the Ferolka project pages</translation>
+    </message>
+    <message>
+        <source>Literatura:</source>
+        <translation>Further reading:</translation>
+    </message>
+    <message>
+        <source>Corner, J.: Theory of the Interior Ballistics of Guns.</source>
+        <translation>Corner, J.: Theory of the Interior Ballistics of Guns.</translation>
+    </message>
+    <message>
+        <source>John Wiley &amp; Sons, New York 1950.</source>
+        <translation>John Wiley &amp; Sons, New York 1950.</translation>
+    </message>
+    <message>
+        <source>Zadejte parametry zbraně a střely
+v jednotkách uvedených u polí.
+Tlačítko Výpočet spustí simulaci výstřelu,
+souhrn se připíše do okna výsledků
+a zvolený průběh se vykreslí do grafu.
+Osy grafu vyberete vpravo pod grafem.
+Tažením myši graf zvětšíte,
+dvojklikem vrátíte celý průběh.
+Ulož zapíše protokol do textového souboru,
+Načti z protokolu převezme parametry.
+Desetinný oddělovač je podle systému.</source>
+        <translation>Enter the gun and pellet data
+in the units shown beside the fields.
+Calculate simulates the shot,
+adds the summary to the results
+and plots the chosen curve.
+Pick the graph axes to the right of the graph.
+Drag across the graph to zoom in,
+double-click to see the whole shot again.
+Save writes a report to a text file,
+Load takes the parameters from a report.
+The decimal separator follows the system.</translation>
+    </message>
+</context>
+<context>
+    <name>Tprevody</name>
+    <message>
+        <source>Převody jednotek</source>
+        <translation>Unit Converter</translation>
+    </message>
+    <message>
+        <source>Hmotnost</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Vzdálenost</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+</context>
+<context>
+    <name>Tpruzina</name>
+    <message>
+        <source>Výpočet pružiny</source>
+        <translation>Spring Force</translation>
+    </message>
+    <message>
+        <source>Parametry pružiny</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>Tloušťka drátu:</source>
+        <translation>Wire diameter:</translation>
+    </message>
+    <message>
+        <source>Vnější průměr pružiny:</source>
+        <translation>Outside diameter:</translation>
+    </message>
+    <message>
+        <source>Počet aktivních závitů:</source>
+        <translation>Active coils:</translation>
+    </message>
+    <message>
+        <source>Stlačení pružiny:</source>
+        <translation>Compression:</translation>
+    </message>
+    <message>
+        <source>Modul pružnosti ve smyku:</source>
+        <translation>Shear modulus:</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Síla pružiny [N]:</source>
+        <translation>Spring force [N]:</translation>
+    </message>
+</context>
+<context>
+    <name>Tvstup</name>
+    <message>
+        <source>Vnitřní balistika Ferolka - Hvozdan 2007</source>
+        <translation>Ferolka Internal Ballistics - Hvozdan 2007</translation>
+    </message>
+    <message>
+        <source> Název</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source>Načti</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Ulož</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Poloha v grafu X, Y</source>
+        <translation>Graph cursor X, Y</translation>
+    </message>
+    <message>
+        <source>Vstupní parametry</source>
+        <translation>Gun and pellet</translation>
+    </message>
+    <message>
+        <source>Ráže:</source>
+        <translation>Calibre:</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely:</source>
+        <translation>Pellet mass:</translation>
+    </message>
+    <message>
+        <source>Délka hlavně:</source>
+        <translation>Barrel length:</translation>
+    </message>
+    <message>
+        <source>Koef. odporu:</source>
+        <translation>Bore resistance:</translation>
+    </message>
+    <message>
+        <source>Počáteční tlak:</source>
+        <translation>Start pressure:</translation>
+    </message>
+    <message>
+        <source>Hmotnost pístu:</source>
+        <translation>Piston mass:</translation>
+    </message>
+    <message>
+        <source>Průměr pístu:</source>
+        <translation>Piston diameter:</translation>
+    </message>
+    <message>
+        <source>Koeficient tření:</source>
+        <translation>Friction coef.:</translation>
+    </message>
+    <message>
+        <source>Tloušťka těsnění:</source>
+        <translation>Seal thickness:</translation>
+    </message>
+    <message>
+        <source>Hmotnost pružiny:</source>
+        <translation>Spring mass:</translation>
+    </message>
+    <message>
+        <source>Minimální síla:</source>
+        <translation>Preload force:</translation>
+    </message>
+    <message>
+        <source>Maximální síla:</source>
+        <translation>Cocked force:</translation>
+    </message>
+    <message>
+        <source>Zdvih pružiny:</source>
+        <translation>Spring stroke:</translation>
+    </message>
+    <message>
+        <source>Adiabatický exponent:</source>
+        <translation>Adiabatic index:</translation>
+    </message>
+    <message>
+        <source>Atmosférický tlak:</source>
+        <translation>Ambient pressure:</translation>
+    </message>
+    <message>
+        <source>Krok výpočtu:</source>
+        <translation>Time step:</translation>
+    </message>
+    <message>
+        <source>Osa Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Rychost střely    [m/s]</source>
+        <translation>Pellet velocity   [m/s]</translation>
+    </message>
+    <message>
+        <source>Dráha střely       [mm]</source>
+        <translation>Pellet travel       [mm]</translation>
+    </message>
+    <message>
+        <source>Rychlost pístu    [m/s]</source>
+        <translation>Piston velocity   [m/s]</translation>
+    </message>
+    <message>
+        <source>Dráha pístu        [mm]</source>
+        <translation>Piston travel       [mm]</translation>
+    </message>
+    <message>
+        <source>Tlak ve válci      [MPa]</source>
+        <translation>Pressure          [MPa]</translation>
+    </message>
+    <message>
+        <source>Teplota v hlavni [K]</source>
+        <translation>Temperature       [K]</translation>
+    </message>
+    <message>
+        <source>Osa X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Čas     [ms]</source>
+        <translation>Time    [ms]</translation>
+    </message>
+    <message>
+        <source>Dráha střely  [mm]</source>
+        <translation>Pellet travel [mm]</translation>
+    </message>
+    <message>
+        <source>Výsledek výpočtu:</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>Vymaž</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Převody jednotek</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Výpočet pružiny</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Ladění</source>
+        <translation>Tuning</translation>
+    </message>
+</context>
+<context>
+    <name>Tzakladni</name>
+    <message>
+        <source>Vnitřní balistika Ferolka</source>
+        <translation>Ferolka Internal Ballistics</translation>
+    </message>
+    <message>
+        <source>Verze 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Hvozdan 2007</source>
+        <translation>Hvozdan 2007</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>ferolka::Toprogramu</name>
+    <message>
+        <source>O programu</source>
+        <translation>About Ferolka</translation>
+    </message>
+</context>
+<context>
+    <name>ferolka::Tprevody</name>
+    <message>
+        <source>Převést %1 na %2</source>
+        <translation>Convert %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>ferolka::Tvstup</name>
+    <message>
+        <source>Název zbraně</source>
+        <translation>Gun name</translation>
+    </message>
+    <message>
+        <source>Poloha v grafu X</source>
+        <translation>Graph cursor X</translation>
+    </message>
+    <message>
+        <source>Poloha v grafu Y</source>
+        <translation>Graph cursor Y</translation>
+    </message>
+    <message>
+        <source>Výsledek výpočtu</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Graf průběhu výstřelu</source>
+        <translation>Shot graph</translation>
+    </message>
+    <message>
+        <source>Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu.</source>
+        <translation>The quantity chosen under Y axis against the one chosen under X axis. Drag with the mouse to zoom in, double-click to see the whole graph again; a click shows its position under Graph cursor.</translation>
+    </message>
+</context>
+</TS>
