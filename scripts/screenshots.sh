@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Grabs every window to a PNG at its design size under a virtual X server:
 #   scripts/screenshots.sh [OUTPUT_FOLDER]   (default: build/screenshots)
-# Builds the grabber into build/ first. Set LC_ALL=cs_CZ.UTF-8 to see the decimal comma.
+# Builds the grabber into build/ first. Set LC_ALL=cs_CZ.UTF-8 to see the decimal comma, and
+# LC_ALL=en_US.UTF-8 (or LANGUAGE=en) for the English windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"

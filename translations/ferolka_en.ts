@@ -1047,355 +1047,569 @@ ferolka-cli does the calculation without windows.
     <name>Tladeni</name>
     <message>
         <source>Ladění – Ferolka</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning – Ferolka</translation>
     </message>
     <message>
         <source>Zbraň, se kterou okno počítá</source>
-        <translation type="unfinished"></translation>
+        <translation>The gun this window works on</translation>
     </message>
     <message>
         <source>Pře&amp;vzít</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Take over</translation>
     </message>
     <message>
         <source>Převzít parametry z okna výpočtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Take the parameters from the calculation window</translation>
     </message>
     <message>
         <source>&amp;Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limit:</translation>
     </message>
     <message>
         <source>Zákonný limit energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal energy limit</translation>
     </message>
     <message>
         <source>Průběh výpočtu</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation progress</translation>
     </message>
     <message>
         <source>Úlohy ladění</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning tasks</translation>
     </message>
     <message>
         <source>&amp;Závislost</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sweep</translation>
     </message>
     <message>
         <source>&amp;Parametr:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parameter:</translation>
     </message>
     <message>
         <source>&amp;Od:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;From:</translation>
     </message>
     <message>
         <source>&amp;Do:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;To:</translation>
     </message>
     <message>
         <source>Po&amp;čet bodů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;ints:</translation>
     </message>
     <message>
         <source>&amp;Výsledek:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Result:</translation>
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
-        <translation type="unfinished">Muzzle energy [J]</translation>
+        <translation>Muzzle energy [J]</translation>
     </message>
     <message>
         <source>Maximální tlak [MPa]</source>
-        <translation type="unfinished">Peak pressure [MPa]</translation>
+        <translation>Peak pressure [MPa]</translation>
     </message>
     <message>
         <source>Max. rychlost pístu [m/s]</source>
-        <translation type="unfinished">Peak piston velocity [m/s]</translation>
+        <translation>Peak piston velocity [m/s]</translation>
     </message>
     <message>
         <source>Max. teplota [K]</source>
-        <translation type="unfinished">Peak temperature [K]</translation>
+        <translation>Peak temperature [K]</translation>
     </message>
     <message>
         <source>Účinnost [%]</source>
-        <translation type="unfinished">Efficiency [%]</translation>
+        <translation>Efficiency [%]</translation>
     </message>
     <message>
         <source>Dr&amp;uhý parametr (mapa energie)</source>
-        <translation type="unfinished"></translation>
+        <translation>Second paramet&amp;er (energy map)</translation>
     </message>
     <message>
         <source>Dru&amp;hý parametr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Second parame&amp;ter:</translation>
     </message>
     <message>
         <source>O&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fro&amp;m:</translation>
     </message>
     <message>
         <source>D&amp;o:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;o:</translation>
     </message>
     <message>
         <source>Poče&amp;t bodů:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poi&amp;nts:</translation>
     </message>
     <message>
         <source>&amp;Spočítat průběh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Run sweep</translation>
     </message>
     <message>
         <source>Posu&amp;vník parametru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter sli&amp;der:</translation>
     </message>
     <message>
         <source>Výsledky výstřelu u posuvníku</source>
-        <translation type="unfinished"></translation>
+        <translation>Results of the shot at the slider</translation>
     </message>
     <message>
         <source>Odečet z grafu</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading from the graph</translation>
     </message>
     <message>
         <source>Uložit o&amp;brázek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;picture…</translation>
     </message>
     <message>
         <source>Uložit obrázek průběhu</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the sweep picture</translation>
     </message>
     <message>
         <source>&amp;Kopírovat tabulku</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;y table</translation>
     </message>
     <message>
         <source>Kopírovat tabulku průběhu</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the sweep table</translation>
     </message>
     <message>
         <source>Uložit &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save CS&amp;V…</translation>
     </message>
     <message>
         <source>Uložit CSV průběhu</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the sweep as CSV</translation>
     </message>
     <message>
         <source>Graf závislosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweep graph</translation>
     </message>
     <message>
         <source>Výsledek výstřelu v závislosti na zvoleném parametru; mezera znamená výstřel bez výsledku, svislá čárkovaná čára současnou hodnotu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The shot’s result against the chosen parameter; a gap is a shot without a result, the dashed vertical line the current value.</translation>
     </message>
     <message>
         <source>&amp;Cíl</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;arget</translation>
     </message>
     <message>
         <source>Cíl</source>
-        <translation type="unfinished"></translation>
+        <translation>Target</translation>
     </message>
     <message>
         <source>&amp;Energie [J]:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Energy [J]:</translation>
     </message>
     <message>
         <source>Cílová energie [J]</source>
-        <translation type="unfinished"></translation>
+        <translation>Target energy [J]</translation>
     </message>
     <message>
         <source>R&amp;ychlost [m/s]:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocity [m/s]:</translation>
     </message>
     <message>
         <source>Cílová rychlost [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Target velocity [m/s]</translation>
     </message>
     <message>
         <source>&amp;Zákonný limit s rezervou:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le&amp;gal limit less a margin:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Rezerva pod limitem v procentech</source>
-        <translation type="unfinished"></translation>
+        <translation>Margin below the limit in per cent</translation>
     </message>
     <message>
         <source>&amp;Nejvyšší:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Highest:</translation>
     </message>
     <message>
         <source>Nejvyšší hodnota čeho</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest value of</translation>
     </message>
     <message>
         <source>rychlost střely</source>
-        <translation type="unfinished">muzzle velocity</translation>
+        <translation>muzzle velocity</translation>
     </message>
     <message>
         <source>energie střely</source>
-        <translation type="unfinished">muzzle energy</translation>
+        <translation>muzzle energy</translation>
     </message>
     <message>
         <source>účinnost</source>
-        <translation type="unfinished">efficiency</translation>
+        <translation>efficiency</translation>
     </message>
     <message>
         <source>&amp;Vypočítat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solve</translation>
     </message>
     <message>
         <source>Po&amp;užít</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;pply</translation>
     </message>
     <message>
         <source>Výsledek hledání</source>
-        <translation type="unfinished"></translation>
+        <translation>Search result</translation>
     </message>
     <message>
         <source>&amp;Porovnání</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compare</translation>
     </message>
     <message>
         <source>Přidat &amp;výstřel</source>
-        <translation type="unfinished"></translation>
+        <translation>Add &amp;shot</translation>
     </message>
     <message>
         <source>Porovnávané výstřely</source>
-        <translation type="unfinished"></translation>
+        <translation>Shots compared</translation>
     </message>
     <message>
         <source>&amp;Odebrat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remove</translation>
     </message>
     <message>
         <source>Vymazat v&amp;še</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a&amp;ll</translation>
     </message>
     <message>
         <source>Osa &amp;X:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X axis:</translation>
     </message>
     <message>
         <source>Čas [ms]</source>
-        <translation type="unfinished">Time [ms]</translation>
+        <translation>Time [ms]</translation>
     </message>
     <message>
         <source>Dráha střely [mm]</source>
-        <translation type="unfinished">Pellet travel [mm]</translation>
+        <translation>Pellet travel [mm]</translation>
     </message>
     <message>
         <source>Osa &amp;Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y axis:</translation>
     </message>
     <message>
         <source>Rychlost pístu [m/s]</source>
-        <translation type="unfinished">Piston velocity [m/s]</translation>
+        <translation>Piston velocity [m/s]</translation>
     </message>
     <message>
         <source>Dráha pístu [mm]</source>
-        <translation type="unfinished">Piston travel [mm]</translation>
+        <translation>Piston travel [mm]</translation>
     </message>
     <message>
         <source>Tlak ve válci [MPa]</source>
-        <translation type="unfinished">Cylinder pressure [MPa]</translation>
+        <translation>Cylinder pressure [MPa]</translation>
     </message>
     <message>
         <source>Teplota vzduchu [K]</source>
-        <translation type="unfinished">Air temperature [K]</translation>
+        <translation>Air temperature [K]</translation>
     </message>
     <message>
         <source>Uložit obrázek porovnání</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the comparison picture</translation>
     </message>
     <message>
         <source>Kopírovat tabulku porovnání</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the comparison table</translation>
     </message>
     <message>
         <source>Uložit CSV porovnání</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the comparison as CSV</translation>
     </message>
     <message>
         <source>Graf porovnání</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison graph</translation>
     </message>
     <message>
         <source>Průběhy uložených výstřelů přes sebe: A červeně, B modře, C černě, D zeleně.</source>
-        <translation type="unfinished"></translation>
+        <translation>The curves of the kept shots over each other: A red, B blue, C black, D green.</translation>
     </message>
     <message>
         <source>Tabulka porovnání</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison table</translation>
     </message>
     <message>
         <source>&amp;Rozptyl</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pread</translation>
     </message>
     <message>
         <source>&amp;Směrodatné odchylky parametrů [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard deviations of the parameters [%]:</translation>
     </message>
     <message>
         <source>Směrodatné odchylky parametrů</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard deviations of the parameters</translation>
     </message>
     <message>
         <source>Počet &amp;výstřelů:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;umber of shots:</translation>
     </message>
     <message>
         <source>S&amp;emínko:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;eed:</translation>
     </message>
     <message>
         <source>Vys&amp;třelit sérii</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoot the s&amp;tring</translation>
     </message>
     <message>
         <source>Statistika série</source>
-        <translation type="unfinished"></translation>
+        <translation>String statistics</translation>
     </message>
     <message>
         <source>Podíl výstřelů nad limitem</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of shots over the limit</translation>
     </message>
     <message>
         <source>Uložit obrázek série</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the string picture</translation>
     </message>
     <message>
         <source>Kopírovat tabulku série</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the string table</translation>
     </message>
     <message>
         <source>Uložit CSV série</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the string as CSV</translation>
     </message>
     <message>
         <source>Histogram rychlostí</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity histogram</translation>
     </message>
     <message>
         <source>Počet výstřelů série v každém pásmu úsťové rychlosti.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of shots of the string in each band of muzzle velocity.</translation>
     </message>
     <message>
         <source>C&amp;hronograf</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hronograph</translation>
     </message>
     <message>
         <source>Zde bude import výstřelů z chronografu, jejich statistika a kalibrace modelu podle naměřených rychlostí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here shots from a chronograph will be imported, with their statistics and the model calibrated to the measured velocities.</translation>
+    </message>
+    <message>
+        <source>Německo, značka F</source>
+        <translation>Germany, F mark</translation>
+    </message>
+    <message>
+        <source>Spojené království, pistole (6 ft·lbf)</source>
+        <translation>United Kingdom, pistol (6 ft·lbf)</translation>
+    </message>
+    <message>
+        <source>Česko, bez zbrojního průkazu</source>
+        <translation>Czechia, without a firearms licence</translation>
+    </message>
+    <message>
+        <source>Parametr</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Sm. odchylka</source>
+        <translation>Std. dev.</translation>
+    </message>
+    <message>
+        <source>Směrodatná odchylka: %1</source>
+        <translation>Standard deviation: %1</translation>
+    </message>
+    <message>
+        <source>Výstřelů</source>
+        <translation>Shots</translation>
+    </message>
+    <message>
+        <source>Závislost</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Porovnání</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Rozptyl</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Zbraň: %1 – ráže %2 mm, střela %3 g</source>
+        <translation>Gun: %1 – calibre %2 mm, pellet %3 g</translation>
+    </message>
+    <message>
+        <source>(bez názvu)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Energie střely [J] – %1</source>
+        <translation>Muzzle energy [J] – %1</translation>
+    </message>
+    <message>
+        <source>nad 16 J: výstřel ukončen limitem energie</source>
+        <translation>over 16 J: shot stopped at the energy limit</translation>
+    </message>
+    <message>
+        <source>výstřel ukončen jiným hlášením</source>
+        <translation>shot ended with another message</translation>
+    </message>
+    <message>
+        <source>Mapa energie střely v závislosti na dvou parametrech.</source>
+        <translation>Map of the muzzle energy against two parameters.</translation>
+    </message>
+    <message>
+        <source>limit %1 J</source>
+        <translation>limit %1 J</translation>
+    </message>
+    <message>
+        <source>%1 v závislosti na parametru %2; mezera znamená výstřel bez výsledku, svislá čárkovaná čára současnou hodnotu.</source>
+        <translation>%1 against %2; a gap is a shot without a result, the dashed vertical line the current value.</translation>
+    </message>
+    <message>
+        <source>bez výsledku – %1</source>
+        <translation>no result – %1</translation>
+    </message>
+    <message>
+        <source>Rychlost střely: %1 m/s
+Energie střely: %2 J
+Maximální tlak: %3 MPa
+Max. teplota: %4 K
+Účinnost: %5 %</source>
+        <translation>Muzzle velocity: %1 m/s
+Muzzle energy: %2 J
+Peak pressure: %3 MPa
+Peak temperature: %4 K
+Efficiency: %5 %</translation>
+    </message>
+    <message>
+        <source>Bez výsledku: %1</source>
+        <translation>No result: %1</translation>
+    </message>
+    <message>
+        <source>energie %1 J</source>
+        <translation>energy %1 J</translation>
+    </message>
+    <message>
+        <source>rychlost %1 m/s</source>
+        <translation>velocity %1 m/s</translation>
+    </message>
+    <message>
+        <source>energie %1 J (limit %2 J bez %3 %)</source>
+        <translation>energy %1 J (limit %2 J less %3 %)</translation>
+    </message>
+    <message>
+        <source>nejvyšší %1</source>
+        <translation>highest %1</translation>
+    </message>
+    <message>
+        <source>Hledám…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Cíl: %1
+</source>
+        <translation>Target: %1
+</translation>
+    </message>
+    <message>
+        <source>V intervalu %1 až %2 cíl nenalezen: výsledek je tam %3 až %4.</source>
+        <translation>No target between %1 and %2: the result there is %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Výstřel při %1 = %2 skončil hlášením: %3</source>
+        <translation>The shot at %1 = %2 ended with a message: %3</translation>
+    </message>
+    <message>
+        <source>Rychlost střely: %1 m/s, energie %2 J, maximální tlak %3 MPa, účinnost %4 %</source>
+        <translation>Muzzle velocity: %1 m/s, energy %2 J, peak pressure %3 MPa, efficiency %4 %</translation>
+    </message>
+    <message>
+        <source>
+Cíl leží ve skoku výsledku (výpočet s pevným krokem); menší krok výpočtu skok zmenší.</source>
+        <translation>
+The target lies in a jump of the result (a fixed time step); a smaller time step makes the jump smaller.</translation>
+    </message>
+    <message>
+        <source>
+Nejvyšší hodnota leží u kraje intervalu.</source>
+        <translation>
+The highest value lies at an end of the range.</translation>
+    </message>
+    <message>
+        <source>Zatím není spočítaný žádný výstřel: nejdřív stiskněte „Výpočet“.</source>
+        <translation>No shot has been calculated yet: press “Calculate” first.</translation>
+    </message>
+    <message>
+        <source>Porovnat lze nejvýše čtyři výstřely.</source>
+        <translation>At most four shots can be compared.</translation>
+    </message>
+    <message>
+        <source>Porovnání výstřelů: %1</source>
+        <translation>Shots compared: %1</translation>
+    </message>
+    <message>
+        <source>Počet kroků</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Čas opuštění hlavně [ms]</source>
+        <translation>Barrel time [ms]</translation>
+    </message>
+    <message>
+        <source>Zadejte směrodatnou odchylku aspoň u jednoho parametru.</source>
+        <translation>Give a standard deviation for at least one parameter.</translation>
+    </message>
+    <message>
+        <source>Nad %1 J: %2 z %3 (%4 %)</source>
+        <translation>Over %1 J: %2 of %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>Průměr</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Rozptyl (ES)</source>
+        <translation>Spread (ES)</translation>
+    </message>
+    <message>
+        <source>Nejnižší</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Nejvyšší</source>
+        <translation>Highest</translation>
+    </message>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>Max. tlak [MPa]</source>
+        <translation>Peak pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Kroků</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Tabulky CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
     </message>
 </context>
 <context>

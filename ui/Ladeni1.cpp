@@ -39,12 +39,12 @@ namespace {
 // The legal limits a tuner keeps a gun under.
 struct LegalLimit {
     double Joules;
-    const char* Where;
+    const char* Where; // Czech
 };
 constexpr LegalLimit LegalLimits[] = {
-    {7.5, "Německo, značka F"},
-    {8.13, "Spojené království, pistole (6 ft·lbf)"},
-    {16, "Česko, bez zbrojního průkazu"},
+    {7.5, TextToTranslate("Tladeni", "Německo, značka F")},
+    {8.13, TextToTranslate("Tladeni", "Spojené království, pistole (6 ft·lbf)")},
+    {16, TextToTranslate("Tladeni", "Česko, bez zbrojního průkazu")},
 };
 
 // The share of the current value a sweep and a search range reach to either side; the search's is
@@ -80,17 +80,18 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
 
-    for (const char* label : InputLabels) {
-        ui_->sweepInput->addItem(QString::fromUtf8(label));
-        ui_->sweepSecondInput->addItem(QString::fromUtf8(label));
-        ui_->targetInput->addItem(QString::fromUtf8(label));
+    for (int field = 0; field < InputFieldCount; ++field) {
+        ui_->sweepInput->addItem(Q(InputLabel(field)));
+        ui_->sweepSecondInput->addItem(Q(InputLabel(field)));
+        ui_->targetInput->addItem(Q(InputLabel(field)));
     }
     ui_->sweepInput->setCurrentIndex(FindInputField("BarrelLengthMm"));
     ui_->sweepSecondInput->setCurrentIndex(FindInputField("MaxSpringForceN"));
     ui_->targetInput->setCurrentIndex(FindInputField("MaxSpringForceN"));
     ui_->sweepOutput->setCurrentIndex(Energy);
     for (const LegalLimit& limit : LegalLimits)
-        ui_->limit->addItem(Q(FloatToStr(limit.Joules, DecimalSeparator()) + " J – " + limit.Where));
+        ui_->limit->addItem(Q(FloatToStr(limit.Joules, DecimalSeparator()) + " J – " +
+                              std::string(Translate("Tladeni", limit.Where))));
     ui_->targetEnergy->setText(Q(Local("7.5")));
     ui_->targetVelocity->setText(Q(Local("175")));
     ui_->sweepSecondOn->setChecked(false);
@@ -100,18 +101,19 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
 
     // One row per input with its standard deviation in per cent, none to begin with.
     ui_->spreadSd->setColumnCount(2);
-    ui_->spreadSd->setHorizontalHeaderLabels({QStringLiteral("Parametr"), QStringLiteral("Sm. odchylka")});
+    ui_->spreadSd->setHorizontalHeaderLabels(
+        {Q(Translate("Tladeni", "Parametr")), Q(Translate("Tladeni", "Sm. odchylka"))});
     ui_->spreadSd->setRowCount(InputFieldCount);
     ui_->spreadSd->verticalHeader()->hide();
     for (int i = 0; i < InputFieldCount; ++i) {
-        auto* name = new QTableWidgetItem(QString::fromUtf8(InputLabels[i]));
+        auto* name = new QTableWidgetItem(Q(InputLabel(i)));
         name->setFlags(Qt::ItemIsEnabled);
         ui_->spreadSd->setItem(i, 0, name);
         auto* sd = new QDoubleSpinBox(ui_->spreadSd);
         sd->setRange(0, 100);
         sd->setDecimals(2);
         sd->setSuffix(QStringLiteral(" %"));
-        sd->setAccessibleName(QStringLiteral("Směrodatná odchylka: ") + QString::fromUtf8(InputLabels[i]));
+        sd->setAccessibleName(Q(FillIn(Translate("Tladeni", "Směrodatná odchylka: %1"), {InputLabel(i)})));
         ui_->spreadSd->setCellWidget(i, 1, sd);
         spreadSd_.push_back(sd);
     }
@@ -121,7 +123,8 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
 
     const char separator = DecimalSeparator();
     ui_->sweepChart->SetTitles("", "", separator);
-    ui_->spreadChart->SetTitles("Rychlost střely [m/s]", "Výstřelů", separator);
+    ui_->spreadChart->SetTitles(std::string(Translate("Tladeni", "Rychlost střely [m/s]")),
+                                std::string(Translate("Tladeni", "Výstřelů")), separator);
 
     connect(ui_->takeFields, &QPushButton::clicked, this, &Tladeni::TakeFieldsClick);
     connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
@@ -144,9 +147,10 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->sweepSlider, &QSlider::valueChanged, this, &Tladeni::SweepSliderMoved);
     connect(ui_->sweepChart, &ChartView::PointPicked, this, &Tladeni::SweepPointPicked);
     connect(ui_->sweepSavePicture, &QPushButton::clicked, this,
-            [this] { SavePicture(*ui_->sweepChart, "Závislost"); });
+            [this] { SavePicture(*ui_->sweepChart, TextToTranslate("Tladeni", "Závislost")); });
     connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(SweepRows()); });
-    connect(ui_->sweepSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(SweepRows(), "Závislost"); });
+    connect(ui_->sweepSaveCsv, &QPushButton::clicked, this,
+            [this] { SaveCsv(SweepRows(), TextToTranslate("Tladeni", "Závislost")); });
 
     connect(ui_->targetInput, &QComboBox::activated, this, &Tladeni::TargetInputChanged);
     connect(ui_->targetSolve, &QPushButton::clicked, this, &Tladeni::TargetSolveClick);
@@ -159,16 +163,17 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->compareX, &QComboBox::currentIndexChanged, this, [this] { ShowComparison(); });
     connect(ui_->compareY, &QComboBox::currentIndexChanged, this, [this] { ShowComparison(); });
     connect(ui_->compareSavePicture, &QPushButton::clicked, this,
-            [this] { SavePicture(*ui_->compareChart, "Porovnání"); });
+            [this] { SavePicture(*ui_->compareChart, TextToTranslate("Tladeni", "Porovnání")); });
     connect(ui_->compareCopyTable, &QPushButton::clicked, this, [this] { CopyTable(CompareRows()); });
     connect(ui_->compareSaveCsv, &QPushButton::clicked, this,
-            [this] { SaveCsv(CompareRows(), "Porovnání"); });
+            [this] { SaveCsv(CompareRows(), TextToTranslate("Tladeni", "Porovnání")); });
 
     connect(ui_->spreadRun, &QPushButton::clicked, this, &Tladeni::SpreadRunClick);
     connect(ui_->spreadSavePicture, &QPushButton::clicked, this,
-            [this] { SavePicture(*ui_->spreadChart, "Rozptyl"); });
+            [this] { SavePicture(*ui_->spreadChart, TextToTranslate("Tladeni", "Rozptyl")); });
     connect(ui_->spreadCopyTable, &QPushButton::clicked, this, [this] { CopyTable(SpreadRows()); });
-    connect(ui_->spreadSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(SpreadRows(), "Rozptyl"); });
+    connect(ui_->spreadSaveCsv, &QPushButton::clicked, this,
+            [this] { SaveCsv(SpreadRows(), TextToTranslate("Tladeni", "Rozptyl")); });
 
     for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->compareTable})
         table->verticalHeader()->hide();
@@ -252,9 +257,10 @@ void Tladeni::TakeFieldsClick() {
         base_ = base;
 
         const std::string name = Trimmed(base.Name);
-        ui_->baseGun->setText(Q("Zbraň: " + (name.empty() ? std::string("(bez názvu)") : name) + " – ráže " +
-                                FloatToStr(base.Inputs.CalibreMm, DecimalSeparator()) + " mm, střela " +
-                                FloatToStr(base.Inputs.PelletMassG, DecimalSeparator()) + " g"));
+        ui_->baseGun->setText(Q(FillIn(Translate("Tladeni", "Zbraň: %1 – ráže %2 mm, střela %3 g"),
+                                       {name.empty() ? Translate("Tladeni", "(bez názvu)") : name,
+                                        FloatToStr(base.Inputs.CalibreMm, DecimalSeparator()),
+                                        FloatToStr(base.Inputs.PelletMassG, DecimalSeparator())})));
         SetRange(ui_->sweepInput->currentIndex(), SweepShare, ui_->sweepFrom, ui_->sweepTo);
         SetRange(ui_->sweepSecondInput->currentIndex(), SweepShare, ui_->sweepSecondFrom, ui_->sweepSecondTo);
         SetRange(ui_->targetInput->currentIndex(), TargetShare, ui_->targetFrom, ui_->targetTo);
@@ -297,9 +303,10 @@ void Tladeni::ShowSweep() {
     const int field = sweepRanges_[0].Field;
     if (sweepRanges_.size() == 2) {
         EnergyMapPicture picture;
-        picture.Title = "Energie střely [J] – " + Trimmed(base_ ? base_->Name : "");
-        picture.XTitle = InputLabels[field];
-        picture.YTitle = InputLabels[sweepRanges_[1].Field];
+        picture.Title =
+            FillIn(Translate("Tladeni", "Energie střely [J] – %1"), {Trimmed(base_ ? base_->Name : "")});
+        picture.XTitle = InputLabel(field);
+        picture.YTitle = InputLabel(sweepRanges_[1].Field);
         picture.ScaleTitle = "E [J]";
         picture.Across = GridValues(sweepRanges_[0]);
         picture.Upwards = GridValues(sweepRanges_[1]);
@@ -310,11 +317,11 @@ void Tladeni::ShowSweep() {
                                                                  : EnergyCell{EnergyCell::Other});
         picture.OverLimitMark = "> 16";
         picture.OtherMark = "×";
-        picture.OverLimitLegend = "nad 16 J: výstřel ukončen limitem energie";
-        picture.OtherLegend = "výstřel ukončen jiným hlášením";
+        picture.OverLimitLegend = Translate("Tladeni", "nad 16 J: výstřel ukončen limitem energie");
+        picture.OtherLegend = Translate("Tladeni", "výstřel ukončen jiným hlášením");
         chart.ShowPicture(EnergyMapImage(picture, separator));
         chart.setAccessibleDescription(
-            QStringLiteral("Mapa energie střely v závislosti na dvou parametrech."));
+            Q(Translate("Tladeni", "Mapa energie střely v závislosti na dvou parametrech.")));
         return;
     }
     const int output = ui_->sweepOutput->currentIndex();
@@ -322,28 +329,30 @@ void Tladeni::ShowSweep() {
     curve.Xs.assign(sweepPlan_.Values.begin(), sweepPlan_.Values.end());
     for (const BatchShot& shot : sweepShots_)
         curve.Ys.push_back(OutputOf(shot, output));
-    chart.SetTitles(InputLabels[field], ui_->sweepOutput->currentText().toStdString(), separator);
+    chart.SetTitles(std::string(InputLabel(field)), ui_->sweepOutput->currentText().toStdString(), separator);
     chart.ShowCurve(std::move(curve));
     chart.SetMarker(base_ ? std::optional(base_->Inputs.*InputFieldMembers[field]) : std::nullopt);
     if (output == Energy)
-        chart.SetLimit(Limit(), "limit " + FloatToStr(Limit(), separator) + " J");
+        chart.SetLimit(Limit(), FillIn(Translate("Tladeni", "limit %1 J"), {FloatToStr(Limit(), separator)}));
     else
         chart.SetLimit(std::nullopt, "");
     chart.setAccessibleDescription(
-        Q(ui_->sweepOutput->currentText().toStdString() + " v závislosti na parametru " + InputLabels[field] +
-          "; mezera znamená výstřel bez výsledku, svislá čárkovaná čára současnou hodnotu."));
+        Q(FillIn(Translate("Tladeni", "%1 v závislosti na parametru %2; mezera znamená "
+                                      "výstřel bez výsledku, svislá čárkovaná čára současnou "
+                                      "hodnotu."),
+                 {ui_->sweepOutput->currentText().toStdString(), InputLabel(field)})));
 }
 
 void Tladeni::SweepPointPicked(int index) {
     if (index < 0 || static_cast<size_t>(index) >= sweepShots_.size() || sweepRanges_.size() != 1) return;
     const BatchShot& shot = sweepShots_[index];
     const int output = ui_->sweepOutput->currentIndex();
-    std::string text = std::string(InputLabels[sweepRanges_[0].Field]) + " = " +
+    std::string text = std::string(InputLabel(sweepRanges_[0].Field)) + " = " +
                        FloatToStr(sweepPlan_.Values[index], DecimalSeparator()) + ": ";
     if (const std::optional<double> value = OutputOf(shot, output))
         text += Local(FormatFixed(*value, 0, 2)) + " (" + ui_->sweepOutput->currentText().toStdString() + ")";
     else
-        text += "bez výsledku – " + OutcomeText(shot.Outcome);
+        text += FillIn(Translate("Tladeni", "bez výsledku – %1"), {OutcomeText(shot.Outcome)});
     ui_->sweepReadout->setText(Q(text));
 }
 
@@ -355,15 +364,18 @@ void Tladeni::SweepSliderMoved(int position) {
     inputs.*InputFieldMembers[range.Field] = value;
     // One shot takes well under a millisecond: it runs here, as the slider moves.
     const BatchShot shot = ShotRunner().Run(inputs);
-    std::string text = std::string(InputLabels[range.Field]) + " = " + Local(FormatFixed(value, 0, 4)) + "\n";
+    std::string text = std::string(InputLabel(range.Field)) + " = " + Local(FormatFixed(value, 0, 4)) + "\n";
     if (shot.Completed()) {
-        text += "Rychlost střely: " + Local(FormatFixed(shot.MuzzleVelocity, 0, 2)) + " m/s\n" +
-                "Energie střely: " + Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)) + " J\n" +
-                "Maximální tlak: " + Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)) + " MPa\n" +
-                "Max. teplota: " + Local(FormatFixed(shot.Summary.MaxTemperature, 0, 2)) + " K\n" +
-                "Účinnost: " + Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1)) + " %";
+        text +=
+            FillIn(Translate("Tladeni", "Rychlost střely: %1 m/s\nEnergie střely: %2 J\nMaximální tlak: %3 "
+                                        "MPa\nMax. teplota: %4 K\nÚčinnost: %5 %"),
+                   {Local(FormatFixed(shot.MuzzleVelocity, 0, 2)),
+                    Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)),
+                    Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)),
+                    Local(FormatFixed(shot.Summary.MaxTemperature, 0, 2)),
+                    Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1))});
     } else {
-        text += "Bez výsledku: " + OutcomeText(shot.Outcome);
+        text += FillIn(Translate("Tladeni", "Bez výsledku: %1"), {OutcomeText(shot.Outcome)});
     }
     ui_->sweepShot->setText(Q(text));
     if (sweepRanges_.size() == 1) ui_->sweepChart->SetMarker(value);
@@ -383,40 +395,43 @@ void Tladeni::TargetSolveClick() {
         std::string goal;
         if (ui_->targetEnergyOn->isChecked()) {
             target = ReadField(ui_->targetEnergy);
-            goal = "energie " + Local(FloatToStr(*target, '.')) + " J";
+            goal = FillIn(Translate("Tladeni", "energie %1 J"), {Local(FloatToStr(*target, '.'))});
         } else if (ui_->targetVelocityOn->isChecked()) {
             quantity = ShotQuantity::Velocity;
             target = ReadField(ui_->targetVelocity);
-            goal = "rychlost " + Local(FloatToStr(*target, '.')) + " m/s";
+            goal = FillIn(Translate("Tladeni", "rychlost %1 m/s"), {Local(FloatToStr(*target, '.'))});
         } else if (ui_->targetLimitOn->isChecked()) {
             target = Limit() * (1 - ui_->targetMargin->value() / 100);
-            goal = "energie " + Local(FormatFixed(*target, 0, 3)) + " J (limit " +
-                   FloatToStr(Limit(), DecimalSeparator()) + " J bez " +
-                   Local(FloatToStr(ui_->targetMargin->value(), '.')) + " %)";
+            goal = FillIn(Translate("Tladeni", "energie %1 J (limit %2 J bez %3 %)"),
+                          {Local(FormatFixed(*target, 0, 3)), FloatToStr(Limit(), DecimalSeparator()),
+                           Local(FloatToStr(ui_->targetMargin->value(), '.'))});
         } else {
             quantity = static_cast<ShotQuantity>(ui_->targetMaximum->currentIndex());
-            goal = "nejvyšší " + ui_->targetMaximum->currentText().toStdString();
+            goal = FillIn(Translate("Tladeni", "nejvyšší %1"),
+                          {ui_->targetMaximum->currentText().toStdString()});
         }
         const WeaponInputs base = base_->Inputs;
         ui_->targetApply->setEnabled(false);
-        ui_->targetResult->setText(QStringLiteral("Hledám…"));
+        ui_->targetResult->setText(Q(Translate("Tladeni", "Hledám…")));
         targetJob_.Start<InputSearchResult>(
             [base, field, from, to, quantity, target](std::stop_token stop, const BackgroundJob::Post&) {
                 return SearchInput(base, field, from, to, quantity, target, DefaultJobCount(), stop);
             },
             [this, field, goal, from, to](InputSearchResult result) {
                 targetField_ = field;
-                const std::string name = InputLabels[field];
-                std::string text = "Cíl: " + goal + "\n";
+                const std::string name(InputLabel(field));
+                std::string text = FillIn(Translate("Tladeni", "Cíl: %1\n"), {goal});
                 if (result.Result == InputSearchResult::Outcome::NoSignChange) {
-                    text += "V intervalu " + FloatToStr(from, DecimalSeparator()) + " až " +
-                            FloatToStr(to, DecimalSeparator()) + " cíl nenalezen: výsledek je tam " +
-                            Local(FormatFixed(result.LowValue, 0, 2)) + " až " +
-                            Local(FormatFixed(result.HighValue, 0, 2)) + ".";
+                    text += FillIn(
+                        Translate("Tladeni", "V intervalu %1 až %2 cíl nenalezen: výsledek je tam %3 až %4."),
+                        {FloatToStr(from, DecimalSeparator()), FloatToStr(to, DecimalSeparator()),
+                         Local(FormatFixed(result.LowValue, 0, 2)),
+                         Local(FormatFixed(result.HighValue, 0, 2))});
                     targetResult_.reset();
                 } else if (result.Result == InputSearchResult::Outcome::ShotFailed) {
-                    text += "Výstřel při " + name + " = " + FloatToStr(result.Input, DecimalSeparator()) +
-                            " skončil hlášením: " + OutcomeText(result.Failure);
+                    text += FillIn(
+                        Translate("Tladeni", "Výstřel při %1 = %2 skončil hlášením: %3"),
+                        {name, FloatToStr(result.Input, DecimalSeparator()), OutcomeText(result.Failure)});
                     targetResult_.reset();
                 } else {
                     WeaponInputs inputs = base_->Inputs;
@@ -424,15 +439,19 @@ void Tladeni::TargetSolveClick() {
                     const BatchShot shot = ShotRunner().Run(inputs);
                     text += name + " = " + Local(ShortestRoundTrip(result.Input)) + "\n";
                     if (shot.Completed())
-                        text += "Rychlost střely: " + Local(FormatFixed(shot.MuzzleVelocity, 0, 2)) +
-                                " m/s, energie " + Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)) +
-                                " J, maximální tlak " + Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)) +
-                                " MPa, účinnost " + Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1)) +
-                                " %";
+                        text += FillIn(Translate("Tladeni",
+                                                 "Rychlost střely: %1 m/s, energie %2 J, maximální tlak %3 "
+                                                 "MPa, účinnost %4 %"),
+                                       {Local(FormatFixed(shot.MuzzleVelocity, 0, 2)),
+                                        Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)),
+                                        Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)),
+                                        Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1))});
                     if (result.AcrossJumpInput)
-                        text += "\nCíl leží ve skoku výsledku (výpočet s pevným krokem); menší krok výpočtu "
-                                "skok zmenší.";
-                    if (result.NearAnEnd) text += "\nNejvyšší hodnota leží u kraje intervalu.";
+                        text += Translate("Tladeni",
+                                          "\nCíl leží ve skoku výsledku (výpočet s pevným krokem); menší "
+                                          "krok výpočtu skok zmenší.");
+                    if (result.NearAnEnd)
+                        text += Translate("Tladeni", "\nNejvyšší hodnota leží u kraje intervalu.");
                     targetResult_ = result;
                 }
                 ui_->targetResult->setText(Q(text));
@@ -452,8 +471,11 @@ void Tladeni::TargetApplyClick() {
 void Tladeni::CompareAddClick() {
     RunHandler([this] {
         std::shared_ptr<const KeptShot> shot = calculation_.LastCompletedShot();
-        if (!shot) ShowErrorAndAbort("Zatím není spočítaný žádný výstřel: nejdřív stiskněte „Výpočet“.");
-        if (kept_.size() >= 4) ShowErrorAndAbort("Porovnat lze nejvýše čtyři výstřely.");
+        if (!shot)
+            ShowErrorAndAbort(
+                Translate("Tladeni", "Zatím není spočítaný žádný výstřel: nejdřív stiskněte „Výpočet“."));
+        if (kept_.size() >= 4)
+            ShowErrorAndAbort(Translate("Tladeni", "Porovnat lze nejvýše čtyři výstřely."));
         kept_.push_back(std::move(shot));
         ShowComparison();
     });
@@ -476,12 +498,14 @@ void Tladeni::ShowComparison() {
     for (size_t i = 0; i < kept_.size(); ++i) {
         const std::string name = Trimmed(kept_[i]->Name);
         ui_->compareShots->addItem(
-            Q(std::string(1, static_cast<char>('A' + i)) + ": " + (name.empty() ? "(bez názvu)" : name)));
+            Q(std::string(1, static_cast<char>('A' + i)) + ": " +
+              (name.empty() ? std::string(Translate("Tladeni", "(bez názvu)")) : name)));
     }
     ComparisonPicture picture;
     picture.XIndex = ui_->compareX->currentIndex();
     picture.YIndex = ui_->compareY->currentIndex();
-    picture.Title = "Porovnání výstřelů: " + ui_->compareY->currentText().toStdString();
+    picture.Title =
+        FillIn(Translate("Tladeni", "Porovnání výstřelů: %1"), {ui_->compareY->currentText().toStdString()});
     picture.XTitle = ui_->compareX->currentText().toStdString();
     picture.YTitle = ui_->compareY->currentText().toStdString();
     for (int i = 0; i < ui_->compareShots->count(); ++i)
@@ -505,7 +529,7 @@ std::vector<std::vector<std::string>> Tladeni::CompareRows() const {
         return d > 0 ? "+" + text : text;
     };
     for (int field = 0; field < InputFieldCount; ++field) {
-        std::vector<std::string> row = {InputLabels[field]};
+        std::vector<std::string> row = {std::string(InputLabel(field))};
         for (size_t i = 0; i < kept_.size(); ++i) {
             const double value = kept_[i]->Inputs.*InputFieldMembers[field];
             row.push_back(FloatToStr(value, '.'));
@@ -522,17 +546,25 @@ std::vector<std::vector<std::string>> Tladeni::CompareRows() const {
         double (*Value)(const KeptShot&);
     };
     static const Result results[] = {
-        {"Počet kroků", 0, [](const KeptShot& s) { return static_cast<double>(s.History->StepCount); }},
-        {"Maximální tlak [MPa]", 2, [](const KeptShot& s) { return s.Summary.MaxPressure; }},
-        {"Max. rychlost pístu [m/s]", 2, [](const KeptShot& s) { return s.Summary.MaxPistonVelocity; }},
-        {"Max. teplota [K]", 2, [](const KeptShot& s) { return s.Summary.MaxTemperature; }},
-        {"Rychlost střely [m/s]", 2, [](const KeptShot& s) { return MuzzleVelocity(*s.History); }},
-        {"Energie střely [J]", 2, [](const KeptShot& s) { return s.Summary.MuzzleEnergy; }},
-        {"Čas opuštění hlavně [ms]", 3, [](const KeptShot& s) { return s.Details.BarrelTimeMs; }},
-        {"Účinnost [%]", 2, [](const KeptShot& s) { return s.Details.EfficiencyPct; }},
+        {TextToTranslate("Tladeni", "Počet kroků"), 0,
+         [](const KeptShot& s) { return static_cast<double>(s.History->StepCount); }},
+        {TextToTranslate("Tladeni", "Maximální tlak [MPa]"), 2,
+         [](const KeptShot& s) { return s.Summary.MaxPressure; }},
+        {TextToTranslate("Tladeni", "Max. rychlost pístu [m/s]"), 2,
+         [](const KeptShot& s) { return s.Summary.MaxPistonVelocity; }},
+        {TextToTranslate("Tladeni", "Max. teplota [K]"), 2,
+         [](const KeptShot& s) { return s.Summary.MaxTemperature; }},
+        {TextToTranslate("Tladeni", "Rychlost střely [m/s]"), 2,
+         [](const KeptShot& s) { return MuzzleVelocity(*s.History); }},
+        {TextToTranslate("Tladeni", "Energie střely [J]"), 2,
+         [](const KeptShot& s) { return s.Summary.MuzzleEnergy; }},
+        {TextToTranslate("Tladeni", "Čas opuštění hlavně [ms]"), 3,
+         [](const KeptShot& s) { return s.Details.BarrelTimeMs; }},
+        {TextToTranslate("Tladeni", "Účinnost [%]"), 2,
+         [](const KeptShot& s) { return s.Details.EfficiencyPct; }},
     };
     for (const Result& result : results) {
-        std::vector<std::string> row = {result.Label};
+        std::vector<std::string> row = {std::string(Translate("Tladeni", result.Label))};
         for (size_t i = 0; i < kept_.size(); ++i) {
             row.push_back(FormatFixed(result.Value(*kept_[i]), 0, result.Decimals));
             if (i > 0)
@@ -549,7 +581,9 @@ void Tladeni::SpreadRunClick() {
         std::vector<InputScatter> scatter;
         for (int i = 0; i < InputFieldCount; ++i)
             if (spreadSd_[i]->value() > 0) scatter.push_back({i, spreadSd_[i]->value()});
-        if (scatter.empty()) ShowErrorAndAbort("Zadejte směrodatnou odchylku aspoň u jednoho parametru.");
+        if (scatter.empty())
+            ShowErrorAndAbort(
+                Translate("Tladeni", "Zadejte směrodatnou odchylku aspoň u jednoho parametru."));
         const BatchPlan plan = SpreadPlan(base_->Inputs, scatter, ui_->spreadShots->value(),
                                           static_cast<std::uint64_t>(ui_->spreadSeed->value()));
         RunBatch(spreadJob_, plan, [this](std::vector<BatchShot> shots) {
@@ -579,8 +613,9 @@ void Tladeni::SpreadRunClick() {
             const double share =
                 spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
             ui_->spreadOverLimit->setText(
-                Q("Nad " + FloatToStr(Limit(), DecimalSeparator()) + " J: " + std::to_string(over) + " z " +
-                  std::to_string(spreadShots_.size()) + " (" + Local(FormatFixed(share, 0, 1)) + " %)"));
+                Q(FillIn(Translate("Tladeni", "Nad %1 J: %2 z %3 (%4 %)"),
+                         {FloatToStr(Limit(), DecimalSeparator()), std::to_string(over),
+                          std::to_string(spreadShots_.size()), Local(FormatFixed(share, 0, 1))})));
         });
     });
 }
@@ -600,10 +635,12 @@ std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header;
     for (int field : sweepPlan_.Fields)
-        header.push_back(InputLabels[field]);
+        header.emplace_back(InputLabel(field));
     for (const char* title :
-         {"Rychlost [m/s]", "Energie [J]", "Max. tlak [MPa]", "Kroků", "Účinnost [%]", "Hlášení"})
-        header.push_back(title);
+         {TextToTranslate("Tladeni", "Rychlost [m/s]"), TextToTranslate("Tladeni", "Energie [J]"),
+          TextToTranslate("Tladeni", "Max. tlak [MPa]"), TextToTranslate("Tladeni", "Kroků"),
+          TextToTranslate("Tladeni", "Účinnost [%]"), TextToTranslate("Tladeni", "Hlášení")})
+        header.emplace_back(Translate("Tladeni", title));
     rows.push_back(header);
     const size_t width = sweepPlan_.Fields.size();
     for (size_t i = 0; i < sweepShots_.size() && width > 0; ++i) {
@@ -630,11 +667,12 @@ std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
 void Tladeni::SavePicture(const ChartView& chart, const char* name) {
     RunHandler([&] {
         const QString path =
-            dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".png"),
-                                   QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
+            dialogs_.AskExportPath(this, Q(Translate("Tladeni", name)) + QStringLiteral(".png"),
+                                   Q(Translate("Tladeni", "Obrázky PNG (*.png)")), QStringLiteral("png"));
         if (path.isEmpty()) return;
         const QImage image = chart.Render(chart.size().expandedTo(QSize(640, 420)));
-        if (!WriteFileAtomically(QStringToPath(path), PngBytes(image))) ShowErrorAndAbort(ReportNotSavedText);
+        if (!WriteFileAtomically(QStringToPath(path), PngBytes(image)))
+            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
     });
 }
 
@@ -652,8 +690,8 @@ void Tladeni::CopyTable(const std::vector<std::vector<std::string>>& rows) {
 void Tladeni::SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name) {
     RunHandler([&] {
         const QString path =
-            dialogs_.AskExportPath(this, QString::fromUtf8(name) + QStringLiteral(".csv"),
-                                   QStringLiteral("Tabulky CSV (*.csv)"), QStringLiteral("csv"));
+            dialogs_.AskExportPath(this, Q(Translate("Tladeni", name)) + QStringLiteral(".csv"),
+                                   Q(Translate("Tladeni", "Tabulky CSV (*.csv)")), QStringLiteral("csv"));
         if (path.isEmpty()) return;
         std::string csv;
         for (const std::vector<std::string>& row : rows) {
@@ -661,7 +699,8 @@ void Tladeni::SaveCsv(const std::vector<std::vector<std::string>>& rows, const c
                 csv += (i ? "," : "") + CsvCell(row[i]);
             csv += '\n';
         }
-        if (!WriteFileAtomically(QStringToPath(path), csv)) ShowErrorAndAbort(ReportNotSavedText);
+        if (!WriteFileAtomically(QStringToPath(path), csv))
+            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
     });
 }
 

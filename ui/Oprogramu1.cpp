@@ -10,7 +10,7 @@ namespace ferolka {
 
 Toprogramu::Toprogramu(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Toprogramu>()) {
     ui_->setupUi(this);
-    ui_->Memo1->setAccessibleName(QStringLiteral("O programu"));
+    ui_->Memo1->setAccessibleName(tr("O programu"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/about.png")));

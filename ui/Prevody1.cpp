@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QPixmap>
 
+#include <tuple>
+
 #include "frontend/CommandBoundary.h"
 #include "ui/AccessibleNames.h"
 #include "ui/LocaleSeparator.h"
@@ -38,14 +40,15 @@ Tprevody::Tprevody(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
          {ui_->BitBtn1, ui_->BitBtn4, ui_->BitBtn6, ui_->BitBtn8, ui_->BitBtn10, ui_->BitBtn12})
         right->setIcon(up);
     // The arrows have no text: a screen reader says what each converts.
-    const std::pair<QPushButton*, const char*> arrows[] = {
-        {ui_->BitBtn1, "gr na g"},    {ui_->BitBtn2, "g na gr"},     {ui_->BitBtn3, "m na yd"},
-        {ui_->BitBtn4, "yd na m"},    {ui_->BitBtn5, "m/s na ft/s"}, {ui_->BitBtn6, "ft/s na m/s"},
-        {ui_->BitBtn7, "J na ft.lb"}, {ui_->BitBtn8, "ft.lb na J"},  {ui_->BitBtn9, "cm na in"},
-        {ui_->BitBtn10, "in na cm"},  {ui_->BitBtn11, "m na ft"},    {ui_->BitBtn12, "ft na m"},
+    const std::tuple<QPushButton*, const char*, const char*> arrows[] = {
+        {ui_->BitBtn1, "gr", "g"},    {ui_->BitBtn2, "g", "gr"},     {ui_->BitBtn3, "m", "yd"},
+        {ui_->BitBtn4, "yd", "m"},    {ui_->BitBtn5, "m/s", "ft/s"}, {ui_->BitBtn6, "ft/s", "m/s"},
+        {ui_->BitBtn7, "J", "ft.lb"}, {ui_->BitBtn8, "ft.lb", "J"},  {ui_->BitBtn9, "cm", "in"},
+        {ui_->BitBtn10, "in", "cm"},  {ui_->BitBtn11, "m", "ft"},    {ui_->BitBtn12, "ft", "m"},
     };
-    for (const auto& [button, conversion] : arrows)
-        button->setAccessibleName(QStringLiteral("Převést ") + QString::fromUtf8(conversion));
+    for (const auto& [button, from, to] : arrows)
+        button->setAccessibleName(
+            tr("Převést %1 na %2").arg(QString::fromLatin1(from), QString::fromLatin1(to)));
     NameFieldsByTheirLabels(*this);
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &Tprevody::BitBtn1Click);

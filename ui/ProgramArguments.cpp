@@ -1,6 +1,17 @@
 #include "ui/ProgramArguments.h"
 
+#include "frontend/Translation.h"
+
 namespace ferolka {
+
+namespace {
+
+// A usage text in the user's language (there is no Qt translator yet when these are shown).
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 ProgramArguments ParseProgramArguments(const QStringList& arguments) {
     ProgramArguments parsed;
@@ -15,15 +26,17 @@ ProgramArguments ParseProgramArguments(const QStringList& arguments) {
             optionsEnded = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
             // Reported at the end, so that a later --help still answers.
-            if (parsed.Problem.isEmpty()) parsed.Problem = QStringLiteral("neznámá volba „%1“").arg(argument);
+            if (parsed.Problem.isEmpty())
+                parsed.Problem = Text(Translate("ProgramArguments", "neznámá volba „%1“")).arg(argument);
         } else {
             files << argument;
         }
     }
     if (parsed.Problem.isEmpty() && files.size() > 1)
-        parsed.Problem = QStringLiteral("zadejte nejvýše jeden soubor, ne %1").arg(files.size());
+        parsed.Problem =
+            Text(Translate("ProgramArguments", "zadejte nejvýše jeden soubor, ne %1")).arg(files.size());
     if (parsed.Problem.isEmpty() && files.size() == 1 && files.front().isEmpty())
-        parsed.Problem = QStringLiteral("prázdný název souboru");
+        parsed.Problem = Text(Translate("ProgramArguments", "prázdný název souboru"));
     if (!parsed.Problem.isEmpty()) {
         parsed.What = ProgramArguments::Action::WrongUsage;
         return parsed;
@@ -33,7 +46,8 @@ ProgramArguments ParseProgramArguments(const QStringList& arguments) {
 }
 
 QString ProgramUsage() {
-    return QStringLiteral("Použití:\n"
+    return Text(Translate("ProgramArguments",
+                          "Použití:\n"
                           "  ferolka [SOUBOR]\n"
                           "  ferolka --help\n"
                           "  ferolka --version\n"
@@ -46,7 +60,7 @@ QString ProgramUsage() {
                           "  --version    Vypíše verzi programu.\n"
                           "\n"
                           "Volby knihovny Qt (například -platform nebo -style) se předají Qt.\n"
-                          "Výpočet bez oken dělá ferolka-cli.\n");
+                          "Výpočet bez oken dělá ferolka-cli.\n"));
 }
 
 QString ProgramVersion() {

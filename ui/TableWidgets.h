@@ -3,6 +3,7 @@
 // numbers with the decimal point) shown with the locale's separator.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
@@ -11,8 +12,8 @@ class QTableWidget;
 
 namespace ferolka {
 
-inline QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+inline QString Q(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // The number cells of rows with the locale's separator, as the user reads and pastes them.

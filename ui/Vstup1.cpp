@@ -49,14 +49,14 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     ui_->setupUi(this);
     // What a screen reader announces: each field by its label, and the controls without one.
     NameFieldsByTheirLabels(*this);
-    ui_->Edit33->setAccessibleName(QStringLiteral("Název zbraně"));
-    ui_->Edit17->setAccessibleName(QStringLiteral("Poloha v grafu X"));
-    ui_->Edit18->setAccessibleName(QStringLiteral("Poloha v grafu Y"));
-    ui_->Memo1->setAccessibleName(QStringLiteral("Výsledek výpočtu"));
-    ui_->Graf0->setAccessibleName(QStringLiteral("Graf průběhu výstřelu"));
-    ui_->Graf0->setAccessibleDescription(QStringLiteral(
-        "Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se "
-        "výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu."));
+    ui_->Edit33->setAccessibleName(tr("Název zbraně"));
+    ui_->Edit17->setAccessibleName(tr("Poloha v grafu X"));
+    ui_->Edit18->setAccessibleName(tr("Poloha v grafu Y"));
+    ui_->Memo1->setAccessibleName(tr("Výsledek výpočtu"));
+    ui_->Graf0->setAccessibleName(tr("Graf průběhu výstřelu"));
+    ui_->Graf0->setAccessibleDescription(
+        tr("Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se "
+           "výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Shown over the start window, which takes no input meanwhile.
@@ -210,7 +210,7 @@ void Tvstup::Button7Click() {
             SaveReport(QStringToPath(path), ui_->Edit33->text().toStdString(), ReadFields(),
                        DecimalSeparator(), state_.Summary, MuzzleVelocity(state_.History));
         Require(saved.Conversion);
-        if (!saved.Written) ShowErrorAndAbort(ReportNotSavedText);
+        if (!saved.Written) ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
     });
 }
 
@@ -219,7 +219,7 @@ void Tvstup::RadioGroup1Click() {
     // group's), so a failure ends that command.
     if (PlotShot(graph_, state_.History, radioGroup2Items_->checkedId(), radioGroup1Items_->checkedId()) ==
         PlotResult::TooManyPoints)
-        ShowErrorAndAbort(TooMuchGraphDataText);
+        ShowErrorAndAbort(CatalogueText(TooMuchGraphDataText));
 }
 
 void Tvstup::RadioGroup2Click() {

@@ -1,6 +1,6 @@
-// The program's entry: reads the command line, creates the one ProgramState and the five windows,
-// shows the start window (and the calculation window with a report named on the command line)
-// and runs the event loop until the start window closes.
+// The program's entry: chooses the language, reads the command line, creates the one ProgramState
+// and the windows, shows the start window (and the calculation window with a report named on the
+// command line) and runs the event loop until the start window closes.
 
 #include <cstdio>
 #include <exception>
@@ -10,9 +10,11 @@
 #include <QIcon>
 
 #include "frontend/CommandBoundary.h"
+#include "frontend/Translation.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MessageBox.h"
 #include "ui/ProgramArguments.h"
+#include "ui/ProgramLanguage.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
 
@@ -44,6 +46,9 @@ bool Answered(const ferolka::ProgramArguments& arguments, int& status) {
 
 int main(int argc, char** argv) {
     int status = 0;
+    // The language of the usage texts, before Qt starts; the windows' once it has.
+    const ferolka::Language language = ferolka::LanguageOfEnvironment();
+    ferolka::SetLanguage(language);
     // --help answers without a display, before Qt looks for one.
     QStringList raw;
     for (int i = 1; i < argc; ++i)
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const ferolka::ProgramArguments arguments = ferolka::ParseProgramArguments(app.arguments().mid(1));
     if (Answered(arguments, status)) return status;
+    ferolka::UseLanguage(language);
     // Where QSettings keeps what the program remembers (the file dialogs' folder).
     app.setOrganizationName(QStringLiteral("Ferolka"));
     app.setApplicationName(QStringLiteral("Ferolka"));

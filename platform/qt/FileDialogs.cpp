@@ -1,5 +1,6 @@
 #include "platform/qt/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,10 +31,10 @@ QString QtFileDialogs::AskSavePath(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Textové soubory (*.txt)"));
+    dialog.setNameFilter(QCoreApplication::translate("FileDialogs", "Textové soubory (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(StartFolder());
-    dialog.selectFile(QStringLiteral("Výstup.txt"));
+    dialog.selectFile(QCoreApplication::translate("FileDialogs", "Výstup.txt"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     return Chosen(dialog);
 }

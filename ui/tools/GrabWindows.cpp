@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "platform/qt/FileDialogs.h"
+#include "ui/ProgramLanguage.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ferolka_grab OUTPUT_FOLDER\n");
         return 2;
     }
+    // In the language the environment asks for, as the program starts.
+    ferolka::UseLanguage(ferolka::LanguageOfEnvironment());
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
 
