@@ -45,12 +45,15 @@ std::string Signed(double value, int decimals) {
 
 TextRows ChronographRows(const ChronographFigures& velocity, const ChronographFigures* energy) {
     TextRows rows = {
-        Titles({"", TextToTranslate("ChronographTexts", "Průměr"), TextToTranslate("ChronographTexts", "Sm. odchylka"),
-                TextToTranslate("ChronographTexts", "Rozptyl (ES)"), TextToTranslate("ChronographTexts", "Nejnižší"),
+        Titles({"", TextToTranslate("ChronographTexts", "Průměr"),
+                TextToTranslate("ChronographTexts", "Sm. odchylka"),
+                TextToTranslate("ChronographTexts", "Rozptyl (ES)"),
+                TextToTranslate("ChronographTexts", "Nejnižší"),
                 TextToTranslate("ChronographTexts", "Nejvyšší")}),
         FiguresRow(Tr(TextToTranslate("ChronographTexts", "Rychlost střely [m/s]")), velocity, 2),
     };
-    if (energy) rows.push_back(FiguresRow(Tr(TextToTranslate("ChronographTexts", "Energie střely [J]")), *energy, 3));
+    if (energy)
+        rows.push_back(FiguresRow(Tr(TextToTranslate("ChronographTexts", "Energie střely [J]")), *energy, 3));
     return rows;
 }
 
@@ -72,18 +75,21 @@ ChronographPicture ChronographPictureOf(const ChronographString& string, const C
         std::replace(text.begin(), text.end(), '.', decimalSeparator);
         return text;
     };
-    picture.Notes = {FillIn(Translate("ChronographTexts", "Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, "
-                                               "rozptyl (ES) %6 m/s"),
-                            {std::to_string(figures.Count), ChronographFormatText(string.Format),
-                             VelocityUnitText(string.Unit), number(figures.Mean),
-                             number(figures.StandardDeviation), number(figures.ExtremeSpread())})};
+    picture.Notes = {FillIn(
+        Translate("ChronographTexts", "Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, "
+                                      "rozptyl (ES) %6 m/s"),
+        {std::to_string(figures.Count), ChronographFormatText(string.Format), VelocityUnitText(string.Unit),
+         number(figures.Mean), number(figures.StandardDeviation), number(figures.ExtremeSpread())})};
     return picture;
 }
 
 TextRows CalibrationRows(const std::vector<CalibratedString>& strings) {
-    TextRows rows = {Titles({TextToTranslate("ChronographTexts", "Série"), TextToTranslate("ChronographTexts", "Střela [g]"),
-                             TextToTranslate("ChronographTexts", "Výstřelů"), TextToTranslate("ChronographTexts", "Naměřeno [m/s]"),
-                             TextToTranslate("ChronographTexts", "Model [m/s]"), TextToTranslate("ChronographTexts", "Rozdíl [m/s]"),
+    TextRows rows = {Titles({TextToTranslate("ChronographTexts", "Série"),
+                             TextToTranslate("ChronographTexts", "Střela [g]"),
+                             TextToTranslate("ChronographTexts", "Výstřelů"),
+                             TextToTranslate("ChronographTexts", "Naměřeno [m/s]"),
+                             TextToTranslate("ChronographTexts", "Model [m/s]"),
+                             TextToTranslate("ChronographTexts", "Rozdíl [m/s]"),
                              TextToTranslate("ChronographTexts", "Rozdíl [%]")})};
     for (const CalibratedString& s : strings) {
         const double difference = s.Predicted - s.Measured.Mean;

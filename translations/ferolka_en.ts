@@ -61,37 +61,6 @@
     </message>
 </context>
 <context>
-    <name>CalibrateCommand</name>
-    <message>
-        <source> Série</source>
-        <translation> String</translation>
-    </message>
-    <message>
-        <source>Střela [g]</source>
-        <translation>Pellet [g]</translation>
-    </message>
-    <message>
-        <source>Výstřelů</source>
-        <translation>Shots</translation>
-    </message>
-    <message>
-        <source>Naměřeno [m/s]</source>
-        <translation>Measured [m/s]</translation>
-    </message>
-    <message>
-        <source>Model [m/s]</source>
-        <translation>Model [m/s]</translation>
-    </message>
-    <message>
-        <source>Rozdíl [m/s]</source>
-        <translation>Difference [m/s]</translation>
-    </message>
-    <message>
-        <source>Rozdíl [%]</source>
-        <translation>Difference [%]</translation>
-    </message>
-</context>
-<context>
     <name>ChronoCommand</name>
     <message>
         <source> Výstřelů: %1
@@ -117,38 +86,7 @@
     </message>
 </context>
 <context>
-    <name>ChronographPlot</name>
-    <message>
-        <source>Série z chronografu – %1</source>
-        <translation>Chronograph string – %1</translation>
-    </message>
-    <message>
-        <source>Výstřel</source>
-        <translation>Shot</translation>
-    </message>
-    <message>
-        <source>Rychlost střely [m/s]</source>
-        <translation>Velocity [m/s]</translation>
-    </message>
-    <message>
-        <source>Počet výstřelů</source>
-        <translation>Number of shots</translation>
-    </message>
-    <message>
-        <source>průměr</source>
-        <translation>mean</translation>
-    </message>
-    <message>
-        <source>± směrodatná odchylka</source>
-        <translation>± standard deviation</translation>
-    </message>
-    <message>
-        <source>Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, rozptyl (ES) %6 m/s</source>
-        <translation>Shots: %1 (%2, %3): mean %4 m/s, std. dev. %5 m/s, extreme spread %6 m/s</translation>
-    </message>
-</context>
-<context>
-    <name>ChronographTable</name>
+    <name>ChronographTexts</name>
     <message>
         <source>Průměr</source>
         <translation>Mean</translation>
@@ -170,12 +108,64 @@
         <translation>Highest</translation>
     </message>
     <message>
-        <source> Rychlost střely [m/s]</source>
-        <translation> Velocity [m/s]</translation>
+        <source>Rychlost střely [m/s]</source>
+        <translation>Velocity [m/s]</translation>
     </message>
     <message>
-        <source> Energie střely [J]</source>
-        <translation> Energy [J]</translation>
+        <source>Energie střely [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>Série z chronografu – %1</source>
+        <translation>Chronograph string – %1</translation>
+    </message>
+    <message>
+        <source>Výstřel</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>Počet výstřelů</source>
+        <translation>Number of shots</translation>
+    </message>
+    <message>
+        <source>průměr</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>± směrodatná odchylka</source>
+        <translation>± standard deviation</translation>
+    </message>
+    <message>
+        <source>Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, rozptyl (ES) %6 m/s</source>
+        <translation>Shots: %1 (%2, %3): mean %4 m/s, std. dev. %5 m/s, extreme spread %6 m/s</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Střela [g]</source>
+        <translation>Pellet [g]</translation>
+    </message>
+    <message>
+        <source>Výstřelů</source>
+        <translation>Shots</translation>
+    </message>
+    <message>
+        <source>Naměřeno [m/s]</source>
+        <translation>Measured [m/s]</translation>
+    </message>
+    <message>
+        <source>Model [m/s]</source>
+        <translation>Model [m/s]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [m/s]</source>
+        <translation>Difference [m/s]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [%]</source>
+        <translation>Difference [%]</translation>
     </message>
 </context>
 <context>
@@ -1394,10 +1384,6 @@ ferolka-cli does the calculation without windows.
         <translation>C&amp;hronograph</translation>
     </message>
     <message>
-        <source>Zde bude import výstřelů z chronografu, jejich statistika a kalibrace modelu podle naměřených rychlostí.</source>
-        <translation>Here shots from a chronograph will be imported, with their statistics and the model calibrated to the measured velocities.</translation>
-    </message>
-    <message>
         <source>Německo, značka F</source>
         <translation>Germany, F mark</translation>
     </message>
@@ -1568,22 +1554,6 @@ The highest value lies at an end of the range.</translation>
         <translation>Over %1 J: %2 of %3 (%4 %)</translation>
     </message>
     <message>
-        <source>Průměr</source>
-        <translation>Mean</translation>
-    </message>
-    <message>
-        <source>Rozptyl (ES)</source>
-        <translation>Spread (ES)</translation>
-    </message>
-    <message>
-        <source>Nejnižší</source>
-        <translation>Lowest</translation>
-    </message>
-    <message>
-        <source>Nejvyšší</source>
-        <translation>Highest</translation>
-    </message>
-    <message>
         <source>Rychlost [m/s]</source>
         <translation>Velocity [m/s]</translation>
     </message>
@@ -1610,6 +1580,126 @@ The highest value lies at an end of the range.</translation>
     <message>
         <source>Tabulky CSV (*.csv)</source>
         <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Otevřít soubor…</source>
+        <translation>&amp;Open file…</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor z chronografu</source>
+        <translation>Open a chronograph file</translation>
+    </message>
+    <message>
+        <source>Od&amp;ebrat</source>
+        <translation>R&amp;emove</translation>
+    </message>
+    <message>
+        <source>Odebrat sérii</source>
+        <translation>Remove the string</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazat vše</source>
+        <translation>Clear a&amp;ll</translation>
+    </message>
+    <message>
+        <source>Vymazat všechny série</source>
+        <translation>Clear all strings</translation>
+    </message>
+    <message>
+        <source>Načtené &amp;série (hmotnost střely lze zadat):</source>
+        <translation>Loaded &amp;strings (pellet mass can be typed in):</translation>
+    </message>
+    <message>
+        <source>Načtené série z chronografu</source>
+        <translation>Loaded chronograph strings</translation>
+    </message>
+    <message>
+        <source>Statistika vybrané série</source>
+        <translation>Figures of the chosen string</translation>
+    </message>
+    <message>
+        <source>&amp;Druhý parametr:</source>
+        <translation>Se&amp;cond parameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrovat</source>
+        <translation>&amp;Calibrate</translation>
+    </message>
+    <message>
+        <source>Použít nalezené hodnoty ve výpočtu</source>
+        <translation>Apply the fitted values to the calculation</translation>
+    </message>
+    <message>
+        <source>Nalezené hodnoty</source>
+        <translation>Fitted values</translation>
+    </message>
+    <message>
+        <source>Výsledek kalibrace</source>
+        <translation>Calibration result</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek série z chronografu</source>
+        <translation>Save the chronograph string picture</translation>
+    </message>
+    <message>
+        <source>Kopírovat &amp;tabulku</source>
+        <translation>Cop&amp;y table</translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku chronografu</source>
+        <translation>Copy the chronograph table</translation>
+    </message>
+    <message>
+        <source>Uložit CSV chronografu</source>
+        <translation>Save the chronograph table as CSV</translation>
+    </message>
+    <message>
+        <source>Graf série z chronografu</source>
+        <translation>Chronograph string chart</translation>
+    </message>
+    <message>
+        <source>Rychlosti výstřelů vybrané série v pořadí s průměrem a pásem jedné směrodatné odchylky a vedle nich histogram rychlostí.</source>
+        <translation>The velocities of the chosen string in the order fired, with their mean and a band of one standard deviation, and beside them a histogram of the velocities.</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Průměr [m/s]</source>
+        <translation>Mean [m/s]</translation>
+    </message>
+    <message>
+        <source>Střela [g]</source>
+        <translation>Pellet [g]</translation>
+    </message>
+    <message>
+        <source>Chronograf</source>
+        <translation>Chronograph</translation>
+    </message>
+    <message>
+        <source>neznámá</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely [g]: %1</source>
+        <translation>Pellet mass [g]: %1</translation>
+    </message>
+    <message>
+        <source>Nejdřív otevřete aspoň jeden soubor z chronografu („Otevřít soubor…“).</source>
+        <translation>First open at least one chronograph file (“Open file…”).</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely série %1 není známa: soubor ji neuvádí, zadejte ji v tabulce sérií.</source>
+        <translation>The pellet mass of string %1 is not known: the file does not give it; type it into the table of strings.</translation>
+    </message>
+    <message>
+        <source>Počítá se…</source>
+        <translation>Calculating…</translation>
     </message>
 </context>
 <context>

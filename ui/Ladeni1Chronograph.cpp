@@ -14,6 +14,7 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
 #include "graph/ChartView.h"
 #include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
@@ -33,16 +34,17 @@ enum StringColumn { FileColumn, FormatColumn, ShotsColumn, MeanColumn, MassColum
 
 void Tladeni::SetUpChronographTab() {
     ui_->chronoFitSecond->addItem(QStringLiteral("–"));
-    for (const char* label : InputLabels) {
-        ui_->chronoFitInput->addItem(QString::fromUtf8(label));
-        ui_->chronoFitSecond->addItem(QString::fromUtf8(label));
+    for (int field = 0; field < InputFieldCount; ++field) {
+        ui_->chronoFitInput->addItem(Q(InputLabel(field)));
+        ui_->chronoFitSecond->addItem(Q(InputLabel(field)));
     }
     // The barrel's resistance is what a chronograph pins down least well from the drawings.
     ui_->chronoFitInput->setCurrentIndex(FindInputField("BarrelResistance"));
     ui_->chronoStrings->setColumnCount(ColumnCount);
-    ui_->chronoStrings->setHorizontalHeaderLabels({QStringLiteral("Soubor"), QStringLiteral("Formát"),
-                                                   QStringLiteral("Výstřelů"), QStringLiteral("Průměr [m/s]"),
-                                                   QStringLiteral("Střela [g]")});
+    ui_->chronoStrings->setHorizontalHeaderLabels(
+        {Q(Translate("Tladeni", "Soubor")), Q(Translate("Tladeni", "Formát")),
+         Q(Translate("Tladeni", "Výstřelů")), Q(Translate("Tladeni", "Průměr [m/s]")),
+         Q(Translate("Tladeni", "Střela [g]"))});
     ui_->chronoStrings->horizontalHeader()->setStretchLastSection(true);
     // Compact rows, and the figures' table as tall as its two rows, so that the strings and the
     // fit's table get the height.
@@ -62,9 +64,10 @@ void Tladeni::SetUpChronographTab() {
     connect(ui_->chronoCalibrate, &QPushButton::clicked, this, &Tladeni::ChronoCalibrateClick);
     connect(ui_->chronoApply, &QPushButton::clicked, this, &Tladeni::ChronoApplyClick);
     connect(ui_->chronoSavePicture, &QPushButton::clicked, this,
-            [this] { SavePicture(*ui_->chronoChart, "Chronograf"); });
+            [this] { SavePicture(*ui_->chronoChart, TextToTranslate("Tladeni", "Chronograf")); });
     connect(ui_->chronoCopyTable, &QPushButton::clicked, this, [this] { CopyTable(ChronoRows()); });
-    connect(ui_->chronoSaveCsv, &QPushButton::clicked, this, [this] { SaveCsv(ChronoRows(), "Chronograf"); });
+    connect(ui_->chronoSaveCsv, &QPushButton::clicked, this,
+            [this] { SaveCsv(ChronoRows(), TextToTranslate("Tladeni", "Chronograf")); });
 }
 
 void Tladeni::ChronoOpenClick() {
@@ -95,9 +98,9 @@ void Tladeni::ChronoOpenClick() {
         auto* mass = new QDoubleSpinBox(ui_->chronoStrings);
         mass->setRange(0, 100);
         mass->setDecimals(4);
-        mass->setSpecialValueText(QStringLiteral("neznámá"));
+        mass->setSpecialValueText(Q(Translate("Tladeni", "neznámá")));
         mass->setValue(loaded.String.PelletMassG.value_or(0));
-        mass->setAccessibleName(QStringLiteral("Hmotnost střely [g]: ") + Q(loaded.Name));
+        mass->setAccessibleName(Q(FillIn(Translate("Tladeni", "Hmotnost střely [g]: %1"), {loaded.Name})));
         connect(mass, &QDoubleSpinBox::valueChanged, this, [this, mass](double grams) {
             const auto at = std::find(chronoMasses_.begin(), chronoMasses_.end(), mass);
             chronoMassesG_[at - chronoMasses_.begin()] = grams;
@@ -153,7 +156,8 @@ void Tladeni::ChronoCalibrateClick() {
     RunHandler([this] {
         if (!base_) return;
         if (chronoStrings_.empty())
-            ShowErrorAndAbort("Nejdřív otevřete aspoň jeden soubor z chronografu („Otevřít soubor…“).");
+            ShowErrorAndAbort(Translate(
+                "Tladeni", "Nejdřív otevřete aspoň jeden soubor z chronografu („Otevřít soubor…“)."));
         std::vector<int> fields = {ui_->chronoFitInput->currentIndex()};
         if (const int second = ui_->chronoFitSecond->currentIndex() - 1; second >= 0 && second != fields[0])
             fields.push_back(second);
@@ -163,8 +167,10 @@ void Tladeni::ChronoCalibrateClick() {
         std::vector<CalibratedString> strings;
         for (std::size_t i = 0; i < chronoStrings_.size(); ++i) {
             if (masses[i] <= 0)
-                ShowErrorAndAbort("Hmotnost střely série " + chronoStrings_[i].Name +
-                                  " není známa: soubor ji neuvádí, zadejte ji v tabulce sérií.");
+                ShowErrorAndAbort(
+                    FillIn(Translate("Tladeni", "Hmotnost střely série %1 není známa: soubor ji "
+                                                "neuvádí, zadejte ji v tabulce sérií."),
+                           {chronoStrings_[i].Name}));
             const ChronographFigures figures = Chronograph(chronoStrings_[i].String.Velocities);
             measured.push_back({masses[i], figures.Mean});
             strings.push_back({chronoStrings_[i].Name, masses[i], figures, 0});
@@ -172,7 +178,7 @@ void Tladeni::ChronoCalibrateClick() {
 
         chronoFit_.reset();
         ui_->chronoApply->setEnabled(false);
-        ui_->chronoFitted->setText(QStringLiteral("Počítá se…"));
+        ui_->chronoFitted->setText(Q(Translate("Tladeni", "Počítá se…")));
         FillTable(*ui_->chronoResult, {});
         const WeaponInputs gun = base_->Inputs;
         chronoJob_.Start<CalibrationResult>(
@@ -184,7 +190,7 @@ void Tladeni::ChronoCalibrateClick() {
                 RunHandler([&] {
                     std::vector<std::string> inputs, names;
                     for (int field : fields)
-                        inputs.push_back(InputLabels[field]);
+                        inputs.emplace_back(InputLabel(field));
                     for (const CalibratedString& string : strings)
                         names.push_back(string.Name);
                     if (result.Result != CalibrationResult::Outcome::Fitted)

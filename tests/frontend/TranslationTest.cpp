@@ -39,7 +39,7 @@ TEST(Translate, AnswersInTheChosenLanguage) {
         {Language::English, "InputLabels", "Ráže [mm]", "Calibre [mm]"},
         // The context counts: the same Czech words may be translated differently elsewhere.
         {Language::English, "SolveCommand", "Rychlost střely", "Muzzle velocity"},
-        {Language::English, "ChronographPlot", "Rychlost střely [m/s]", "Velocity [m/s]"},
+        {Language::English, "ChronographTexts", "Rychlost střely [m/s]", "Velocity [m/s]"},
         // A text the table does not know stays Czech rather than empty.
         {Language::English, "MessageCatalogue", "Žádný takový text", "Žádný takový text"},
         {Language::English, "NoSuchContext", "Soubor nenačten", "Soubor nenačten"},
