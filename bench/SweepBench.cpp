@@ -3,31 +3,14 @@
 // (a fixed few per worker and one for the rows, none per shot). The speed-up of two workers over
 // one is the ratio of the two times.
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
 #include "analysis/BatchRunner.h"
 #include "analysis/SweepGrid.h"
 #include "engine/InputFields.h"
+#include "tests/support/CountedAllocations.h"
 #include "tests/support/Guns.h"
-
-namespace {
-std::atomic<long long> allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace ferolka::bench {
 namespace {
@@ -46,7 +29,7 @@ void Sweep(benchmark::State& state) {
             return;
         }
 
-    const long long before = allocations.load();
+    const long long before = test::Allocations.load();
     for (auto _ : state) {
         std::vector<BatchShot> rows = RunShotBatch(plan, jobs);
         benchmark::DoNotOptimize(rows.data());
@@ -54,7 +37,7 @@ void Sweep(benchmark::State& state) {
     }
     const double sweeps = static_cast<double>(state.iterations());
     state.counters["shots_per_s"] = benchmark::Counter(SweepShots * sweeps, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_sweep"] = static_cast<double>(allocations.load() - before) / sweeps;
+    state.counters["allocs_per_sweep"] = static_cast<double>(test::Allocations.load() - before) / sweeps;
 }
 
 BENCHMARK(Sweep)->ArgName("jobs")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);

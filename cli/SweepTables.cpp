@@ -4,8 +4,8 @@
 #include "cli/TextTable.h"
 #include "engine/InputFields.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/SweepRows.h"
 #include "frontend/TextCells.h"
-#include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -37,37 +37,12 @@ std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots)
 }
 
 std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shots) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> header;
+    std::vector<std::string> names;
     for (int field : plan.Fields)
-        header.push_back(InputFieldNames[field]);
-    for (const char* title :
-         {TextToTranslate("SweepTables", "Rychlost [m/s]"), TextToTranslate("SweepTables", "Energie [J]"),
-          TextToTranslate("SweepTables", "Max. tlak [MPa]"), TextToTranslate("SweepTables", "Kroků"),
-          TextToTranslate("SweepTables", "Účinnost [%]"), TextToTranslate("SweepTables", "Hlášení")})
-        header.emplace_back(Translate("SweepTables", title));
-    rows.push_back(header);
-    const std::size_t width = plan.Fields.size();
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        std::vector<std::string> row;
-        for (std::size_t k = 0; k < width; ++k)
-            row.push_back(FloatToStr(plan.Values[i * width + k], '.'));
-        const BatchShot& shot = shots[i];
-        if (shot.Completed()) {
-            row.push_back(FormatFixed(shot.MuzzleVelocity, 0, 2));
-            row.push_back(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2));
-            row.push_back(FormatFixed(shot.Summary.MaxPressure, 0, 2));
-            row.push_back(std::to_string(shot.StepCount));
-            row.push_back(FormatFixed(shot.Details.EfficiencyPct, 0, 1));
-        } else {
-            row.insert(row.end(), 5, "–");
-            row.push_back(OutcomeText(shot.Outcome));
-        }
-        rows.push_back(std::move(row));
-    }
-    std::vector<bool> left(width + 6, false);
+        names.emplace_back(InputFieldNames[field]);
+    std::vector<bool> left(plan.Fields.size() + 6, false);
     left.back() = true;
-    return FormatTable(rows, left);
+    return FormatTable(SweepRows(plan, shots, names, "–"), left);
 }
 
 } // namespace ferolka::cli

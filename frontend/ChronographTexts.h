@@ -8,11 +8,10 @@
 #include "analysis/Calibration.h"
 #include "analysis/Statistics.h"
 #include "files/ChronographReader.h"
+#include "frontend/TextCells.h"
 #include "graph/ChronographPicture.h"
 
 namespace ferolka {
-
-using TextRows = std::vector<std::vector<std::string>>;
 
 // The header, the velocity row (m/s, two decimals), then the energy row (J, three decimals) unless
 // energy is null: mean, sample standard deviation, extreme spread, lowest and highest. A row of no

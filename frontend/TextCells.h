@@ -2,8 +2,12 @@
 // Small text helpers both front ends write tables and titles with.
 
 #include <string>
+#include <vector>
 
 namespace ferolka {
+
+// A table as rows of cells, the first row its header.
+using TextRows = std::vector<std::vector<std::string>>;
 
 // The text without its leading and trailing blanks (a loaded name keeps one at each end).
 inline std::string Trimmed(const std::string& text) {

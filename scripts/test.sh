@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every test (the window tests under
-# a virtual X server) in four configurations:
-#   build-core/   the engine and the analysis alone, built and tested without Qt;
+# a virtual X server) in five configurations:
+#   build-core/   the engine and the analysis alone, built and tested without Qt, under
+#                 ThreadSanitizer (the batch runner's workers and stops);
 #   build/        the program as shipped (RelWithDebInfo), then its Debian package checked by
 #                 lintian (scripts/package.sh builds the package that is handed out);
 #   build-asan/   the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   build-tsan/   the tuning window's tests under ThreadSanitizer (its work off the GUI thread);
 #   build-fuzz/   bounded libFuzzer runs of the loader, the number texts, the calculation and the
 #                 chronograph reader
 #                 (clang; FEROLKA_FUZZ_SECONDS each, 20 by default).
@@ -21,8 +23,13 @@ phase() { echo "== $1 ($((SECONDS - started)) s)"; }
 phase "format"
 scripts/check-format.sh
 
-phase "core without Qt"
-cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLKA_WITH_QT=OFF >/dev/null
+# Line tables are all a sanitizer report needs, and full debug information costs build time.
+sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+                 -DFEROLKA_BUILD_BENCH=OFF)
+
+phase "core without Qt, under ThreadSanitizer"
+cmake -S . -B build-core -G Ninja "${sanitizer_flags[@]}" -DFEROLKA_WITH_QT=OFF -DFEROLKA_SANITIZE_THREAD=ON \
+    >/dev/null
 cmake --build build-core
 ctest --test-dir build-core --output-on-failure -j2
 
@@ -38,13 +45,15 @@ rm -f build/package/ferolka_*.deb
 lintian --fail-on error,warning build/package/ferolka_*.deb
 
 phase "sanitizer build"
-# Line tables are all a sanitizer report needs, and full debug information costs build time.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DFEROLKA_SANITIZE=ON -DFEROLKA_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja "${sanitizer_flags[@]}" -DFEROLKA_SANITIZE=ON >/dev/null
 cmake --build build-asan
 phase "sanitizer tests"
 "${xvfb[@]}" ctest --test-dir build-asan --output-on-failure -j2
+
+phase "tuning window under ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja "${sanitizer_flags[@]}" -DFEROLKA_SANITIZE_THREAD=ON >/dev/null
+cmake --build build-tsan --target tuning_window_tests ferolka-cli
+"${xvfb[@]}" ctest --test-dir build-tsan -R '^tuning_window_tests[.]' --output-on-failure
 
 phase "fuzz build"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

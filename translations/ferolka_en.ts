@@ -1007,7 +1007,7 @@ ferolka-cli does the calculation without windows.
     </message>
 </context>
 <context>
-    <name>SweepTables</name>
+    <name>SweepRows</name>
     <message>
         <source>Rychlost [m/s]</source>
         <translation>Velocity [m/s]</translation>
@@ -1552,26 +1552,6 @@ The highest value lies at an end of the range.</translation>
     <message>
         <source>Nad %1 J: %2 z %3 (%4 %)</source>
         <translation>Over %1 J: %2 of %3 (%4 %)</translation>
-    </message>
-    <message>
-        <source>Rychlost [m/s]</source>
-        <translation>Velocity [m/s]</translation>
-    </message>
-    <message>
-        <source>Energie [J]</source>
-        <translation>Energy [J]</translation>
-    </message>
-    <message>
-        <source>Max. tlak [MPa]</source>
-        <translation>Peak pressure [MPa]</translation>
-    </message>
-    <message>
-        <source>Kroků</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
-        <source>Hlášení</source>
-        <translation>Message</translation>
     </message>
     <message>
         <source>Obrázky PNG (*.png)</source>

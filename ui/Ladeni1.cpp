@@ -21,6 +21,7 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/SweepRows.h"
 #include "frontend/TextCells.h"
 #include "graph/BatchPictures.h"
 #include "graph/ChartView.h"
@@ -632,36 +633,10 @@ std::vector<std::vector<std::string>> Tladeni::SpreadRows() const {
 }
 
 std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> header;
+    std::vector<std::string> labels;
     for (int field : sweepPlan_.Fields)
-        header.emplace_back(InputLabel(field));
-    for (const char* title :
-         {TextToTranslate("Tladeni", "Rychlost [m/s]"), TextToTranslate("Tladeni", "Energie [J]"),
-          TextToTranslate("Tladeni", "Max. tlak [MPa]"), TextToTranslate("Tladeni", "Kroků"),
-          TextToTranslate("Tladeni", "Účinnost [%]"), TextToTranslate("Tladeni", "Hlášení")})
-        header.emplace_back(Translate("Tladeni", title));
-    rows.push_back(header);
-    const size_t width = sweepPlan_.Fields.size();
-    for (size_t i = 0; i < sweepShots_.size() && width > 0; ++i) {
-        std::vector<std::string> row;
-        for (size_t k = 0; k < width; ++k)
-            row.push_back(FloatToStr(sweepPlan_.Values[i * width + k], '.'));
-        const BatchShot& shot = sweepShots_[i];
-        if (shot.Completed()) {
-            row.push_back(FormatFixed(shot.MuzzleVelocity, 0, 2));
-            row.push_back(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2));
-            row.push_back(FormatFixed(shot.Summary.MaxPressure, 0, 2));
-            row.push_back(std::to_string(shot.StepCount));
-            row.push_back(FormatFixed(shot.Details.EfficiencyPct, 0, 1));
-            row.push_back("");
-        } else {
-            row.insert(row.end(), 5, "");
-            row.push_back(OutcomeText(shot.Outcome));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        labels.emplace_back(InputLabel(field));
+    return ferolka::SweepRows(sweepPlan_, sweepShots_, labels, "");
 }
 
 void Tladeni::SavePicture(const ChartView& chart, const char* name) {

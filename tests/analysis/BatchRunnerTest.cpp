@@ -2,8 +2,6 @@
 // no allocation per completed shot, progress, and stopping from another thread.
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <stop_token>
 #include <thread>
 
@@ -12,23 +10,7 @@
 #include "analysis/BatchRunner.h"
 #include "analysis/SweepGrid.h"
 #include "tests/analysis/AnalysisTestSupport.h"
-
-// Every allocation of this test program is counted, so a test can see what a call allocates.
-namespace {
-std::atomic<long long> allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/CountedAllocations.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -109,9 +91,9 @@ TEST(BatchRunner, AllocatesNothingPerCompletedShot) {
             SweepPlan(InputsOf(Rifle55Fields()), {{FindInputField("BarrelLengthMm"), 300, 450, shots}});
         std::size_t calls = 0;
         const BatchProgress progress = [&](std::size_t, std::size_t) { ++calls; };
-        const long long before = allocations;
+        const long long before = Allocations;
         const std::vector<BatchShot> rows = RunShotBatch(plan, 2, progress);
-        const long long used = allocations - before;
+        const long long used = Allocations - before;
         for (const BatchShot& row : rows)
             EXPECT_TRUE(row.Completed()) << int(row.Outcome.Ending);
         return used;

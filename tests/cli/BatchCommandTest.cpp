@@ -16,6 +16,7 @@
 #include "files/FilePath.h"
 #include "platform/NumberText.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/Examples.h"
 #include "tests/support/Guns.h"
 #include "tests/support/ParameterFiles.h"
 #include "tests/support/TextLines.h"
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
 const std::string Rifle45 = (ExamplesDir / "rifle-4.5mm.txt").string();
 const std::string Rifle55 = (ExamplesDir / "rifle-5.5mm.txt").string();

@@ -16,6 +16,7 @@
 #include "platform/NumberText.h"
 #include "tests/support/ChronographSamples.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TextLines.h"
 
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
 
 double Number(const std::string& text) {

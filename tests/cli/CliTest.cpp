@@ -14,6 +14,7 @@
 #include "files/CodePage1250.h"
 #include "files/FilePath.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/Examples.h"
 #include "tests/support/Guns.h"
 #include "tests/support/ParameterFiles.h"
 #include "tests/support/TextLines.h"
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
 const fs::path ReferenceExample = ExamplesDir / "reference-4.5mm.txt";
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {

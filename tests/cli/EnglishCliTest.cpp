@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/CliRunner.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 
 using namespace ferolka;
@@ -19,10 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Examples = fs::path(FEROLKA_SOURCE_DIR) / "examples";
-const std::string Reference = (Examples / "reference-4.5mm.txt").string();
-const std::string Rifle = (Examples / "rifle-5.5mm.txt").string();
-const std::string Chronograph = (Examples / "chrono" / "list-0.68g.txt").string();
+const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
+const std::string Rifle = (ExamplesDir / "rifle-5.5mm.txt").string();
+const std::string Chronograph = (ExamplesDir / "chrono" / "list-0.68g.txt").string();
 
 const LocaleVariables CzechUser = {"", "", "", "cs_CZ.UTF-8"};
 const LocaleVariables CLocale = {"", "C", "", ""};
@@ -181,7 +181,7 @@ TEST_F(EnglishCli, TablesHaveEnglishHeadings) {
         {{"chrono", Chronograph},
          {" Shots: 10\n", " Format: list of velocities, velocity unit m/s\n",
           "Mean  Std. dev.  Spread (ES)  Lowest  Highest\n", " Velocity [m/s] "}},
-        {{"chrono", (Examples / "chrono" / "xero-0.51g.csv").string()},
+        {{"chrono", (ExamplesDir / "chrono" / "xero-0.51g.csv").string()},
          {" Format: Garmin Xero C1 (CSV), velocity unit ft/s\n", " Pellet mass: 0.510 g (from the file)\n",
           " Energy [J] "}},
         {{"chrono", Chronograph, "--pellet-mass", "0.68"}, {" Pellet mass: 0.680 g (--pellet-mass)\n"}},

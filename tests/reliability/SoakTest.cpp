@@ -29,7 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The sanitizers' build runs a fifth of the sets: a memory or undefined-behaviour fault shows on the
+// first sets already, while the full count is for what only many sets show (the plain build).
+#ifdef FEROLKA_SOAK_SET_COUNT
+constexpr int SetCount = FEROLKA_SOAK_SET_COUNT;
+#else
 constexpr int SetCount = 100000;
+#endif
 constexpr int DiskEvery = 50;
 constexpr int FreshStateEvery = 1000;
 
@@ -58,7 +64,7 @@ class SoakTest : public testing::Test {
     QTemporaryDir dir_;
 };
 
-TEST_F(SoakTest, HundredThousandParameterSetsThroughCalculationReportAndLoader) {
+TEST_F(SoakTest, RandomParameterSetsThroughCalculationReportAndLoader) {
     ASSERT_TRUE(dir_.isValid());
     const fs::path folder = fs::path(dir_.path().toStdString()) / "Zprávy z dlouhé zkoušky";
     fs::create_directory(folder);

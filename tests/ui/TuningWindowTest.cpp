@@ -18,6 +18,7 @@
 #include "engine/InputFields.h"
 #include "graph/ChartView.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
@@ -27,8 +28,6 @@ namespace ferolka::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path ExamplesDir = fs::path(FEROLKA_SOURCE_DIR) / "examples";
 
 // A number of the command line's output as the window shows it: with the locale's separator.
 std::string Local(std::string text) {
