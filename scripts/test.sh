@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds, and runs every test (the window tests under
 # a virtual X server) in five configurations:
-#   build-core/   the engine and the analysis alone, built and tested without Qt, under
-#                 ThreadSanitizer (the batch runner's workers and stops);
+#   build-core/   the engine and the analysis alone, built without Qt, under ThreadSanitizer,
+#                 and the analysis tests run (the batch runner's workers and stops);
 #   build/        the program as shipped (RelWithDebInfo), then its Debian package checked by
 #                 lintian (scripts/package.sh builds the package that is handed out);
 #   build-asan/   the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -31,10 +31,12 @@ phase "core without Qt, under ThreadSanitizer"
 cmake -S . -B build-core -G Ninja "${sanitizer_flags[@]}" -DFEROLKA_WITH_QT=OFF -DFEROLKA_SANITIZE_THREAD=ON \
     >/dev/null
 cmake --build build-core
-ctest --test-dir build-core --output-on-failure -j2
+# The engine's own tests run single-threaded in every other configuration.
+ctest --test-dir build-core -R '^analysis_tests[.]' --output-on-failure -j2
 
 phase "build"
-scripts/build.sh
+# Line tables only here too: the tests and the package need no more, and the build is quicker.
+scripts/build.sh -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 phase "tests"
 "${xvfb[@]}" ctest --test-dir build --output-on-failure -j2
 phase "package check"
@@ -53,7 +55,10 @@ phase "sanitizer tests"
 phase "tuning window under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja "${sanitizer_flags[@]}" -DFEROLKA_SANITIZE_THREAD=ON >/dev/null
 cmake --build build-tsan --target tuning_window_tests ferolka-cli
-"${xvfb[@]}" ctest --test-dir build-tsan -R '^tuning_window_tests[.]' --output-on-failure
+# On Qt's offscreen platform without GLib's event loop: the X client and GLib libraries are not
+# built with the sanitizer and their own locking would bury the window's threads in reports.
+QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1 ctest --test-dir build-tsan -R '^tuning_window_tests[.]' \
+    --output-on-failure
 
 phase "fuzz build"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

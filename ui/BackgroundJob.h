@@ -3,18 +3,55 @@
 // one before it, whose result and progress are then dropped; the current job's are handed to the
 // GUI thread. Destroying the owner stops every job and waits for it, so nothing outlives the
 // window. A job works only on what it was given, never on the window.
+//
+// The calls reach the GUI thread through a mailbox of our own, under a mutex of our own: Qt's
+// event queue carries only the knock. The hand-over is then one the thread sanitizer can see (it
+// cannot see inside Qt, which is not built with it), so a race of ours is not lost among false
+// reports.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 
 namespace ferolka {
+
+// Calls handed from the jobs' threads to the thread the mailbox lives on, run there in order.
+class JobMailbox final : public QObject {
+  public:
+    void Send(std::function<void()> call) {
+        {
+            std::lock_guard lock(mutex_);
+            calls_.push_back(std::move(call));
+        }
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+  protected:
+    // Every event delivers what has arrived; the event itself is only the knock.
+    bool event(QEvent* event) override {
+        std::vector<std::function<void()>> calls;
+        {
+            std::lock_guard lock(mutex_);
+            calls.swap(calls_);
+        }
+        for (const std::function<void()>& call : calls)
+            call();
+        return QObject::event(event);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> calls_;
+};
 
 class BackgroundJob {
   public:
@@ -22,7 +59,9 @@ class BackgroundJob {
     using Post = std::function<void(std::function<void()>)>;
 
     // context: the object on whose thread the results arrive (the window).
-    explicit BackgroundJob(QObject* context) : context_(context) {}
+    explicit BackgroundJob(QObject* context) : mailbox_(std::make_unique<JobMailbox>()) {
+        mailbox_->moveToThread(context->thread());
+    }
     ~BackgroundJob() { StopAll(); }
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
@@ -35,12 +74,9 @@ class BackgroundJob {
         const std::uint64_t generation = ++generation_;
         auto finished = std::make_shared<std::atomic<bool>>(false);
         const Post post = [this, generation](std::function<void()> call) {
-            QMetaObject::invokeMethod(
-                context_,
-                [this, generation, call = std::move(call)] {
-                    if (generation == generation_) call();
-                },
-                Qt::QueuedConnection);
+            mailbox_->Send([this, generation, call = std::move(call)] {
+                if (generation == generation_) call();
+            });
         };
         current_ = {std::jthread([post, finished, work = std::move(work),
                                   done = std::move(done)](std::stop_token stop) {
@@ -81,7 +117,7 @@ class BackgroundJob {
         std::shared_ptr<std::atomic<bool>> Finished = std::make_shared<std::atomic<bool>>(true);
     };
 
-    QObject* context_;
+    std::unique_ptr<JobMailbox> mailbox_; // outlives every job: StopAll joins them first
     std::uint64_t generation_ = 0; // changed and read on the GUI thread only
     Worker current_;
     std::vector<Worker> stopped_;
