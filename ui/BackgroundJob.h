@@ -118,7 +118,7 @@ class BackgroundJob {
     };
 
     std::unique_ptr<JobMailbox> mailbox_; // outlives every job: StopAll joins them first
-    std::uint64_t generation_ = 0; // changed and read on the GUI thread only
+    std::uint64_t generation_ = 0;        // changed and read on the GUI thread only
     Worker current_;
     std::vector<Worker> stopped_;
 };
