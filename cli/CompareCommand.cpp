@@ -12,57 +12,12 @@
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/CompareRows.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
-
-namespace {
-
-struct ResultRow {
-    const char* Label; // Czech
-    int Decimals;
-    double (*Value)(const ComparedGun&);
-};
-
-const ResultRow ResultRows[] = {
-    {TextToTranslate("CompareCommand", "Počet kroků"), 0,
-     [](const ComparedGun& g) { return static_cast<double>(g.StepCount); }},
-    {TextToTranslate("CompareCommand", "Maximální tlak [MPa]"), 2,
-     [](const ComparedGun& g) { return g.Summary.MaxPressure; }},
-    {TextToTranslate("CompareCommand", "Max. rychlost pístu [m/s]"), 2,
-     [](const ComparedGun& g) { return g.Summary.MaxPistonVelocity; }},
-    {TextToTranslate("CompareCommand", "Max. teplota [K]"), 2,
-     [](const ComparedGun& g) { return g.Summary.MaxTemperature; }},
-    {TextToTranslate("CompareCommand", "Rychlost střely [m/s]"), 2,
-     [](const ComparedGun& g) { return g.MuzzleVelocity; }},
-    {TextToTranslate("CompareCommand", "Energie střely [J]"), 2,
-     [](const ComparedGun& g) { return g.Summary.MuzzleEnergy; }},
-    {TextToTranslate("CompareCommand", "Čas opuštění hlavně [ms]"), 3,
-     [](const ComparedGun& g) { return g.Details.BarrelTimeMs; }},
-    {TextToTranslate("CompareCommand", "Energie pružiny [J]"), 2,
-     [](const ComparedGun& g) { return g.Details.SpringEnergyJ; }},
-    {TextToTranslate("CompareCommand", "Účinnost [%]"), 2,
-     [](const ComparedGun& g) { return g.Details.EfficiencyPct; }},
-    {TextToTranslate("CompareCommand", "Rychlost pístu při výletu [m/s]"), 2,
-     [](const ComparedGun& g) { return g.Details.ExitPistonVelocity; }},
-};
-
-// A difference with its sign; empty when there is none at the shown precision.
-std::string Difference(double difference, int decimals) {
-    const std::string text = FormatFixed(difference, 0, decimals);
-    if (text.find_first_not_of("-0.") == std::string::npos) return "";
-    return difference > 0 ? "+" + text : text;
-}
-
-std::string GeneralDifference(double difference) {
-    if (difference == 0) return "";
-    const std::string text = FloatToStr(difference, '.');
-    return difference > 0 ? "+" + text : text;
-}
-
-} // namespace
 
 std::string CompareTable(const std::vector<ComparedGun>& guns) {
     std::string text;
@@ -88,32 +43,18 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
     }
     rows.push_back(names);
 
-    const auto inputOf = [](const ComparedGun& gun, int field) {
-        return ReadNumber(gun.Loaded.Fields[field], '.').Value; // loaded fields are numbers
-    };
-    for (int field = 0; field < InputFieldCount; ++field) {
-        std::vector<std::string> row = {" " + std::string(InputLabel(field))};
-        for (size_t g = 0; g < guns.size(); ++g) {
-            row.push_back(FloatToStr(inputOf(guns[g], field), '.'));
-            if (g > 0) row.push_back(GeneralDifference(inputOf(guns[g], field) - inputOf(guns[0], field)));
-        }
-        rows.push_back(row);
+    std::vector<ShotSideBySide> shots;
+    for (const ComparedGun& gun : guns) {
+        ShotSideBySide shot{{}, gun.Completed(), gun.StepCount, gun.Summary, gun.MuzzleVelocity, gun.Details};
+        for (int field = 0; field < InputFieldCount; ++field) // loaded fields are numbers
+            shot.Inputs.*InputFieldMembers[field] = ReadNumber(gun.Loaded.Fields[field], '.').Value;
+        shots.push_back(shot);
     }
-    rows.push_back({});
-
-    for (const ResultRow& result : ResultRows) {
-        std::vector<std::string> row = {" " + std::string(Translate("CompareCommand", result.Label))};
-        for (size_t g = 0; g < guns.size(); ++g) {
-            const ComparedGun& gun = guns[g];
-            row.push_back(gun.Completed() ? FormatFixed(result.Value(gun), 0, result.Decimals) : "–");
-            if (g == 0) continue;
-            if (!gun.Completed() || !guns[0].Completed()) {
-                row.push_back("");
-            } else {
-                row.push_back(Difference(result.Value(gun) - result.Value(guns[0]), result.Decimals));
-            }
-        }
-        rows.push_back(row);
+    TextRows values = CompareRows(shots);
+    for (std::size_t r = 0; r < values.size(); ++r) {
+        if (r == InputFieldCount) rows.push_back({}); // the results apart from the inputs
+        values[r][0] = " " + values[r][0];
+        rows.push_back(std::move(values[r]));
     }
 
     std::vector<bool> left(header.size(), false);

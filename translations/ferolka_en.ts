@@ -338,6 +338,13 @@
 <context>
     <name>CompareCommand</name>
     <message>
+        <source> Zbraň</source>
+        <translation> Gun</translation>
+    </message>
+</context>
+<context>
+    <name>CompareRows</name>
+    <message>
         <source>Počet kroků</source>
         <translation>Steps</translation>
     </message>
@@ -376,10 +383,6 @@
     <message>
         <source>Rychlost pístu při výletu [m/s]</source>
         <translation>Piston velocity at exit [m/s]</translation>
-    </message>
-    <message>
-        <source> Zbraň</source>
-        <translation> Gun</translation>
     </message>
 </context>
 <context>
@@ -1536,14 +1539,6 @@ The highest value lies at an end of the range.</translation>
     <message>
         <source>Porovnání výstřelů: %1</source>
         <translation>Shots compared: %1</translation>
-    </message>
-    <message>
-        <source>Počet kroků</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
-        <source>Čas opuštění hlavně [ms]</source>
-        <translation>Barrel time [ms]</translation>
     </message>
     <message>
         <source>Zadejte směrodatnou odchylku aspoň u jednoho parametru.</source>

@@ -19,6 +19,7 @@
 #include "files/FilePath.h"
 #include "frontend/ChronographTexts.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/CompareRows.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/SweepRows.h"
@@ -524,55 +525,12 @@ std::vector<std::vector<std::string>> Tladeni::CompareRows() const {
         if (i > 0) header.push_back(letter + "−A");
     }
     rows.push_back(header);
-    const auto difference = [](double d, int decimals) -> std::string {
-        const std::string text = FormatFixed(d, 0, decimals);
-        if (text.find_first_not_of("-0.") == std::string::npos) return "";
-        return d > 0 ? "+" + text : text;
-    };
-    for (int field = 0; field < InputFieldCount; ++field) {
-        std::vector<std::string> row = {std::string(InputLabel(field))};
-        for (size_t i = 0; i < kept_.size(); ++i) {
-            const double value = kept_[i]->Inputs.*InputFieldMembers[field];
-            row.push_back(FloatToStr(value, '.'));
-            if (i > 0) {
-                const double d = value - kept_[0]->Inputs.*InputFieldMembers[field];
-                row.push_back(d == 0 ? "" : (d > 0 ? "+" : "") + FloatToStr(d, '.'));
-            }
-        }
-        rows.push_back(row);
-    }
-    struct Result {
-        const char* Label;
-        int Decimals;
-        double (*Value)(const KeptShot&);
-    };
-    static const Result results[] = {
-        {TextToTranslate("Tladeni", "Počet kroků"), 0,
-         [](const KeptShot& s) { return static_cast<double>(s.History->StepCount); }},
-        {TextToTranslate("Tladeni", "Maximální tlak [MPa]"), 2,
-         [](const KeptShot& s) { return s.Summary.MaxPressure; }},
-        {TextToTranslate("Tladeni", "Max. rychlost pístu [m/s]"), 2,
-         [](const KeptShot& s) { return s.Summary.MaxPistonVelocity; }},
-        {TextToTranslate("Tladeni", "Max. teplota [K]"), 2,
-         [](const KeptShot& s) { return s.Summary.MaxTemperature; }},
-        {TextToTranslate("Tladeni", "Rychlost střely [m/s]"), 2,
-         [](const KeptShot& s) { return MuzzleVelocity(*s.History); }},
-        {TextToTranslate("Tladeni", "Energie střely [J]"), 2,
-         [](const KeptShot& s) { return s.Summary.MuzzleEnergy; }},
-        {TextToTranslate("Tladeni", "Čas opuštění hlavně [ms]"), 3,
-         [](const KeptShot& s) { return s.Details.BarrelTimeMs; }},
-        {TextToTranslate("Tladeni", "Účinnost [%]"), 2,
-         [](const KeptShot& s) { return s.Details.EfficiencyPct; }},
-    };
-    for (const Result& result : results) {
-        std::vector<std::string> row = {std::string(Translate("Tladeni", result.Label))};
-        for (size_t i = 0; i < kept_.size(); ++i) {
-            row.push_back(FormatFixed(result.Value(*kept_[i]), 0, result.Decimals));
-            if (i > 0)
-                row.push_back(difference(result.Value(*kept_[i]) - result.Value(*kept_[0]), result.Decimals));
-        }
-        rows.push_back(row);
-    }
+    std::vector<ShotSideBySide> shots;
+    for (const std::shared_ptr<const KeptShot>& kept : kept_)
+        shots.push_back({kept->Inputs, true, kept->History->StepCount, kept->Summary,
+                         MuzzleVelocity(*kept->History), kept->Details});
+    for (std::vector<std::string>& row : ferolka::CompareRows(shots))
+        rows.push_back(std::move(row));
     return rows;
 }
 

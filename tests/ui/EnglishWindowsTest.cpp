@@ -285,7 +285,7 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     EXPECT_EQ(presenter_.Shown, std::vector<std::string>{"At most four shots can be compared."});
     auto* table = Find<QTableWidget>(tuning, "compareTable");
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Calibre [mm]"));
-    EXPECT_EQ(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("Efficiency [%]"));
+    EXPECT_EQ(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("Piston velocity at exit [m/s]"));
 
     Click(Find<QPushButton>(tuning, "spreadRun"));
     ASSERT_TRUE(settled([&] { return !Find<QLabel>(tuning, "spreadOverLimit")->text().isEmpty(); }));
