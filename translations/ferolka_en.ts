@@ -855,6 +855,14 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
         <source>Žádná hodnota %1 nedá naměřenou rychlost série %2 (%3 m/s): model při %4 dává střele %5 g jen %6 až %7 m/s.</source>
         <translation>No value of %1 gives the measured velocity of string %2 (%3 m/s): with %4 the model gives the %5 g pellet only %6 to %7 m/s.</translation>
     </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: chybí jednotka vzdálenosti</source>
+        <translation>Chronograph file: line %1: the distance unit is missing</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: neznámá jednotka vzdálenosti „%2“</source>
+        <translation>Chronograph file: line %1: unknown distance unit “%2”</translation>
+    </message>
 </context>
 <context>
     <name>PlotModule</name>
