@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Pellet velocity [m/s]</translation>
+        <translation>Muzzle velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J] – %1</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Velocity [m/s]</translation>
+        <translation>Muzzle velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
-        <translation>Energy [J]</translation>
+        <translation>Muzzle energy [J]</translation>
     </message>
     <message>
         <source>Série z chronografu – %1</source>
@@ -1096,7 +1096,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Pellet velocity [m/s]</translation>
+        <translation>Muzzle velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
@@ -1256,7 +1256,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>&amp;Porovnání</source>
-        <translation>&amp;Compare</translation>
+        <translation>&amp;Comparison</translation>
     </message>
     <message>
         <source>Přidat &amp;výstřel</source>
@@ -1272,7 +1272,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>Vymazat v&amp;še</source>
-        <translation>Remove a&amp;ll</translation>
+        <translation>Clear a&amp;ll</translation>
     </message>
     <message>
         <source>Osa &amp;X:</source>
@@ -1681,7 +1681,7 @@ The highest value lies at an end of the range.</translation>
     <name>Toprogramu</name>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>About Ferolka</translation>
     </message>
     <message>
         <source>Vnitřní balistika Ferolka</source>
@@ -1946,15 +1946,15 @@ The decimal separator follows the system.</translation>
     </message>
     <message>
         <source>Převody jednotek</source>
-        <translation>Units</translation>
+        <translation>Unit Converter</translation>
     </message>
     <message>
         <source>Výpočet pružiny</source>
-        <translation>Spring</translation>
+        <translation>Spring Force</translation>
     </message>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>About Ferolka</translation>
     </message>
     <message>
         <source>Ladění</source>
