@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Muzzle velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J] – %1</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Muzzle velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Muzzle velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
@@ -1096,7 +1096,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Muzzle velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>

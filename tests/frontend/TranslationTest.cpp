@@ -39,8 +39,8 @@ TEST(Translate, AnswersInTheChosenLanguage) {
         {Language::English, "InputLabels", "Ráže [mm]", "Calibre [mm]"},
         // The context is part of the key; the same Czech text reads the same in every context.
         {Language::English, "SolveCommand", "Rychlost střely", "Muzzle velocity"},
-        {Language::English, "ChronographTexts", "Rychlost střely [m/s]", "Muzzle velocity [m/s]"},
-        {Language::English, "CompareRows", "Rychlost střely [m/s]", "Muzzle velocity [m/s]"},
+        {Language::English, "ChronographTexts", "Rychlost střely [m/s]", "Pellet velocity [m/s]"},
+        {Language::English, "CompareRows", "Rychlost střely [m/s]", "Pellet velocity [m/s]"},
         // A text the table does not know stays Czech rather than empty.
         {Language::English, "MessageCatalogue", "Žádný takový text", "Žádný takový text"},
         {Language::English, "NoSuchContext", "Soubor nenačten", "Soubor nenačten"},

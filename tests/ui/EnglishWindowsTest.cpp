@@ -292,7 +292,7 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     EXPECT_TRUE(Find<QLabel>(tuning, "spreadOverLimit")->text().startsWith(QStringLiteral("Over ")));
     auto* figures = Find<QTableWidget>(tuning, "spreadFigures");
     EXPECT_EQ(figures->horizontalHeaderItem(1)->text(), QStringLiteral("Mean"));
-    EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Muzzle velocity [m/s]"));
+    EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Pellet velocity [m/s]"));
     for (const QString& text : TextsOf(*tuning))
         EXPECT_FALSE(text.contains(CzechLetters)) << text.toStdString();
 }
