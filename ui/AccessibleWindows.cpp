@@ -29,9 +29,9 @@ class PlainWidgetInterface final : public QAccessibleWidget {
     }
 };
 
-// Asked for each class of a widget from the most derived one up; Qt's own factory answers for
-// its widget classes before the search reaches QWidget, so only plain widgets and the program's
-// classes built straight on QWidget come here.
+// Asked for each class of a widget from the most derived one up, before Qt's own factory; a Qt
+// class with an interface of its own (a line edit, a main window, a dialog) is answered before the
+// search reaches QWidget, where Qt's factory would give the plain interface this one extends.
 QAccessibleInterface* PlainWidgetFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") || !object || !object->isWidgetType()) return nullptr;
     return new PlainWidgetInterface(static_cast<QWidget*>(object));
