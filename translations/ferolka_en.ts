@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
-        <translation>Energy [J]</translation>
+        <translation>Muzzle energy [J]</translation>
     </message>
     <message>
         <source>Série z chronografu – %1</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Muzzle velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
@@ -1264,7 +1264,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>&amp;Porovnání</source>
-        <translation>&amp;Compare</translation>
+        <translation>&amp;Comparison</translation>
     </message>
     <message>
         <source>Přidat &amp;výstřel</source>
@@ -1280,7 +1280,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>Vymazat v&amp;še</source>
-        <translation>Remove a&amp;ll</translation>
+        <translation>Clear a&amp;ll</translation>
     </message>
     <message>
         <source>Osa &amp;X:</source>
@@ -1689,7 +1689,7 @@ The highest value lies at an end of the range.</translation>
     <name>Toprogramu</name>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>About Ferolka</translation>
     </message>
     <message>
         <source>Vnitřní balistika Ferolka</source>
@@ -1954,15 +1954,15 @@ The decimal separator follows the system.</translation>
     </message>
     <message>
         <source>Převody jednotek</source>
-        <translation>Units</translation>
+        <translation>Unit Converter</translation>
     </message>
     <message>
         <source>Výpočet pružiny</source>
-        <translation>Spring</translation>
+        <translation>Spring Force</translation>
     </message>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>About Ferolka</translation>
     </message>
     <message>
         <source>Ladění</source>
