@@ -986,6 +986,14 @@ and in %.</translation>
         <source>Obrázek nelze nakreslit: modul kreslení %1 nelze načíst.</source>
         <translation>Cannot draw the picture: the drawing module %1 cannot be loaded.</translation>
     </message>
+    <message>
+        <source>Obrázek nelze nakreslit: modul kreslení %1 má verzi %2, ferolka-cli potřebuje verzi %3.</source>
+        <translation>Cannot draw the picture: the drawing module %1 is version %2, ferolka-cli needs version %3.</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze nakreslit: modul kreslení %1 selhal (chyba %2).</source>
+        <translation>Cannot draw the picture: the drawing module %1 failed (error %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>
