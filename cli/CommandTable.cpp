@@ -3,8 +3,6 @@
 
 #include "cli/CommandTable.h"
 
-#include <array>
-
 #include "cli/CalibrateCommand.h"
 #include "cli/ChronoCommand.h"
 #include "cli/CompareCommand.h"
@@ -119,7 +117,7 @@ constexpr const char* NoGun = TextToTranslate("CommandLine", "chybí SOUBOR s pa
 // Every command in the order of the help: name, files from..to, the usage error without a file,
 // loads a gun (takes --set), in the short usage, usage, help, options, rules between them, what
 // runs it.
-constexpr std::array<CliCommand, 8> Table = {{
+constexpr CliCommand Table[] = {
     {"run", 1, 1, NoGun, true, true,
      TextToTranslate("Help", "SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
                              "[--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]"),
@@ -194,7 +192,7 @@ constexpr std::array<CliCommand, 8> Table = {{
                      "sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost\n"
                      "podle modelu a rozdíl v m/s a v %."),
      CalibrateOptions, &CheckCalibrate, &ExecuteCalibrate},
-}};
+};
 
 } // namespace
 
