@@ -23,7 +23,8 @@ class RequestWriter {
     }
     template <class T> void Array(const T* values, std::size_t count) {
         Plain<std::uint64_t>(count);
-        bytes_.append(reinterpret_cast<const char*>(values), count * sizeof(T));
+        // An empty vector's data() may be null.
+        if (count) bytes_.append(reinterpret_cast<const char*>(values), count * sizeof(T));
     }
     void Inputs(const WeaponInputs& inputs) {
         for (int field = 0; field < InputFieldCount; ++field)
@@ -117,7 +118,11 @@ void WriteShot(RequestWriter& writer, const BatchShot& shot) {
     writer.Plain(shot.StepCount);
     writer.Plain(shot.Summary);
     writer.Plain(shot.MuzzleVelocity);
-    writer.Plain(shot.Details);
+    const ShotDetails& d = shot.Details;
+    for (double value :
+         {d.BarrelTimeMs, d.SpringEnergyJ, d.EfficiencyPct, d.PeakTemperatureC, d.ExitPistonVelocity})
+        writer.Plain(value);
+    writer.Flag(d.DieselingRisk);
 }
 
 BatchShot ReadShot(RequestReader& reader) {
@@ -129,7 +134,11 @@ BatchShot ReadShot(RequestReader& reader) {
     shot.StepCount = reader.Plain<std::int32_t>();
     shot.Summary = reader.Plain<ShotSummary>();
     shot.MuzzleVelocity = reader.Plain<double>();
-    shot.Details = reader.Plain<ShotDetails>();
+    ShotDetails& d = shot.Details;
+    for (double* value :
+         {&d.BarrelTimeMs, &d.SpringEnergyJ, &d.EfficiencyPct, &d.PeakTemperatureC, &d.ExitPistonVelocity})
+        *value = reader.Plain<double>();
+    d.DieselingRisk = reader.Flag();
     return shot;
 }
 
