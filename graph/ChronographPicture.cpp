@@ -25,6 +25,9 @@ constexpr int PanelGap = 100, RightMargin = 30;     // between the panels, after
 constexpr int ShotsShare = 47, HistogramShare = 30; // of the panels' width: 470 and 300 at ImageWidth
 constexpr int BelowPanels = 80, BottomMargin = 10;
 constexpr int LineHeight = 20;
+constexpr int StackedBelow = 700; // narrower pictures have the panels one above the other
+constexpr int StackedGap = 60;    // between them: the upper one's labels and title
+constexpr int StackedNotes = 3;   // the lines a wrapped note takes
 
 const QColor MeanColour(200, 30, 30);
 const QColor BandColour(240, 190, 190);
@@ -120,13 +123,23 @@ void DrawChronograph(QPainter& painter, QSize size, const ChronographPicture& pi
                      char decimalSeparator) {
     const std::vector<double>& v = picture.Velocities;
     const int width = size.width();
-    const int panelHeight =
-        std::max(40, size.height() - PanelTop - BelowPanels -
-                         static_cast<int>(picture.Notes.size()) * LineHeight - BottomMargin);
+    const int notesHeight = static_cast<int>(picture.Notes.size()) * LineHeight;
+    int panelHeight = std::max(40, size.height() - PanelTop - BelowPanels - notesHeight - BottomMargin);
     const int panelsWidth = std::max(100, width - ShotsLeft - PanelGap - RightMargin);
-    const int shotsWidth = panelsWidth * ShotsShare / (ShotsShare + HistogramShare);
-    const int histogramLeft = ShotsLeft + shotsWidth + PanelGap;
-    const int histogramWidth = panelsWidth - shotsWidth;
+    int shotsWidth = panelsWidth * ShotsShare / (ShotsShare + HistogramShare);
+    int histogramLeft = ShotsLeft + shotsWidth + PanelGap;
+    int histogramWidth = panelsWidth - shotsWidth;
+    int histogramTop = PanelTop;
+    // A narrow panel (a window's): the histogram under the shots, the notes wrapped.
+    const bool stacked = width < StackedBelow;
+    if (stacked) {
+        shotsWidth = histogramWidth = std::max(60, width - ShotsLeft - RightMargin);
+        histogramLeft = ShotsLeft;
+        panelHeight = std::max(40, (size.height() - PanelTop - BelowPanels - StackedNotes * notesHeight -
+                                    BottomMargin - StackedGap) /
+                                       2);
+        histogramTop = PanelTop + panelHeight + StackedGap;
+    }
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -178,7 +191,7 @@ void DrawChronograph(QPainter& painter, QSize size, const ChronographPicture& pi
     for (double t : Ticks(0, most))
         if (t == std::floor(t)) countTicks.push_back(t);
     const Panel histogram{histogramLeft,
-                          PanelTop,
+                          histogramTop,
                           histogramWidth,
                           panelHeight,
                           bins.From - histogramMargin,
@@ -200,17 +213,28 @@ void DrawChronograph(QPainter& painter, QSize size, const ChronographPicture& pi
                      QPointF(histogram.X(picture.Mean), histogram.Top + histogram.Height));
 
     // Legend and notes.
-    const int legendTop = PanelTop + panelHeight + 52;
+    const int legendLeft = stacked ? 20 : ShotsLeft;
+    const int legendTop = histogramTop + panelHeight + 52;
     painter.setFont(PictureFont(13));
     painter.setPen(QPen(MeanColour, 2));
-    painter.drawLine(ShotsLeft, legendTop + 9, ShotsLeft + 28, legendTop + 9);
+    painter.drawLine(legendLeft, legendTop + 9, legendLeft + 28, legendTop + 9);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(ShotsLeft + 36, legendTop + 14), PictureText(picture.MeanLegend));
+    painter.drawText(QPoint(legendLeft + 36, legendTop + 14), PictureText(picture.MeanLegend));
     const int bandLeft =
-        ShotsLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(picture.MeanLegend));
+        legendLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(picture.MeanLegend));
     painter.fillRect(bandLeft, legendTop + 3, 28, 12, BandColour);
     painter.drawText(QPoint(bandLeft + 36, legendTop + 14), PictureText(picture.BandLegend));
     painter.setPen(NoteColour);
+    if (stacked) {
+        painter.drawText(QRect(10, legendTop + 24, width - 20, StackedNotes * notesHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, PictureText([&] {
+                             std::string notes;
+                             for (const std::string& note : picture.Notes)
+                                 notes += (notes.empty() ? "" : "\n") + note;
+                             return notes;
+                         }()));
+        return;
+    }
     for (std::size_t i = 0; i < picture.Notes.size(); ++i)
         painter.drawText(QPoint(ShotsLeft, legendTop + 14 + static_cast<int>(i + 1) * LineHeight),
                          PictureText(picture.Notes[i]));

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include "analysis/Solvers.h"
@@ -187,9 +188,16 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
 
     for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->compareTable})
         table->verticalHeader()->hide();
-    // Tables ask for the width of their columns (see FillTable), those filled here too.
-    for (QTableWidget* table : {ui_->spreadSd, ui_->chronoStrings})
+    // The tables of the side panels ask for the width of their columns, so that the window gives
+    // them that room when it has it; a narrower window scrolls. (The strings' table stretches its
+    // mass column instead; the comparison's has the window's width.)
+    for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->chronoFigures, ui_->chronoResult})
         table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The figures' table as tall as its header and two rows, whatever the table above asks for.
+    ui_->spreadFigures->setMinimumHeight(ui_->spreadFigures->horizontalHeader()->sizeHint().height() +
+                                         2 * ui_->spreadFigures->verticalHeader()->defaultSectionSize() +
+                                         2 * ui_->spreadFigures->frameWidth() +
+                                         ui_->spreadFigures->horizontalScrollBar()->sizeHint().height());
     ShowComparison();
     SetUpChronographTab();
 }

@@ -155,7 +155,7 @@ void Tladeni::ShowChronoString() {
     ui_->chronoChart->ShowDrawing(
         [picture = ChronographPictureOf(loaded.String, velocity, loaded.Name, separator),
          separator](QPainter& painter, QSize size) { DrawChronograph(painter, size, picture, separator); },
-        QSize(640, 360));
+        QSize(360, 420));
 }
 
 void Tladeni::ChronoCalibrateClick() {

@@ -37,10 +37,7 @@ void FillTable(QTableWidget& table, const CellRows& cells) {
         }
     table.resizeColumnsToContents();
     table.resizeRowsToContents();
-    // The table asks for the width of its columns, so that the window gives it that room when it
-    // has it; a narrower window scrolls.
-    table.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table.updateGeometry();
+    table.updateGeometry(); // a table that adjusts to its contents asks for its columns' width
 }
 
 } // namespace ferolka
