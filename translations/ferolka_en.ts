@@ -1812,6 +1812,26 @@ The highest value lies at an end of the range.</translation>
         <source>Počítá se…</source>
         <translation>Calculating…</translation>
     </message>
+    <message>
+        <source>Graf hledání</source>
+        <translation>Search chart</translation>
+    </message>
+    <message>
+        <source>Hledaný výsledek v závislosti na parametru v zadaném intervalu, vodorovná čára cíl, svislá čárkovaná čára nalezená hodnota.</source>
+        <translation>The searched result against the input over the given interval; the horizontal line is the target, the vertical dashed line the value found.</translation>
+    </message>
+    <message>
+        <source>cíl %1</source>
+        <translation>target %1</translation>
+    </message>
+    <message>
+        <source>Soubory z chronografu (*.csv *.txt)</source>
+        <translation>Chronograph files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>Toprogramu</name>

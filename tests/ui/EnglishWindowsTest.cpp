@@ -275,10 +275,16 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     Click(Find<QPushButton>(tuning, "targetSolve"));
     ASSERT_TRUE(settled([&] { return Find<QPushButton>(tuning, "targetApply")->isEnabled(); }));
     const QString result = Find<QLabel>(tuning, "targetResult")->text();
-    EXPECT_TRUE(
-        result.startsWith(QStringLiteral("Target: energy %1 J\nCocked force [N] = ").arg(Typed("7.5"))))
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Target: energy %1 J\nCocked force = ").arg(Typed("7.5"))))
         << result.toStdString();
     EXPECT_TRUE(result.contains(QStringLiteral("Muzzle velocity: "))) << result.toStdString();
+
+    EXPECT_TRUE(result.contains(QRegularExpression(
+        QStringLiteral("= \\d+%1\\d\\d N\\n").arg(QRegularExpression::escape(Typed("."))))))
+        << result.toStdString();
+    // The chronograph's files first in the open dialog, then every file.
+    Click(Find<QPushButton>(tuning, "chronoOpen"));
+    EXPECT_EQ(dialogs_.OpenFilters, QStringLiteral("Chronograph files (*.csv *.txt);;All files (*)"));
 
     for (int shot = 0; shot < 5; ++shot)
         Click(Find<QPushButton>(tuning, "compareAdd"));
