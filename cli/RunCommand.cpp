@@ -9,6 +9,7 @@
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
 #include "cli/PlotPictures.h"
+#include "cli/ZeroedHistory.h"
 #include "engine/Calculation.h"
 #include "files/ReportWriter.h"
 #include "frontend/CommandBoundary.h"
@@ -24,17 +25,22 @@ constexpr char Separator = '.';
 
 int ExecuteRun(const CliOptions& options, CliPresenter& presenter) {
     auto parameters = std::make_unique<ModelParameters>();
-    auto history = std::make_unique<ShotHistory>();
+    // Fresh zeroed memory is the cleared history the calculate command starts from, so the shot
+    // goes through CalculateInputs, which does not clear it again (docs/performance.md).
+    const ZeroedHistory history = MakeZeroedHistory();
     ShotSummary summary;
     SummaryLines lines;
     std::vector<std::string> details;
 
     const bool finished = RunHandler([&] {
         const LoadedParameters loaded = LoadGun(options.InputFile, options.Overrides, presenter);
-        Require(Calculate(loaded.Fields, Separator, *parameters, *history, summary));
+        // The texts' own conversion first, for the message of the first bad field in the
+        // command's order; once all convert, the numbers give Calculate's outcome bit for bit.
+        Require(ConvertFieldTexts(loaded.Fields, Separator, *parameters));
+        const WeaponInputs inputs = ConvertLoadedInputs(loaded);
+        Require(CalculateInputs(inputs, *parameters, *history, summary));
         lines = FormatSummaryLines(*history, summary);
-        if (options.Details)
-            details = FormatDetailLines(ComputeShotDetails(ConvertLoadedInputs(loaded), *history, summary));
+        if (options.Details) details = FormatDetailLines(ComputeShotDetails(inputs, *history, summary));
 
         std::string csv, report, plot;
         if (options.CsvFile) csv = HistoryCsv(*history);
