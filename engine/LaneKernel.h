@@ -27,6 +27,10 @@ template <int N> KernelStop Advance(LaneBlock& b, int maxSteps) {
             __attribute__((always_inline)) { value = T::Load(column.Lane); },
         k, b.Constants);
     const ShotEquationsOf<T> equations(k);
+    // The constants stay in memory, read where they are used, as the vectors of many lanes do
+    // not fit the registers beside the state: a copy the compiler takes apart competes with the
+    // state for the registers and spills it instead.
+    asm volatile("" : : "r"(&k), "r"(&equations) : "memory");
     const auto system = [&equations](const StateOf<T>& x, StateOf<T>& dxdt) __attribute__((always_inline)) {
         return equations.Evaluate(x, dxdt);
     };

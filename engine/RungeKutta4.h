@@ -17,11 +17,12 @@ namespace detail {
 // Calls f(0) to f(N - 1), unrolled by construction at any optimisation level: as a loop, each
 // stage's values would make a round trip through memory, lengthening the step's chain of
 // dependent operations.
+template <class F, std::size_t... j>
+[[gnu::always_inline]] inline void ForEachIndex(const F& f, std::index_sequence<j...>) {
+    (f(j), ...);
+}
 template <std::size_t N, class F> [[gnu::always_inline]] inline void ForEachComponent(const F& f) {
-    [&]<std::size_t... j>(std::index_sequence<j...>) {
-        (f(j), ...);
-    }
-    (std::make_index_sequence<N>{});
+    ForEachIndex(f, std::make_index_sequence<N>{});
 }
 
 } // namespace detail
@@ -44,27 +45,33 @@ template <std::size_t N, class T, class System>
     working = y;
     MaskOf<T> valid = system(working, rate);
     if (EndsHere(valid)) return valid;
-    ForEachComponent<N>([&](std::size_t j) { k1[j] = rate[j] * dt; }); // k1 = f(y) dt
+    ForEachComponent<N>([&](std::size_t j)
+                            __attribute__((always_inline)) { k1[j] = rate[j] * dt; }); // k1 = f(y) dt
 
-    ForEachComponent<N>([&](std::size_t j) { working[j] = k1[j] * 0.5 + y[j]; });
+    ForEachComponent<N>([&](std::size_t j)
+                            __attribute__((always_inline)) { working[j] = k1[j] * 0.5 + y[j]; });
     time = dt * 0.5 + time;
     valid = valid & system(working, rate);
     if (EndsHere(valid)) return valid;
-    ForEachComponent<N>([&](std::size_t j) { k2[j] = rate[j] * dt; }); // k2 = f(y + k1/2) dt
+    ForEachComponent<N>([&](std::size_t j)
+                            __attribute__((always_inline)) { k2[j] = rate[j] * dt; }); // k2 = f(y + k1/2) dt
 
-    ForEachComponent<N>([&](std::size_t j) { working[j] = k2[j] * 0.5 + y[j]; });
+    ForEachComponent<N>([&](std::size_t j)
+                            __attribute__((always_inline)) { working[j] = k2[j] * 0.5 + y[j]; });
     valid = valid & system(working, rate);
     if (EndsHere(valid)) return valid;
-    ForEachComponent<N>([&](std::size_t j) { k3[j] = rate[j] * dt; }); // k3 = f(y + k2/2) dt
+    ForEachComponent<N>([&](std::size_t j)
+                            __attribute__((always_inline)) { k3[j] = rate[j] * dt; }); // k3 = f(y + k2/2) dt
 
-    ForEachComponent<N>([&](std::size_t j) { working[j] = y[j] + k3[j]; });
+    ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) { working[j] = y[j] + k3[j]; });
     time = dt * 0.5 + time;
     valid = valid & system(working, rate);
     if (EndsHere(valid)) return valid;
-    ForEachComponent<N>([&](std::size_t j) { k4[j] = rate[j] * dt; }); // k4 = f(y + k3) dt
+    ForEachComponent<N>([&](std::size_t j)
+                            __attribute__((always_inline)) { k4[j] = rate[j] * dt; }); // k4 = f(y + k3) dt
 
     // y += (k1 + 2 k2 + 2 k3 + k4) / 6, where the step is valid
-    ForEachComponent<N>([&](std::size_t j) {
+    ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) {
         y[j] = Select(valid, (2 * k2[j] + k1[j] + 2 * k3[j] + k4[j]) * (1.0 / 6.0) + y[j], y[j]);
     });
     return valid;
