@@ -5,6 +5,7 @@
 
 #include "engine/InputFields.h"
 #include "engine/ParameterFormulas.h"
+#include "engine/ShotRules.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
@@ -151,10 +152,10 @@ void ClearHistories(ShotHistory& history) {
 
 void ToDisplayUnits(ShotHistory& history) {
     for (int i = 0; i <= history.StepCount; ++i) {
-        history.Time[i] = history.Time[i] * 1000;
-        history.PelletTravel[i] = history.PelletTravel[i] * 1000;
-        history.PistonTravel[i] = history.PistonTravel[i] * 1000;
-        history.Pressure[i] = history.Pressure[i] * 0.000001;
+        history.Time[i] = ToMilliseconds(history.Time[i]);
+        history.PelletTravel[i] = ToMillimetres(history.PelletTravel[i]);
+        history.PistonTravel[i] = ToMillimetres(history.PistonTravel[i]);
+        history.Pressure[i] = ToMegapascals(history.Pressure[i]);
     }
 }
 
@@ -174,7 +175,7 @@ ShotSummary ComputeSummary(const ShotHistory& history, const ModelParameters& pa
         if (history.Temperature[i] > summary.MaxTemperature) summary.MaxTemperature = history.Temperature[i];
     }
     const double velocity = MuzzleVelocity(history);
-    summary.MuzzleEnergy = 0.5 * parameters.PelletMass * velocity * velocity;
+    summary.MuzzleEnergy = PelletEnergy(parameters.PelletMass, velocity);
     return summary;
 }
 

@@ -1,98 +1,94 @@
 #pragma once
 // The right-hand side of the shot: piston, air and pellet. The system does not depend on time.
+// Written once for any value type (ModelValue.h): a double for one shot, a group of lanes for the
+// batched engine, which thereby gets the single shot's bits in every lane.
 
+#include <array>
 #include <cmath>
 
 #include "engine/ModelParameters.h"
+#include "engine/ModelValue.h"
+#include "engine/ShotConstants.h"
 
 namespace ferolka {
 
-// The five time derivatives of the state (m/s, m/s2, m/s, m/s2, W) in one pass, prepared for a
-// whole shot: the parameters are copied out and the combinations of them that every evaluation
-// forms the same way are formed once, in the same operation order as the model states them, so
-// every derivative keeps the bits of a component-by-component evaluation. Inline, because the integrator
-// evaluates it four times a step and the step's time is the latency of this evaluation.
-class ShotEquations {
+// The state of a shot in any value type, ordered as ShotState.
+template <class T> using StateOf = std::array<T, ShotStateSize>;
+
+// The five time derivatives of the state (m/s, m/s2, m/s, m/s2, W) in one pass, on the shot's
+// constants (ShotConstants.h), in the same operation order as the model states them, so every
+// derivative keeps the bits of a component-by-component evaluation. Inline, because the
+// integrator evaluates it four times a step and the step's time is the latency of this evaluation.
+template <class T> class ShotEquationsOf {
   public:
+    using Mask = MaskOf<T>;
+    using State = StateOf<T>;
+
+    explicit ShotEquationsOf(const ShotConstants<T>& constants) : k_(constants) {}
     // Reads slots 5-25; later changes of parameters are not seen. Forming the combinations may
     // raise the floating-point flags that the first evaluation would raise: construct it after
     // clearing them.
-    explicit ShotEquations(const ModelParameters& parameters)
-        : initialVolume_(parameters.InitialVolume), pistonArea_(parameters.PistonArea),
-          boreArea_(parameters.BoreArea), deadBoreVolume_(parameters.BoreArea * parameters.DeadLength),
-          deadLength_(parameters.DeadLength), boreFlowResistance_(parameters.BoreFlowResistance),
-          boreDiameter_(parameters.BoreDiameter), airMass_(parameters.AirMass),
-          springRate_(parameters.SpringRate), stroke_(parameters.Stroke),
-          minSpringForce_(parameters.MinSpringForce), frictionCoefficient_(parameters.FrictionCoefficient),
-          sealArea_(parameters.SealArea), atmosphericPressure_(parameters.AtmosphericPressure),
-          acceleratedMass_(parameters.SpringMass * 0.3333333333333333 + parameters.PistonMass),
-          pelletInertia_(parameters.SecondaryWorkCoefficient * parameters.PelletMass),
-          exponentLessOne_(parameters.AdiabaticExponent - 1.0) {}
+    explicit ShotEquationsOf(const ModelParameters& parameters) : k_(FormShotConstants(parameters)) {}
+
+    const ShotConstants<T>& Constants() const { return k_; }
 
     // V, m3: the cylinder in front of the piston plus the bore behind the pellet.
-    double GasVolume(double pistonTravel, double pelletTravel) const {
-        return initialVolume_ - pistonArea_ * pistonTravel + boreArea_ * pelletTravel + deadBoreVolume_;
+    [[gnu::always_inline]] T GasVolume(const T& pistonTravel, const T& pelletTravel) const {
+        return k_.InitialVolume - k_.PistonArea * pistonTravel + k_.BoreArea * pelletTravel +
+               k_.DeadBoreVolume;
     }
 
-    // Writes the five derivatives at state and returns true; returns false, with derivatives
-    // unspecified, where the evaluation is an invalid operation (no gas volume left, or a flow
-    // loss beyond the pressure).
-    [[gnu::always_inline]] bool Evaluate(const ShotState& state, ShotState& derivatives) const {
+    // Writes the five derivatives at state and returns where they exist; where the evaluation
+    // is an invalid operation (no gas volume left, or a flow loss beyond the pressure) the
+    // derivatives are unspecified. A double returns at the first such test. A lane where they do
+    // not exist goes on with a volume and a radicand of one, so that it raises no flag the single
+    // shot would not.
+    [[gnu::always_inline]] Mask Evaluate(const State& state, State& derivatives) const {
         // Read it all first, so that derivatives may be state itself.
-        const double pistonTravel = state[StateComponent::PistonTravel];
-        const double pistonVelocity = state[StateComponent::PistonVelocity];
-        const double pelletTravel = state[StateComponent::PelletTravel];
-        const double pelletVelocity = state[StateComponent::PelletVelocity];
-        const double pressureVolume = state[StateComponent::PressureVolume];
+        const T pistonTravel = state[StateComponent::PistonTravel];
+        const T pistonVelocity = state[StateComponent::PistonVelocity];
+        const T pelletTravel = state[StateComponent::PelletTravel];
+        const T pelletVelocity = state[StateComponent::PelletVelocity];
+        const T pressureVolume = state[StateComponent::PressureVolume];
 
-        const double gasVolume = GasVolume(pistonTravel, pelletTravel);
-        if (!(gasVolume > 0)) return false;
-        const double pressure = pressureVolume / gasVolume;
-        const double radicand =
-            pressure * pressure -
-            (pressure * boreFlowResistance_ * (deadLength_ + pelletTravel) * pelletVelocity / boreDiameter_) /
-                (gasVolume / airMass_);
-        if (radicand < 0) return false;
-        const double basePressure = std::sqrt(radicand);
+        const T gasVolume = GasVolume(pistonTravel, pelletTravel);
+        const Mask volumeLeft = gasVolume > T(0);
+        if (EndsHere(volumeLeft)) return volumeLeft;
+        const T volume = Select(volumeLeft, gasVolume, T(1));
+        const T pressure = pressureVolume / volume;
+        const T radicand =
+            pressure * pressure - (pressure * k_.BoreFlowResistance * (k_.DeadLength + pelletTravel) *
+                                   pelletVelocity / k_.BoreDiameter) /
+                                      (volume / k_.AirMass);
+        const Mask flowLossBeyond = T(0) > radicand;
+        if (EndsHere(!flowLossBeyond)) return !flowLossBeyond;
+        using std::sqrt;
+        const T basePressure = sqrt(Select(flowLossBeyond, T(1), radicand));
 
         // A piston at rest counts as moving forward.
-        const bool forward = pistonVelocity >= 0;
-        const double motionSign = forward ? 1.0 : -1.0;
-        const double springFactor = forward ? 0.9 : 1.0;
+        const Mask forward = pistonVelocity >= T(0);
+        const T motionSign = Select(forward, T(1), T(-1));
+        const T springFactor = Select(forward, T(0.9), T(1));
 
         derivatives[StateComponent::PistonTravel] = pistonVelocity;
         derivatives[StateComponent::PistonVelocity] =
-            (springFactor * springRate_ * (stroke_ - pistonTravel) + springFactor * minSpringForce_ -
-             (pistonArea_ + motionSign * frictionCoefficient_ * sealArea_) *
-                 (pressure - atmosphericPressure_)) /
-            acceleratedMass_;
+            (springFactor * k_.SpringRate * (k_.Stroke - pistonTravel) + springFactor * k_.MinSpringForce -
+             (k_.PistonArea + motionSign * k_.FrictionCoefficient * k_.SealArea) *
+                 (pressure - k_.AtmosphericPressure)) /
+            k_.AcceleratedMass;
         derivatives[StateComponent::PelletTravel] = pelletVelocity;
         derivatives[StateComponent::PelletVelocity] =
-            (basePressure - atmosphericPressure_) * boreArea_ / pelletInertia_;
+            (basePressure - k_.AtmosphericPressure) * k_.BoreArea / k_.PelletInertia;
         derivatives[StateComponent::PressureVolume] =
-            (pistonArea_ * pistonVelocity * pressure - boreArea_ * pelletVelocity * basePressure) *
-            exponentLessOne_;
-        return true;
+            (k_.PistonArea * pistonVelocity * pressure - k_.BoreArea * pelletVelocity * basePressure) *
+            k_.ExponentLessOne;
+        return volumeLeft & !flowLossBeyond;
     }
 
   private:
-    double initialVolume_;       // V_0, m3
-    double pistonArea_;          // A_p, m2
-    double boreArea_;            // A_b, m2
-    double deadBoreVolume_;      // A_b l_0, m3
-    double deadLength_;          // l_0, m
-    double boreFlowResistance_;  // lambda
-    double boreDiameter_;        // d, m
-    double airMass_;             // m_a, kg
-    double springRate_;          // c, N/m
-    double stroke_;              // s, m
-    double minSpringForce_;      // F_min, N
-    double frictionCoefficient_; // mu
-    double sealArea_;            // A_s, m2
-    double atmosphericPressure_; // p_a, Pa
-    double acceleratedMass_;     // piston plus a third of the spring, kg
-    double pelletInertia_;       // phi m_b, kg
-    double exponentLessOne_;     // kappa - 1
+    ShotConstants<T> k_;
 };
+
+using ShotEquations = ShotEquationsOf<double>;
 
 } // namespace ferolka

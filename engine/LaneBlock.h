@@ -5,48 +5,17 @@
 
 #include <cstdint>
 
+#include "engine/ShotConstants.h"
 #include "engine/ShotHistory.h"
+#include "engine/ShotRules.h"
 
 namespace ferolka::lanes {
 
 inline constexpr int MaxLanes = 32;
 
-// A lane's constants: those ShotEquations forms for a shot, then the driver's.
-enum Constant : int {
-    InitialVolume,
-    PistonArea,
-    BoreArea,
-    DeadBoreVolume,
-    DeadLength,
-    BoreFlowResistance,
-    BoreDiameter,
-    AirMass,
-    SpringRate,
-    Stroke,
-    MinSpringForce,
-    FrictionCoefficient,
-    SealArea,
-    AtmosphericPressure,
-    AcceleratedMass,
-    PelletInertia,
-    ExponentLessOne,
-    TimeStep,
-    BarrelLength,
-    PelletMass,
-    ReleasePressure,
-    ConstantCount
-};
-
-// The values of a history entry.
-enum EntryValue : int {
-    Time,
-    PistonTravel,
-    PistonVelocity,
-    PelletTravel,
-    PelletVelocity,
-    Pressure,
-    Temperature,
-    EntrySize
+// One value of every lane, side by side.
+struct alignas(64) LaneColumn {
+    double Lane[MaxLanes];
 };
 
 // What a summary needs of the entries before the previous one: the maxima the summary shows and
@@ -71,12 +40,12 @@ enum class LaneEnd : std::int64_t {
 };
 
 struct LaneBlock {
-    alignas(64) double Constants[ConstantCount][MaxLanes];
+    ShotConstants<LaneColumn> Constants;
     alignas(64) double State[5][MaxLanes];
     alignas(64) double Step[MaxLanes]; // the index of the step to take (of the ending step once ended)
-    alignas(64) std::int64_t Released[MaxLanes];      // all ones once the pellet has left its seat
-    alignas(64) double Previous[EntrySize][MaxLanes]; // the last entry, zeros before the first
-    alignas(64) double Peaks[PeakCount][MaxLanes];    // over the entries before Previous
+    alignas(64) std::int64_t Released[MaxLanes];   // all ones once the pellet has left its seat
+    EntryOf<LaneColumn> Previous;                  // the last entry, zeros before the first
+    alignas(64) double Peaks[PeakCount][MaxLanes]; // over the entries before Previous
     // Written for the lanes that ended: the last stage's state and the clock, as ModelParameters
     // keeps them, and how the shot ended.
     alignas(64) double Working[5][MaxLanes];

@@ -2,389 +2,162 @@
 // The batched engine's vector kernel (LaneBlock.h), compiled once for each instruction set by
 // LaneKernel*.cpp, each with its own -m options. Everything here has internal linkage: no
 // function compiled for a wider instruction set may stand in at link time for one that the
-// baseline code calls. The step is ShotEquations::Evaluate, RungeKutta4Step and DriveShot's
-// rules written lane-wise with the same operations in the same order, so every lane gets the
-// bits of the single-shot engine.
-
-#include <immintrin.h>
+// baseline code calls. The step is the single-shot engine's own code instantiated on a group of
+// lanes (LaneGroup.h): ShotEquationsOf::Evaluate, RungeKutta4Step and the shot's rules
+// (ShotRules.h), so every lane gets the bits of the single-shot engine.
 
 #include <cstdint>
 
+#include "engine/EquationsOfMotion.h"
 #include "engine/LaneBlock.h"
-#include "engine/ShotDriver.h"
-#include "engine/ShotLimits.h"
+#include "engine/LaneGroup.h"
+#include "engine/RungeKutta4.h"
+#include "engine/ShotRules.h"
 #include "platform/FloatingPoint.h"
 
 namespace ferolka::lanes {
 namespace {
 
-#if defined(__AVX512F__)
-constexpr int NativeWidth = 8;
-#elif defined(__AVX2__)
-constexpr int NativeWidth = 4;
-#else
-constexpr int NativeWidth = 2;
-#endif
-
-template <int W> struct Native {
-    typedef double Values __attribute__((vector_size(W * sizeof(double))));
-    // All ones where true: what a comparison of Values gives.
-    typedef long Mask __attribute__((vector_size(W * sizeof(long))));
-};
-
-// G vectors side by side: every operation is issued for all of them at once, so that G
-// independent chains of divisions and square roots keep the divider busy.
-template <class T, int G> struct Group { T v[G]; };
-
-#define FEROLKA_EACH(G) _Pragma("GCC unroll 16") for (int g = 0; g < (G); ++g)
-
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator+(const Group<T, G>& a, const Group<T, G>& b) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] + b.v[g];
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator-(const Group<T, G>& a, const Group<T, G>& b) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] - b.v[g];
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator*(const Group<T, G>& a, const Group<T, G>& b) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] * b.v[g];
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator/(const Group<T, G>& a, const Group<T, G>& b) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] / b.v[g];
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator*(const Group<T, G>& a, double s) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] * s;
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator*(double s, const Group<T, G>& a) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = s * a.v[g];
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator+(const Group<T, G>& a, double s) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] + s;
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator&(const Group<T, G>& a, const Group<T, G>& b) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] & b.v[g];
-    return r;
-}
-template <class T, int G>
-[[gnu::always_inline]] inline Group<T, G> operator|(const Group<T, G>& a, const Group<T, G>& b) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = a.v[g] | b.v[g];
-    return r;
-}
-template <class T, int G> [[gnu::always_inline]] inline Group<T, G> operator~(const Group<T, G>& a) {
-    Group<T, G> r;
-    FEROLKA_EACH(G) r.v[g] = ~a.v[g];
-    return r;
-}
-
-// N lanes as G native vectors of W lanes.
-template <int N> struct Lanes {
-    static constexpr int W = N < NativeWidth ? N : NativeWidth;
-    static constexpr int G = N / W;
-    using Values = typename Native<W>::Values;
-    using Mask = typename Native<W>::Mask;
-    using D = Group<Values, G>;
-    using M = Group<Mask, G>;
-
-    [[gnu::always_inline]] static D Load(const double* p) {
-        D r;
-        FEROLKA_EACH(G) __builtin_memcpy(&r.v[g], p + g * W, sizeof(Values));
-        return r;
-    }
-    [[gnu::always_inline]] static void Store(double* p, const D& x) {
-        FEROLKA_EACH(G) __builtin_memcpy(p + g * W, &x.v[g], sizeof(Values));
-    }
-    [[gnu::always_inline]] static M LoadMask(const void* p) {
-        M r;
-        FEROLKA_EACH(G)
-        __builtin_memcpy(&r.v[g], static_cast<const char*>(p) + g * sizeof(Mask), sizeof(Mask));
-        return r;
-    }
-    [[gnu::always_inline]] static void StoreMask(void* p, const M& x) {
-        FEROLKA_EACH(G) __builtin_memcpy(static_cast<char*>(p) + g * sizeof(Mask), &x.v[g], sizeof(Mask));
-    }
-    [[gnu::always_inline]] static D Splat(double s) {
-        D r;
-        FEROLKA_EACH(G) for (int j = 0; j < W; ++j) r.v[g][j] = s;
-        return r;
-    }
-    [[gnu::always_inline]] static M SplatMask(std::int64_t s) {
-        M r;
-        FEROLKA_EACH(G) for (int j = 0; j < W; ++j) r.v[g][j] = s;
-        return r;
-    }
-    [[gnu::always_inline]] static M Greater(const D& a, const D& b) {
-        M r;
-        FEROLKA_EACH(G) r.v[g] = a.v[g] > b.v[g];
-        return r;
-    }
-    [[gnu::always_inline]] static M GreaterEqual(const D& a, const D& b) {
-        M r;
-        FEROLKA_EACH(G) r.v[g] = a.v[g] >= b.v[g];
-        return r;
-    }
-    [[gnu::always_inline]] static M Equal(const D& a, const D& b) {
-        M r;
-        FEROLKA_EACH(G) r.v[g] = a.v[g] == b.v[g];
-        return r;
-    }
-    [[gnu::always_inline]] static D Select(const M& m, const D& a, const D& b) {
-        D r;
-        FEROLKA_EACH(G) r.v[g] = m.v[g] ? a.v[g] : b.v[g];
-        return r;
-    }
-    [[gnu::always_inline]] static M Select(const M& m, const M& a, const M& b) {
-        M r;
-        FEROLKA_EACH(G) r.v[g] = m.v[g] ? a.v[g] : b.v[g];
-        return r;
-    }
-    [[gnu::always_inline]] static D Sqrt(const D& x) {
-        D r;
-        FEROLKA_EACH(G) {
-            if constexpr (sizeof(Values) == 64)
-#if defined(__clang__)
-                r.v[g] = (Values)_mm512_sqrt_pd((__m512d)x.v[g]);
-#else
-                // _mm512_sqrt_pd's undefined source draws a false warning from GCC 12; with every
-                // lane selected the source is not read.
-                r.v[g] = (Values)__builtin_ia32_sqrtpd512_mask((__v8df)x.v[g], (__v8df)x.v[g], (__mmask8)-1,
-                                                               _MM_FROUND_CUR_DIRECTION);
-#endif
-            else if constexpr (sizeof(Values) == 32)
-                r.v[g] = (Values)_mm256_sqrt_pd((__m256d)x.v[g]);
-            else
-                r.v[g] = (Values)_mm_sqrt_pd((__m128d)x.v[g]);
-        }
-        return r;
-    }
-    [[gnu::always_inline]] static bool Any(const M& m) {
-        Mask all = m.v[0];
-        FEROLKA_EACH(G) all |= m.v[g];
-        if constexpr (sizeof(Mask) == 64)
-            return _mm512_test_epi64_mask((__m512i)all, (__m512i)all) != 0;
-        else if constexpr (sizeof(Mask) == 32)
-            return !_mm256_testz_si256((__m256i)all, (__m256i)all);
-        else
-            return _mm_movemask_pd((__m128d)all) != 0;
-    }
-    // What ComputedBeforeHere does for one value.
-    [[gnu::always_inline]] static void ComputedBeforeHere(const D& x) {
-        FEROLKA_EACH(G) asm volatile("" : : "v"(x.v[g]));
-    }
-};
-
 template <int N> KernelStop Advance(LaneBlock& b, int maxSteps) {
-    using L = Lanes<N>;
-    using D = typename L::D;
-    using M = typename L::M;
-    const auto c = [&b](Constant k) __attribute__((always_inline)) {
-        return L::Load(b.Constants[k]);
+    using T = LaneGroup<N>;
+    using M = LaneMask<N>;
+    ShotConstants<T> k;
+    ForEachConstant(
+        [](T & value, const LaneColumn& column)
+            __attribute__((always_inline)) { value = T::Load(column.Lane); },
+        k, b.Constants);
+    const ShotEquationsOf<T> equations(k);
+    // The constants stay in memory, read where they are used, as the vectors of many lanes do
+    // not fit the registers beside the state: a copy the compiler takes apart competes with the
+    // state for the registers and spills it instead.
+    asm volatile("" : : "r"(&k), "r"(&equations) : "memory");
+    const auto system = [&equations](const StateOf<T>& x, StateOf<T>& dxdt) __attribute__((always_inline)) {
+        return equations.Evaluate(x, dxdt);
     };
-    const D zero = L::Splat(0), one = L::Splat(1);
 
-    // The one-pass equations (ShotEquations::Evaluate). A lane where they have no value gets a
-    // harmless volume and radicand instead, so that it raises no flag the single-shot engine
-    // would not, and is marked.
-    const auto evaluate = [&](const D* x, D* r) __attribute__((always_inline)) {
-        const D gasVolume = c(InitialVolume) - c(PistonArea) * x[0] + c(BoreArea) * x[2] + c(DeadBoreVolume);
-        const M volumeLeft = L::Greater(gasVolume, zero);
-        const D volume = L::Select(volumeLeft, gasVolume, one);
-        const D pressure = x[4] / volume;
-        const D radicand = pressure * pressure - (pressure * c(BoreFlowResistance) * (c(DeadLength) + x[2]) *
-                                                  x[3] / c(BoreDiameter)) /
-                                                     (volume / c(AirMass));
-        const M negative = L::Greater(zero, radicand);
-        const D basePressure = L::Sqrt(L::Select(negative, one, radicand));
-
-        const M forward = L::GreaterEqual(x[1], zero);
-        const D motionSign = L::Select(forward, one, L::Splat(-1.0));
-        const D springFactor = L::Select(forward, L::Splat(0.9), one);
-        r[0] = x[1];
-        r[1] = (springFactor * c(SpringRate) * (c(Stroke) - x[0]) + springFactor * c(MinSpringForce) -
-                (c(PistonArea) + motionSign * c(FrictionCoefficient) * c(SealArea)) *
-                    (pressure - c(AtmosphericPressure))) /
-               c(AcceleratedMass);
-        r[2] = x[3];
-        r[3] = (basePressure - c(AtmosphericPressure)) * c(BoreArea) / c(PelletInertia);
-        r[4] = (c(PistonArea) * x[1] * pressure - c(BoreArea) * x[3] * basePressure) * c(ExponentLessOne);
-        return volumeLeft & ~negative;
-    };
-#define FEROLKA_COMPONENTS _Pragma("GCC unroll 5") for (int j = 0; j < 5; ++j)
-
-    D y[5], previous[EntrySize], peaks[PeakCount];
-    FEROLKA_COMPONENTS y[j] = L::Load(b.State[j]);
-    for (int v = 0; v < EntrySize; ++v)
-        previous[v] = L::Load(b.Previous[v]);
+    StateOf<T> y;
+    for (std::size_t j = 0; j < ShotStateSize; ++j)
+        y[j] = T::Load(b.State[j]);
+    EntryOf<T> previous;
+    ForEachEntryValue(
+        [](T & value, const LaneColumn& column)
+            __attribute__((always_inline)) { value = T::Load(column.Lane); },
+        previous, b.Previous);
+    T peaks[PeakCount];
     for (int v = 0; v < PeakCount; ++v)
-        peaks[v] = L::Load(b.Peaks[v]);
-    D step = L::Load(b.Step);
-    M released = L::LoadMask(b.Released);
+        peaks[v] = T::Load(b.Peaks[v]);
+    T step = T::Load(b.Step);
+    M released = M::Load(b.Released);
     bool histories = false;
     for (int j = 0; j < N; ++j)
         histories |= b.History[j] != nullptr;
 
     const auto store = [&] {
-        FEROLKA_COMPONENTS L::Store(b.State[j], y[j]);
-        for (int v = 0; v < EntrySize; ++v)
-            L::Store(b.Previous[v], previous[v]);
+        for (std::size_t j = 0; j < ShotStateSize; ++j)
+            y[j].Store(b.State[j]);
+        ForEachEntryValue([](const T& value, LaneColumn& column) { value.Store(column.Lane); }, previous,
+                          b.Previous);
         for (int v = 0; v < PeakCount; ++v)
-            L::Store(b.Peaks[v], peaks[v]);
-        L::Store(b.Step, step);
-        L::StoreMask(b.Released, released);
+            peaks[v].Store(b.Peaks[v]);
+        step.Store(b.Step);
+        released.Store(b.Released);
     };
 
     for (int s = 0; s < maxSteps; ++s) {
-        // RungeKutta4Step.
-        const D dt = c(TimeStep);
-        D time = step * dt;
-        D w[5], rate[5], k1[5], k2[5], k3[5], k4[5], next[5];
-        FEROLKA_COMPONENTS w[j] = y[j];
-        M valid = evaluate(w, rate);
-        FEROLKA_COMPONENTS k1[j] = rate[j] * dt;
-        FEROLKA_COMPONENTS w[j] = k1[j] * 0.5 + y[j];
-        time = dt * 0.5 + time;
-        valid = valid & evaluate(w, rate);
-        FEROLKA_COMPONENTS k2[j] = rate[j] * dt;
-        FEROLKA_COMPONENTS w[j] = k2[j] * 0.5 + y[j];
-        valid = valid & evaluate(w, rate);
-        FEROLKA_COMPONENTS k3[j] = rate[j] * dt;
-        FEROLKA_COMPONENTS w[j] = y[j] + k3[j];
-        time = dt * 0.5 + time;
-        valid = valid & evaluate(w, rate);
-        FEROLKA_COMPONENTS k4[j] = rate[j] * dt;
-        // A lane without derivatives keeps its state: it ends here, and its values must not
-        // raise flags in the entry.
-        const M invalid = ~valid;
-        FEROLKA_COMPONENTS next[j] =
-            L::Select(invalid, y[j], (2.0 * k2[j] + k1[j] + 2.0 * k3[j] + k4[j]) * (1.0 / 6.0) + y[j]);
+        T time = step * k.TimeStep;
+        // The step is committed to y only once its flags are tested.
+        StateOf<T> next = y, working;
+        // A lane without derivatives keeps its state: it ends here, and its values must not raise
+        // flags in the entry.
+        const M invalid = !RungeKutta4Step<ShotStateSize>(system, next, working, time, k.TimeStep);
 
-        // DriveShot's entry and rules.
-        D e[EntrySize];
-        e[Time] = time;
-        e[PistonTravel] = next[0];
-        e[PistonVelocity] = next[1];
-        e[PelletTravel] = next[2];
-        e[PelletVelocity] = next[3];
-        e[Pressure] = next[4] / (c(InitialVolume) - c(PistonArea) * next[0] + c(BoreArea) * next[2] +
-                                 c(DeadBoreVolume));
-        e[Temperature] = next[4] / c(AirMass) * (1.0 / GasConstantOfAir);
-
-        const M stopped = L::Greater(e[PistonTravel], c(Stroke));
-        next[0] = L::Select(stopped, c(Stroke), next[0]);
-        next[1] = L::Select(stopped, zero, next[1]);
-        e[PistonTravel] = next[0];
-        e[PistonVelocity] = next[1];
-        const M atStepLimit = L::GreaterEqual(step, L::Splat(MaxStepIndex));
+        EntryOf<T> e = EntryAfterStep(equations, next, time);
+        StopPistonAtStroke(k, next, e);
+        const M atStepLimit = AtStepLimit(step);
         // A shot stopped by the step limit records its entry before the hold.
-        const D unheldTravel = e[PelletTravel], unheldVelocity = e[PelletVelocity];
-        const M held = ~released & L::Greater(c(ReleasePressure), e[Pressure]);
-        next[2] = L::Select(held, zero, next[2]);
-        next[3] = L::Select(held, zero, next[3]);
-        e[PelletTravel] = next[2];
-        e[PelletVelocity] = next[3];
-        const M nowReleased = released | L::GreaterEqual(e[Pressure], c(ReleasePressure));
-        const M atMuzzle = L::GreaterEqual(next[2], c(BarrelLength));
-        const D energy = 0.5 * c(PelletMass) * e[PelletVelocity] * e[PelletVelocity];
-        const M overEnergy = L::Greater(energy, L::Splat(MaxPelletEnergy));
+        const T unheldTravel = e.PelletTravel, unheldVelocity = e.PelletVelocity;
+        HoldPellet(PelletHeld(released, k, e), next, e);
+        const M nowReleased = PelletReleased(released, k, e);
+        const M atMuzzle = AtMuzzle(k, next);
+        const T energy = PelletEnergy(k.PelletMass, e.PelletVelocity);
+        const M overEnergy = BeyondEnergyLimit(energy);
 
         // One test of the flags for every lane and every value of the step: a lane that raised
         // one is found and shot again alone by the driver.
-        for (int v = 0; v < EntrySize; ++v)
-            L::ComputedBeforeHere(e[v]);
-        L::ComputedBeforeHere(energy);
+        ComputedBeforeHere(e);
+        ComputedBeforeHere(energy);
         if (RaisedFloatingPointFault() != FloatingPointFault::None) {
             store();
             return KernelStop::Faulted;
         }
 
         const M ended = invalid | atStepLimit | atMuzzle | overEnergy;
-        const auto code = [](LaneEnd end) { return L::SplatMask(static_cast<std::int64_t>(end)); };
-        M end = L::Select(overEnergy, code(LaneEnd::EnergyLimit), code(LaneEnd::None));
-        end = L::Select(
-            atMuzzle,
-            L::Select(L::Equal(step, zero), code(LaneEnd::MuzzleInFirstStep), code(LaneEnd::Completed)), end);
-        end = L::Select(atStepLimit, code(LaneEnd::StepLimit), end);
-        end = L::Select(invalid, code(LaneEnd::StageInvalid), end);
+        const auto code = [](LaneEnd end) { return M(static_cast<std::int64_t>(end)); };
+        M end = Select(overEnergy, code(LaneEnd::EnergyLimit), code(LaneEnd::None));
+        end = Select(atMuzzle,
+                     Select(step == T(0), code(LaneEnd::MuzzleInFirstStep), code(LaneEnd::Completed)), end);
+        end = Select(atStepLimit, code(LaneEnd::StepLimit), end);
+        end = Select(invalid, code(LaneEnd::StageInvalid), end);
 
         if (histories) {
-            alignas(64) double values[EntrySize][N], unheld[2][N], index[N];
+            alignas(64) double values[7][N], unheld[2][N], index[N];
             alignas(64) std::int64_t ends[N];
-            for (int v = 0; v < EntrySize; ++v)
-                L::Store(values[v], e[v]);
-            L::Store(unheld[0], unheldTravel);
-            L::Store(unheld[1], unheldVelocity);
-            L::Store(index, step);
-            L::StoreMask(ends, end);
+            int v = 0;
+            ForEachEntryValue([&](const T& value) { value.Store(values[v++]); }, e);
+            unheldTravel.Store(unheld[0]);
+            unheldVelocity.Store(unheld[1]);
+            step.Store(index);
+            end.Store(ends);
             for (int j = 0; j < N; ++j) {
                 ShotHistory* h = b.History[j];
                 const auto laneEnd = static_cast<LaneEnd>(ends[j]);
                 if (!h || laneEnd == LaneEnd::StageInvalid) continue;
                 const int i = static_cast<int>(index[j]);
                 const bool limit = laneEnd == LaneEnd::StepLimit;
-                h->Time[i] = values[Time][j];
-                h->PistonTravel[i] = values[PistonTravel][j];
-                h->PistonVelocity[i] = values[PistonVelocity][j];
-                h->PelletTravel[i] = limit ? unheld[0][j] : values[PelletTravel][j];
-                h->PelletVelocity[i] = limit ? unheld[1][j] : values[PelletVelocity][j];
-                h->Pressure[i] = values[Pressure][j];
-                h->Temperature[i] = values[Temperature][j];
+                h->Time[i] = values[0][j];
+                h->PistonTravel[i] = values[1][j];
+                h->PistonVelocity[i] = values[2][j];
+                h->PelletTravel[i] = limit ? unheld[0][j] : values[3][j];
+                h->PelletVelocity[i] = limit ? unheld[1][j] : values[4][j];
+                h->Pressure[i] = values[5][j];
+                h->Temperature[i] = values[6][j];
             }
         }
 
         // The previous entry joins the peaks, unless the shot ended here: a completed shot's
         // summary leaves out its last two entries.
-        const M going = ~ended;
-        const auto fold = [&](Peak peak, const D& value) __attribute__((always_inline)) {
-            peaks[peak] = L::Select(going & L::Greater(value, peaks[peak]), value, peaks[peak]);
+        const M going = !ended;
+        const auto fold = [&](Peak peak, const T& value) __attribute__((always_inline)) {
+            peaks[peak] = Select(going & (value > peaks[peak]), value, peaks[peak]);
         };
-        fold(MaxPressure, previous[Pressure]);
-        fold(MaxPistonVelocity, previous[PistonVelocity]);
-        fold(MaxTemperature, previous[Temperature]);
-        fold(MaxAbsPistonTravel, L::Select(L::Greater(zero, previous[PistonTravel]),
-                                           zero - previous[PistonTravel], previous[PistonTravel]));
-        fold(MaxAbsPelletTravel, L::Select(L::Greater(zero, previous[PelletTravel]),
-                                           zero - previous[PelletTravel], previous[PelletTravel]));
-        for (int v = 0; v < EntrySize; ++v)
-            previous[v] = L::Select(going, e[v], previous[v]);
-        FEROLKA_COMPONENTS y[j] = next[j];
+        const auto magnitude = [](const T& value) __attribute__((always_inline)) {
+            return Select(T(0) > value, T(0) - value, value);
+        };
+        fold(MaxPressure, previous.Pressure);
+        fold(MaxPistonVelocity, previous.PistonVelocity);
+        fold(MaxTemperature, previous.Temperature);
+        fold(MaxAbsPistonTravel, magnitude(previous.PistonTravel));
+        fold(MaxAbsPelletTravel, magnitude(previous.PelletTravel));
+        ForEachEntryValue(
+            [&](T & kept, const T& value)
+                __attribute__((always_inline)) { kept = Select(going, value, kept); },
+            previous, e);
+        y = next;
         released = nowReleased;
-        step = L::Select(going, step + 1.0, step);
+        step = Select(going, step + T(1), step);
 
-        if (L::Any(ended)) {
+        if (Any(ended)) {
             store();
-            L::StoreMask(b.End, end);
-            FEROLKA_COMPONENTS L::Store(b.Working[j], w[j]);
-            L::Store(b.Clock, time);
+            end.Store(b.End);
+            for (std::size_t j = 0; j < ShotStateSize; ++j)
+                working[j].Store(b.Working[j]);
+            time.Store(b.Clock);
             return KernelStop::Ended;
         }
     }
     store();
     return KernelStop::StepsDone;
-#undef FEROLKA_COMPONENTS
 }
-
-#undef FEROLKA_EACH
 
 [[maybe_unused]] LaneKernel KernelFor(int lanes) {
     switch (lanes) {

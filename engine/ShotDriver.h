@@ -6,25 +6,14 @@
 
 #include "engine/EquationsOfMotion.h"
 #include "engine/ModelParameters.h"
+#include "engine/ShotConstants.h"
 #include "engine/ShotHistory.h"
 #include "engine/ShotLimits.h"
 #include "engine/ShotOutcome.h"
+#include "engine/ShotRules.h"
 #include "platform/FloatingPoint.h"
 
 namespace ferolka {
-
-inline constexpr double GasConstantOfAir = 287; // J/(kg K)
-
-// One entry of the histories, formed in full before it is written.
-struct HistoryEntry {
-    double Time;
-    double PistonTravel;
-    double PistonVelocity;
-    double PelletTravel;
-    double PelletVelocity;
-    double Pressure;
-    double Temperature;
-};
 
 [[gnu::always_inline]] inline void Record(ShotHistory& h, int i, const HistoryEntry& e) {
     h.Time[i] = e.Time;
@@ -54,17 +43,12 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
     using Ending = std::optional<ShotEnding>; // nullopt: the shot goes on
     ClearFloatingPointFaults();
     // Formed after the flags are cleared: a fault in them ends the first step, as it would
-    // when every evaluation formed them.
-    const ShotEquations equations(p);
-
-    // The parameters are read into locals once: the history's stores could otherwise alias them.
-    const double dt = p.TimeStep;
-    const double stroke = p.Stroke;
-    const double barrelLength = p.BarrelLength;
-    const double pelletMass = p.PelletMass;
-    const double airMass = p.AirMass;
-    const double releasePressure = p.AtmosphericPressure + p.StartPressure;
-    ShotState y = {0, 0, 0, 0, p.AtmosphericPressure * p.InitialVolume};
+    // when every evaluation formed them. A local copy: the history's stores could otherwise
+    // alias the parameters.
+    const ShotConstants<double> k = FormShotConstants(p);
+    const ShotEquations equations(k);
+    const double dt = k.TimeStep;
+    ShotState y = CockedState(k);
     ShotState working = p.Working;
     double time = p.CurrentTime;
 
@@ -73,28 +57,14 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
     const auto advance = [&](int i, HistoryEntry& e) __attribute__((always_inline))->Ending {
         time = static_cast<double>(i) * dt;
         if (!step(equations, y, working, time, dt)) return ShotEnding::InvalidOperation;
-        e = {.Time = time,
-             .PistonTravel = y[0],
-             .PistonVelocity = y[1],
-             .PelletTravel = y[2],
-             .PelletVelocity = y[3],
-             .Pressure = y[4] / equations.GasVolume(y[0], y[2]),
-             .Temperature = y[4] / airMass * (1.0 / GasConstantOfAir)};
-        ComputedBeforeHere(e.PistonTravel, e.PistonVelocity, e.PelletTravel, e.PelletVelocity, e.Pressure,
-                           e.Temperature);
+        e = EntryAfterStep(equations, y, time);
+        ComputedBeforeHere(e);
         if (const FloatingPointFault fault = RaisedFloatingPointFault(); fault != FloatingPointFault::None) {
             Record(h, i, e);
             return EndingOf(fault);
         }
-        // The piston stops dead at the end of the cylinder and restarts from there; the pressure
-        // keeps the value reached before the stop.
-        if (e.PistonTravel > stroke) {
-            y[0] = stroke;
-            y[1] = 0;
-            e.PistonTravel = stroke;
-            e.PistonVelocity = 0;
-        }
-        if (i >= MaxStepIndex) {
+        StopPistonAtStroke(k, y, e);
+        if (AtStepLimit(i)) {
             Record(h, i, e);
             return ShotEnding::StepLimit;
         }
@@ -103,52 +73,43 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
     // The end of step i after the hold: the record, the muzzle and the energy limit.
     const auto finish = [&](int i, const HistoryEntry& e) __attribute__((always_inline))->Ending {
         Record(h, i, e);
-        if (y[2] >= barrelLength) {
+        if (AtMuzzle(k, y)) {
             // With no step inside the barrel there is no shot to show.
             if (i == 0) return ShotEnding::MuzzleInFirstStep;
             h.StepCount = i - 1;
             return ShotEnding::Completed;
         }
-        const double energy = 0.5 * pelletMass * e.PelletVelocity * e.PelletVelocity;
+        const double energy = PelletEnergy(k.PelletMass, e.PelletVelocity);
         ComputedBeforeHere(energy);
-        if (energy > MaxPelletEnergy) {
+        if (BeyondEnergyLimit(energy)) {
             // An energy that overflowed is a fault, not a limit.
             const ShotEnding fault = EndingOf(RaisedFloatingPointFault());
             return fault != ShotEnding::Completed ? fault : ShotEnding::EnergyLimit;
         }
         return std::nullopt;
     };
-    // The pellet sits in its seat until the pressure first reaches the start pressure; once
-    // released it moves freely even if the pressure falls again. The two phases run as two
-    // loops so that the seated pellet's zeros are constants to the next step, not a choice
-    // that waits for this step's pressure.
+    // The pellet's hold (PelletHeld) runs as two loops, seated and released, so that the seated
+    // pellet's zeros are constants to the next step, not a choice that waits for this step's
+    // pressure.
     const auto run = [&]() __attribute__((always_inline))->ShotEnding {
         int i = 0;
         bool pelletReleased = false;
         HistoryEntry e{};
         for (;; ++i) { // the pellet in its seat
             if (const Ending end = advance(i, e)) return *end;
-            if (!(releasePressure > e.Pressure)) {
-                pelletReleased = e.Pressure >= releasePressure;
+            if (!PelletHeld(false, k, e)) {
+                pelletReleased = PelletReleased(false, k, e);
                 if (const Ending end = finish(i, e)) return *end;
                 ++i;
                 break;
             }
-            y[2] = 0;
-            y[3] = 0;
-            e.PelletTravel = 0;
-            e.PelletVelocity = 0;
+            HoldPellet(true, y, e);
             if (const Ending end = finish(i, e)) return *end;
         }
         for (;; ++i) { // released (or, with a pressure that is not a number, neither held nor released)
             if (const Ending end = advance(i, e)) return *end;
-            if (!pelletReleased && releasePressure > e.Pressure) {
-                y[2] = 0;
-                y[3] = 0;
-                e.PelletTravel = 0;
-                e.PelletVelocity = 0;
-            }
-            if (e.Pressure >= releasePressure) pelletReleased = true;
+            HoldPellet(PelletHeld(pelletReleased, k, e), y, e);
+            pelletReleased = PelletReleased(pelletReleased, k, e);
             if (const Ending end = finish(i, e)) return *end;
         }
     };

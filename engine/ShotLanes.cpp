@@ -5,7 +5,9 @@
 
 #include "engine/Calculation.h"
 #include "engine/LaneBlock.h"
+#include "engine/ShotConstants.h"
 #include "engine/ShotIntegrator.h"
+#include "engine/ShotRules.h"
 #include "platform/FloatingPoint.h"
 
 // How the lanes keep every shot's bits and ending:
@@ -128,41 +130,21 @@ class LaneDriver {
         return false;
     }
 
-    // Lane j at the cocked gun: ShotEquations' constants and DriveShot's start, formed the same way.
+    // Lane j at the cocked gun: the shot's constants and start, formed as the single-shot
+    // engine forms them.
     void Install(int j) {
-        const ModelParameters& p = shots_[j].Parameters;
         LaneBlock& b = *block_;
-        double(&k)[ConstantCount][MaxLanes] = b.Constants;
-        k[InitialVolume][j] = p.InitialVolume;
-        k[PistonArea][j] = p.PistonArea;
-        k[BoreArea][j] = p.BoreArea;
-        k[DeadBoreVolume][j] = p.BoreArea * p.DeadLength;
-        k[DeadLength][j] = p.DeadLength;
-        k[BoreFlowResistance][j] = p.BoreFlowResistance;
-        k[BoreDiameter][j] = p.BoreDiameter;
-        k[AirMass][j] = p.AirMass;
-        k[SpringRate][j] = p.SpringRate;
-        k[Stroke][j] = p.Stroke;
-        k[MinSpringForce][j] = p.MinSpringForce;
-        k[FrictionCoefficient][j] = p.FrictionCoefficient;
-        k[SealArea][j] = p.SealArea;
-        k[AtmosphericPressure][j] = p.AtmosphericPressure;
-        k[AcceleratedMass][j] = p.SpringMass * 0.3333333333333333 + p.PistonMass;
-        k[PelletInertia][j] = p.SecondaryWorkCoefficient * p.PelletMass;
-        k[ExponentLessOne][j] = p.AdiabaticExponent - 1.0;
-        k[TimeStep][j] = p.TimeStep;
-        k[BarrelLength][j] = p.BarrelLength;
-        k[PelletMass][j] = p.PelletMass;
-        k[ReleasePressure][j] = p.AtmosphericPressure + p.StartPressure;
-        for (int c = 0; c < 4; ++c)
-            b.State[c][j] = 0;
-        b.State[4][j] = p.AtmosphericPressure * p.InitialVolume;
-        ComputedBeforeHere(k[DeadBoreVolume][j], k[AcceleratedMass][j], k[PelletInertia][j],
-                           k[ExponentLessOne][j], k[ReleasePressure][j], b.State[4][j]);
+        ShotConstants<double> constants = FormShotConstants(shots_[j].Parameters);
+        const ShotState start = CockedState(constants);
+        ForEachConstant([&](LaneColumn& column, double& value) { column.Lane[j] = value; }, b.Constants,
+                        constants);
+        for (std::size_t c = 0; c < ShotStateSize; ++c)
+            b.State[c][j] = start[c];
+        ForEachConstant([](double value) { ComputedBeforeHere(value); }, constants);
+        ComputedBeforeHere(start[StateComponent::PressureVolume]);
         b.Step[j] = 0;
         b.Released[j] = 0;
-        for (int v = 0; v < EntrySize; ++v)
-            b.Previous[v][j] = 0;
+        ForEachEntryValue([j](LaneColumn& column) { column.Lane[j] = 0; }, b.Previous);
         for (int v = 0; v < PeakCount; ++v)
             b.Peaks[v][j] = 0;
         b.History[j] = shots_[j].History;
@@ -170,14 +152,15 @@ class LaneDriver {
 
     // Lane from of a block into lane to of another (or the same) block, without the history.
     static void CopyLane(const LaneBlock& a, int from, LaneBlock& b, int to) {
-        for (int c = 0; c < ConstantCount; ++c)
-            b.Constants[c][to] = a.Constants[c][from];
-        for (int c = 0; c < 5; ++c)
+        const auto copy = [from, to](LaneColumn& into, const LaneColumn& of) {
+            into.Lane[to] = of.Lane[from];
+        };
+        ForEachConstant(copy, b.Constants, a.Constants);
+        for (std::size_t c = 0; c < ShotStateSize; ++c)
             b.State[c][to] = a.State[c][from];
         b.Step[to] = a.Step[from];
         b.Released[to] = a.Released[from];
-        for (int v = 0; v < EntrySize; ++v)
-            b.Previous[v][to] = a.Previous[v][from];
+        ForEachEntryValue(copy, b.Previous, a.Previous);
         for (int v = 0; v < PeakCount; ++v)
             b.Peaks[v][to] = a.Peaks[v][from];
         b.History[to] = nullptr;
@@ -213,7 +196,7 @@ class LaneDriver {
         if (laneEnd == LaneEnd::StageInvalid && shot.History) return Alone(j);
 
         ModelParameters& p = shot.Parameters;
-        for (int c = 0; c < 5; ++c)
+        for (std::size_t c = 0; c < ShotStateSize; ++c)
             p.Working[c] = b.Working[c][j];
         p.CurrentTime = b.Clock[j];
         LaneShotEnd end;
@@ -251,16 +234,16 @@ class LaneDriver {
     void Summarize(int j, LaneShotEnd& end) {
         const LaneBlock& b = *block_;
         const ModelParameters& p = shots_[j].Parameters;
-        const auto magnitude = [&](Peak peak, EntryValue value) {
-            const double last = b.Previous[value][j] < 0 ? -b.Previous[value][j] : b.Previous[value][j];
+        const auto magnitude = [&](Peak peak, const LaneColumn& value) {
+            const double last = value.Lane[j] < 0 ? -value.Lane[j] : value.Lane[j];
             return last > b.Peaks[peak][j] ? last : b.Peaks[peak][j];
         };
         ClearFloatingPointFaults();
-        const double timeMs = b.Previous[Time][j] * 1000;
-        const double pelletTravelMm = magnitude(MaxAbsPelletTravel, PelletTravel) * 1000;
-        const double pistonTravelMm = magnitude(MaxAbsPistonTravel, PistonTravel) * 1000;
+        const double timeMs = ToMilliseconds(b.Previous.Time.Lane[j]);
+        const double pelletTravelMm = ToMillimetres(magnitude(MaxAbsPelletTravel, b.Previous.PelletTravel));
+        const double pistonTravelMm = ToMillimetres(magnitude(MaxAbsPistonTravel, b.Previous.PistonTravel));
         ShotSummary summary;
-        summary.MaxPressure = b.Peaks[MaxPressure][j] * 0.000001;
+        summary.MaxPressure = ToMegapascals(b.Peaks[MaxPressure][j]);
         ComputedBeforeHere(timeMs, pelletTravelMm, pistonTravelMm, summary.MaxPressure);
         if (const ShotOutcome fault = RaisedFaultOutcome(); !fault.Completed()) {
             end.Ending = fault.Ending;
@@ -268,8 +251,8 @@ class LaneDriver {
         }
         summary.MaxPistonVelocity = b.Peaks[MaxPistonVelocity][j];
         summary.MaxTemperature = b.Peaks[MaxTemperature][j];
-        const double velocity = b.Previous[PelletVelocity][j];
-        summary.MuzzleEnergy = 0.5 * p.PelletMass * velocity * velocity;
+        const double velocity = b.Previous.PelletVelocity.Lane[j];
+        summary.MuzzleEnergy = PelletEnergy(p.PelletMass, velocity);
         ComputedBeforeHere(summary.MuzzleEnergy);
         if (const ShotOutcome fault = RaisedFaultOutcome(); !fault.Completed()) {
             end.Ending = fault.Ending;
@@ -279,7 +262,7 @@ class LaneDriver {
         end.Summary = summary;
         end.MuzzleVelocity = velocity;
         end.MuzzleTimeMs = timeMs;
-        end.MuzzlePistonVelocity = b.Previous[PistonVelocity][j];
+        end.MuzzlePistonVelocity = b.Previous.PistonVelocity.Lane[j];
     }
 
     ShotQueue& queue_;

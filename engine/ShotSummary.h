@@ -2,6 +2,17 @@
 
 namespace ferolka {
 
+// The display units of the histories and the summary, from the SI units of the engine.
+inline double ToMilliseconds(double seconds) {
+    return seconds * 1000;
+}
+inline double ToMillimetres(double metres) {
+    return metres * 1000;
+}
+inline double ToMegapascals(double pascals) {
+    return pascals * 0.000001;
+}
+
 // The summary of the last completed calculation. The muzzle velocity is not stored here: it is
 // PelletVelocity[StepCount] of the shot history.
 struct ShotSummary {

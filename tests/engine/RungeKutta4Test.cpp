@@ -102,4 +102,87 @@ TEST(RungeKutta4Step, StageWithoutDerivativesEndsTheStepWhereItIs) {
     }
 }
 
+// Two lanes of doubles in plain C++, the shape of the batched engine's lane groups (the value
+// type of engine/ModelValue.h): every operation lane by lane, comparisons give a mask.
+struct TwoLaneMask {
+    bool lane[2];
+    friend TwoLaneMask operator&(TwoLaneMask a, TwoLaneMask b) {
+        return {{a.lane[0] && b.lane[0], a.lane[1] && b.lane[1]}};
+    }
+    friend TwoLaneMask operator!(TwoLaneMask a) { return {{!a.lane[0], !a.lane[1]}}; }
+    friend constexpr bool EndsHere(TwoLaneMask) { return false; }
+};
+
+struct TwoLanes {
+    double lane[2];
+    TwoLanes() = default;
+    TwoLanes(double value) : lane{value, value} {}
+    TwoLanes(double a, double b) : lane{a, b} {}
+#define TWO_LANE_OPERATOR(op)                                                                                \
+    friend TwoLanes operator op(const TwoLanes& a, const TwoLanes& b) {                                      \
+        return {a.lane[0] op b.lane[0], a.lane[1] op b.lane[1]};                                             \
+    }
+    TWO_LANE_OPERATOR(+)
+    TWO_LANE_OPERATOR(-)
+    TWO_LANE_OPERATOR(*)
+    TWO_LANE_OPERATOR(/)
+    friend TwoLaneMask operator>(const TwoLanes& a, const TwoLanes& b) {
+        return {{a.lane[0] > b.lane[0], a.lane[1] > b.lane[1]}};
+    }
+#undef TWO_LANE_OPERATOR
+    friend TwoLanes Select(TwoLaneMask m, const TwoLanes& a, const TwoLanes& b) {
+        return {m.lane[0] ? a.lane[0] : b.lane[0], m.lane[1] ? a.lane[1] : b.lane[1]};
+    }
+};
+
+// Three uncoupled oscillators, x'' = -k x, in a state of six values (positions, then velocities),
+// the shape of a trajectory's state; false where the first position is beyond limit.
+template <class T> struct Oscillators {
+    double limit;
+    MaskOf<T> operator()(const std::array<T, 6>& x, std::array<T, 6>& dxdt) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            dxdt[axis] = x[axis + 3];
+            dxdt[axis + 3] = T(-(axis + 1.0)) * x[axis];
+        }
+        return T(limit) > x[0];
+    }
+};
+
+TEST(RungeKutta4Step, EachLaneGetsTheBitsOfItsOwnDoubleStep) {
+    // Lane 1's first position passes the limit in its fourth stage (1.9226), lane 0's never: lane
+    // 0 must advance as the double step does, lane 1 keep its state.
+    const std::array<std::array<double, 6>, 2> starts = {
+        {{0.1, 0.2, -0.3, 1, 0.5, 0.25}, {1.9, -0.7, 0.4, 0.3, -1.1, 2.0}}};
+    const double limit = 1.92, dt = 0.125;
+    std::array<TwoLanes, 6> y, working;
+    for (int j = 0; j < 6; ++j)
+        y[j] = TwoLanes(starts[0][j], starts[1][j]);
+    TwoLanes time(0.5);
+    const TwoLaneMask valid =
+        RungeKutta4Step<6>(Oscillators<TwoLanes>{limit}, y, working, time, TwoLanes(dt));
+    EXPECT_TRUE(valid.lane[0]);
+    EXPECT_FALSE(valid.lane[1]);
+
+    for (int lane = 0; lane < 2; ++lane) {
+        SCOPED_TRACE(lane);
+        std::array<double, 6> alone = starts[lane], aloneWorking;
+        double aloneTime = 0.5;
+        const bool aloneValid =
+            RungeKutta4Step<6>(Oscillators<double>{limit}, alone, aloneWorking, aloneTime, dt);
+        EXPECT_EQ(aloneValid, valid.lane[lane]);
+        for (int j = 0; j < 6; ++j) {
+            // A valid lane ends as the double's step; a failed one keeps its start, as the
+            // failed double step does.
+            EXPECT_EQ(y[j].lane[lane], alone[j]) << j;
+        }
+        if (lane == 1) {
+            for (int j = 0; j < 6; ++j)
+                EXPECT_EQ(y[j].lane[lane], starts[lane][j]) << j;
+        }
+    }
+    // Every lane's clock goes through the whole step: the lanes do not stop at a failed stage.
+    EXPECT_EQ(time.lane[0], 0.625);
+    EXPECT_EQ(time.lane[1], 0.625);
+}
+
 } // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// The constants of one shot that the equations of motion and the shot's rules read: the
+// parameters they use and the combinations of parameters that every evaluation forms the same
+// way, formed once per shot, in one place, for the single-shot and the batched engine alike.
+
+#include "engine/ModelParameters.h"
+
+namespace ferolka {
+
+// T: a double for one shot; a group of lanes, or a column of the lanes' values, for many.
+template <class T> struct ShotConstants {
+    // The equations of motion's.
+    T InitialVolume;       // V_0, m3
+    T PistonArea;          // A_p, m2
+    T BoreArea;            // A_b, m2
+    T DeadBoreVolume;      // A_b l_0, m3
+    T DeadLength;          // l_0, m
+    T BoreFlowResistance;  // lambda
+    T BoreDiameter;        // d, m
+    T AirMass;             // m_a, kg
+    T SpringRate;          // c, N/m
+    T Stroke;              // s, m
+    T MinSpringForce;      // F_min, N
+    T FrictionCoefficient; // mu
+    T SealArea;            // A_s, m2
+    T AtmosphericPressure; // p_a, Pa
+    T AcceleratedMass;     // piston plus a third of the spring, kg
+    T PelletInertia;       // phi m_b, kg
+    T ExponentLessOne;     // kappa - 1
+    // The shot's rules'.
+    T TimeStep;        // dt, s
+    T BarrelLength;    // L, m
+    T PelletMass;      // m_b, kg
+    T ReleasePressure; // p_a + p_0, Pa: the pressure that releases the pellet
+};
+
+// Calls f with the same constant of every one of constants, constant by constant.
+template <class F, class... Constants>
+[[gnu::always_inline]] inline void ForEachConstant(const F& f, Constants&... constants) {
+    f(constants.InitialVolume...);
+    f(constants.PistonArea...);
+    f(constants.BoreArea...);
+    f(constants.DeadBoreVolume...);
+    f(constants.DeadLength...);
+    f(constants.BoreFlowResistance...);
+    f(constants.BoreDiameter...);
+    f(constants.AirMass...);
+    f(constants.SpringRate...);
+    f(constants.Stroke...);
+    f(constants.MinSpringForce...);
+    f(constants.FrictionCoefficient...);
+    f(constants.SealArea...);
+    f(constants.AtmosphericPressure...);
+    f(constants.AcceleratedMass...);
+    f(constants.PelletInertia...);
+    f(constants.ExponentLessOne...);
+    f(constants.TimeStep...);
+    f(constants.BarrelLength...);
+    f(constants.PelletMass...);
+    f(constants.ReleasePressure...);
+}
+
+// Reads slots 5-25 and the time step. Forming the combinations may raise the floating-point
+// flags that the first evaluation would raise: form them after clearing the flags.
+inline ShotConstants<double> FormShotConstants(const ModelParameters& p) {
+    return {
+        .InitialVolume = p.InitialVolume,
+        .PistonArea = p.PistonArea,
+        .BoreArea = p.BoreArea,
+        .DeadBoreVolume = p.BoreArea * p.DeadLength,
+        .DeadLength = p.DeadLength,
+        .BoreFlowResistance = p.BoreFlowResistance,
+        .BoreDiameter = p.BoreDiameter,
+        .AirMass = p.AirMass,
+        .SpringRate = p.SpringRate,
+        .Stroke = p.Stroke,
+        .MinSpringForce = p.MinSpringForce,
+        .FrictionCoefficient = p.FrictionCoefficient,
+        .SealArea = p.SealArea,
+        .AtmosphericPressure = p.AtmosphericPressure,
+        .AcceleratedMass = p.SpringMass * 0.3333333333333333 + p.PistonMass,
+        .PelletInertia = p.SecondaryWorkCoefficient * p.PelletMass,
+        .ExponentLessOne = p.AdiabaticExponent - 1.0,
+        .TimeStep = p.TimeStep,
+        .BarrelLength = p.BarrelLength,
+        .PelletMass = p.PelletMass,
+        .ReleasePressure = p.AtmosphericPressure + p.StartPressure,
+    };
+}
+
+} // namespace ferolka
