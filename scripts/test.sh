@@ -65,7 +65,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DFEROLKA_BUILD_FUZZ=ON -DFEROLKA_SANITIZE=ON -DFEROLKA_BUILD_BENCH=OFF \
     -DFEROLKA_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
 cmake --build build-fuzz --target number_text_fuzz parameter_loader_fuzz calculation_fuzz \
-    chronograph_reader_fuzz
+    chronograph_reader_fuzz drag_table_reader_fuzz
 phase "fuzz runs"
 ctest --test-dir build-fuzz -R '^fuzz\.' --output-on-failure -j2
 phase "done"

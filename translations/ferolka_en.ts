@@ -855,6 +855,42 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
         <source>Žádná hodnota %1 nedá naměřenou rychlost série %2 (%3 m/s): model při %4 dává střele %5 g jen %6 až %7 m/s.</source>
         <translation>No value of %1 gives the measured velocity of string %2 (%3 m/s): with %4 the model gives the %5 g pellet only %6 to %7 m/s.</translation>
     </message>
+    <message>
+        <source>Tabulka odporu „%1“: soubor nelze přečíst</source>
+        <translation>The drag table “%1”: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“ je příliš velká (nejvýše 1 MiB)</source>
+        <translation>The drag table “%1” is too large (1 MiB at most)</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: binární data, nejde o textový soubor</source>
+        <translation>The drag table “%1”, line %2: binary data, not a text file</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“ nemá aspoň dva body (Machovo číslo, součinitel odporu)</source>
+        <translation>The drag table “%1” has fewer than two points (Mach number, drag coefficient)</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: čekám dvě hodnoty, Machovo číslo a součinitel odporu: „%3“</source>
+        <translation>The drag table “%1”, line %2: expected two values, the Mach number and the drag coefficient: “%3”</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: „%3“ není číslo</source>
+        <translation>The drag table “%1”, line %2: “%3” is not a number</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není větší než na předchozím bodu</source>
+        <translation>The drag table “%1”, line %2: the Mach number “%3” is not above the previous point’s</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: součinitel odporu „%3“ není kladné číslo</source>
+        <translation>The drag table “%1”, line %2: the drag coefficient “%3” is not a positive number</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není od 0 do %4</source>
+        <translation>The drag table “%1”, line %2: the Mach number “%3” is not from 0 to %4</translation>
+    </message>
 </context>
 <context>
     <name>PlotModule</name>
