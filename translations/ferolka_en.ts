@@ -891,6 +891,70 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
         <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není od 0 do %4</source>
         <translation>The drag table “%1”, line %2: the Mach number “%3” is not from 0 to %4</translation>
     </message>
+    <message>
+        <source>Teplota, tlak a vlhkost vzduchu nepopisují žádný vzduch</source>
+        <translation>The temperature, pressure and humidity describe no air</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient musí být kladné číslo</source>
+        <translation>The ballistic coefficient must be a positive number</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost musí být kladné číslo</source>
+        <translation>The muzzle velocity must be a positive number</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost %1 m/s je nad rozsahem zákona odporu (nejvýše %2 m/s vůči vzduchu)</source>
+        <translation>The muzzle velocity %1 m/s is beyond the drag law’s range (at most %2 m/s through the air)</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely musí být kladné číslo</source>
+        <translation>The pellet mass must be a positive number</translation>
+    </message>
+    <message>
+        <source>Rychlost větru musí být číslo</source>
+        <translation>The wind speed must be a number</translation>
+    </message>
+    <message>
+        <source>Rozsah vzdáleností nemá žádný bod (OD:DO:KROK, 0 ≤ OD ≤ DO, KROK &gt; 0)</source>
+        <translation>The range has no point (FROM:TO:STEP, 0 ≤ FROM ≤ TO, STEP &gt; 0)</translation>
+    </message>
+    <message>
+        <source>Vzdálenost nastřelení musí být kladná a výška záměrné číslo</source>
+        <translation>The zero range must be positive and the sight height a number</translation>
+    </message>
+    <message>
+        <source>Žádný plochý náměr nedostane střelu na záměrnou ve vzdálenosti nastřelení %1 m</source>
+        <translation>No flat bore angle brings the pellet onto the line of sight at the zero range of %1 m</translation>
+    </message>
+    <message>
+        <source>Střela se zastavila nebo vyšla z rozsahu zákona odporu ve vzdálenosti %1 m, před koncem rozsahu</source>
+        <translation>The pellet stalled or left the drag law’s range at %1 m, before the end of the range</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient potřebuje rychlosti naměřené aspoň ve dvou vzdálenostech</source>
+        <translation>The ballistic coefficient needs velocities measured at two distances at least</translation>
+    </message>
+    <message>
+        <source>Každá naměřená rychlost musí být kladné číslo</source>
+        <translation>Every measured velocity must be a positive number</translation>
+    </message>
+    <message>
+        <source>Každá další vzdálenost měření musí být dál než první (a žádná záporná)</source>
+        <translation>Every further distance must be beyond the first (and none negative)</translation>
+    </message>
+    <message>
+        <source>Rychlost %1 m/s je nad rozsahem zákona odporu (nejvýše %2 m/s)</source>
+        <translation>The velocity %1 m/s is beyond the drag law’s range (at most %2 m/s)</translation>
+    </message>
+    <message>
+        <source>Rychlost se vzdáleností neklesá: žádný balistický koeficient ji nepopíše</source>
+        <translation>The velocity does not fall with distance: no ballistic coefficient describes it</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient vychází mimo rozsah %1 až %2 lb/in²</source>
+        <translation>The ballistic coefficient comes out beyond the range %1 to %2 lb/in²</translation>
+    </message>
 </context>
 <context>
     <name>PlotModule</name>
@@ -1836,6 +1900,53 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Síla pružiny [N]:</source>
         <translation>Spring force [N]:</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryTexts</name>
+    <message>
+        <source>Vzdálenost [m]</source>
+        <translation>Range [m]</translation>
+    </message>
+    <message>
+        <source>Pokles [mm]</source>
+        <translation>Drop [mm]</translation>
+    </message>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>Čas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Snos [mm]</source>
+        <translation>Drift [mm]</translation>
+    </message>
+    <message>
+        <source>Korekce [mil]</source>
+        <translation>Holdover [mil]</translation>
+    </message>
+    <message>
+        <source>Korekce [MOA]</source>
+        <translation>Holdover [MOA]</translation>
+    </message>
+    <message>
+        <source>Naměřeno [m/s]</source>
+        <translation>Measured [m/s]</translation>
+    </message>
+    <message>
+        <source>Model [m/s]</source>
+        <translation>Model [m/s]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [m/s]</source>
+        <translation>Difference [m/s]</translation>
     </message>
 </context>
 <context>
