@@ -2,7 +2,8 @@
 // that redraws a trajectory as an input changes: one 0-100 m trajectory with its zeroing, and a
 // 41-point sweep of the pellet mass of the reference gun, each mass shot through the batched
 // engine (one worker) for its muzzle velocity and then flown 0-100 m with its zeroing. The
-// "frame_share" counter is the time of one as a share of the frame.
+// "frame_share" counter is the CPU time of one over the frame (0.01 is 1 % of a frame; Google
+// Benchmark prints it with an SI prefix, "m" for a thousandth).
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -84,7 +85,9 @@ void MassSweepTrajectoriesOnly(benchmark::State& state) {
 }
 
 BENCHMARK(OneTrajectory)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MassSweep)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The batch runs on a worker thread: the process's CPU time counts it (the machine is shared, so
+// wall time mostly measures the neighbours).
+BENCHMARK(MassSweep)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MassSweepTrajectoriesOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
