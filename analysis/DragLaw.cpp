@@ -5,15 +5,25 @@
 #include <limits>
 #include <numbers>
 
+#include "analysis/G1Table.h"
+
 namespace ferolka {
 
-double InterpolatedCd(const DragTable& table, double mach) {
-    const auto above = std::upper_bound(table.Mach.begin(), table.Mach.end(), mach);
-    if (above == table.Mach.begin()) return table.Cd.front();
-    if (above == table.Mach.end()) return table.Cd.back();
-    const std::size_t i = static_cast<std::size_t>(above - table.Mach.begin());
-    const double share = (mach - table.Mach[i - 1]) / (table.Mach[i] - table.Mach[i - 1]);
-    return table.Cd[i - 1] + share * (table.Cd[i] - table.Cd[i - 1]);
+DragTable G1Table() {
+    return {{G1Mach.begin(), G1Mach.end()}, {G1Cd.begin(), G1Cd.end()}};
+}
+
+DragLaw DragLaw::G1() {
+    return {Kind::Tabulated, G1Mach, G1Cd};
+}
+
+double InterpolatedCd(std::span<const double> mach, std::span<const double> cd, double at) {
+    const auto above = std::upper_bound(mach.begin(), mach.end(), at);
+    if (above == mach.begin()) return cd.front();
+    if (above == mach.end()) return cd.back();
+    const std::size_t i = static_cast<std::size_t>(above - mach.begin());
+    const double share = (at - mach[i - 1]) / (mach[i] - mach[i - 1]);
+    return cd[i - 1] + share * (cd[i] - cd[i - 1]);
 }
 
 Drag::Drag(const DragLaw& law, double ballisticCoefficient, const Air& air)
@@ -23,7 +33,7 @@ Drag::Drag(const DragLaw& law, double ballisticCoefficient, const Air& air)
     } else {
         tableScale = std::numbers::pi / 8 * air.Density /
                      (ballisticCoefficient * KilogramsPerSquareMetrePerPoundPerSquareInch);
-        highestSpeed = law.Table->Mach.back() * air.SpeedOfSound;
+        highestSpeed = law.Mach.back() * air.SpeedOfSound;
     }
 }
 

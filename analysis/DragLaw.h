@@ -6,6 +6,7 @@
 //   - Constant: a = (rho / 1.2250) |u| u / (8000 * 0.9144 m * BC), the classic pellet calculators'
 //     law: in standard air the velocity falls by a factor e over 8000 BC yards.
 
+#include <span>
 #include <vector>
 
 #include "analysis/Atmosphere.h"
@@ -18,25 +19,26 @@ inline constexpr double StandardAirDensity = 1.2250; // kg/m³
 // The constant-drag law's length per unit BC: 8000 yards.
 inline constexpr double ConstantDragLength = 8000 * MetresPerYard;
 
-// Drag coefficient against Mach number, the Mach numbers strictly increasing.
+// Drag coefficient against Mach number, the Mach numbers strictly increasing (a user's table).
 struct DragTable {
     std::vector<double> Mach;
     std::vector<double> Cd;
 };
 
 // The G1 drag function of the Ballistic Research Laboratory, compiled in from data/g1-drag.csv.
-const DragTable& G1Table();
+DragTable G1Table();
 
-// Cd at mach, linear between the table's points; mach must lie within the table.
-double InterpolatedCd(const DragTable& table, double mach);
+// Cd at mach, linear between the points; the first Cd below the first Mach, the last above the last.
+double InterpolatedCd(std::span<const double> mach, std::span<const double> cd, double at);
 
 struct DragLaw {
     enum class Kind { Tabulated, Constant } Form = Kind::Tabulated;
-    const DragTable* Table = nullptr; // Tabulated: not owned, outlives the law
+    // Tabulated: the points, not owned (G1's are constants; a user's table outlives the law).
+    std::span<const double> Mach, Cd;
 
-    static DragLaw G1() { return {Kind::Tabulated, &G1Table()}; }
-    static DragLaw Constant() { return {Kind::Constant, nullptr}; }
-    static DragLaw Of(const DragTable& table) { return {Kind::Tabulated, &table}; }
+    static DragLaw G1();
+    static DragLaw Constant() { return {Kind::Constant, {}, {}}; }
+    static DragLaw Of(const DragTable& table) { return {Kind::Tabulated, table.Mach, table.Cd}; }
 };
 
 // The drag of one pellet in one air: Factor(speed) = k with the deceleration k |u| u, for a
@@ -49,7 +51,7 @@ class Drag {
     double HighestSpeed() const { return highestSpeed; }
     double Factor(double speed) const {
         if (law.Form == DragLaw::Kind::Constant) return constantFactor;
-        return tableScale * InterpolatedCd(*law.Table, speed / speedOfSound);
+        return tableScale * InterpolatedCd(law.Mach, law.Cd, speed / speedOfSound);
     }
 
   private:

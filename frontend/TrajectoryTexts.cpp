@@ -25,7 +25,7 @@ std::string HighestSpeedText(const DragLaw& law, const AirConditions& conditions
     return FormatFixed(std::floor(Drag(law, 1, AirOf(conditions)).HighestSpeed()), 0, 0);
 }
 
-const std::string_view BadAirText =
+constexpr std::string_view BadAirText =
     TextToTranslate("MessageCatalogue", "Teplota, tlak a vlhkost vzduchu nepopisují žádný vzduch");
 
 } // namespace

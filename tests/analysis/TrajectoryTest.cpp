@@ -48,9 +48,14 @@ TEST(DragLaw, G1TableIsTheShippedOneInterpolatedLinearly) {
     ASSERT_GT(shipped.Mach.size(), 50u);
     EXPECT_EQ(G1Table().Mach, shipped.Mach);
     EXPECT_EQ(G1Table().Cd, shipped.Cd);
-    EXPECT_DOUBLE_EQ(InterpolatedCd(G1Table(), 0.5), 0.2032);
-    EXPECT_DOUBLE_EQ(InterpolatedCd(G1Table(), 0.65), (0.2034 + 0.2165) / 2);
-    EXPECT_DOUBLE_EQ(InterpolatedCd(G1Table(), 0.7125), (0.2165 + 0.2230) / 2);
+    const DragLaw g1 = DragLaw::G1();
+    EXPECT_DOUBLE_EQ(InterpolatedCd(g1.Mach, g1.Cd, 0.5), 0.2032);
+    EXPECT_DOUBLE_EQ(InterpolatedCd(g1.Mach, g1.Cd, 0.65), (0.2034 + 0.2165) / 2);
+    EXPECT_DOUBLE_EQ(InterpolatedCd(g1.Mach, g1.Cd, 0.7125), (0.2165 + 0.2230) / 2);
+    // Outside the points the end values hold.
+    EXPECT_EQ(InterpolatedCd(g1.Mach, g1.Cd, 7), 0.4988);
+    const std::vector<double> mach{0.3, 0.8}, cd{0.2, 0.3};
+    EXPECT_EQ(InterpolatedCd(mach, cd, 0.1), 0.2);
 }
 
 // Level, without gravity, the constant law gives v(x) = v0 exp(-c x) with
