@@ -856,40 +856,12 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
         <translation>No value of %1 gives the measured velocity of string %2 (%3 m/s): with %4 the model gives the %5 g pellet only %6 to %7 m/s.</translation>
     </message>
     <message>
-        <source>Tabulka odporu „%1“: soubor nelze přečíst</source>
-        <translation>The drag table “%1”: the file cannot be read</translation>
+        <source>Soubor chronografu: řádek %1: chybí jednotka vzdálenosti</source>
+        <translation>Chronograph file: line %1: the distance unit is missing</translation>
     </message>
     <message>
-        <source>Tabulka odporu „%1“ je příliš velká (nejvýše 1 MiB)</source>
-        <translation>The drag table “%1” is too large (1 MiB at most)</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“, řádek %2: binární data, nejde o textový soubor</source>
-        <translation>The drag table “%1”, line %2: binary data, not a text file</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“ nemá aspoň dva body (Machovo číslo, součinitel odporu)</source>
-        <translation>The drag table “%1” has fewer than two points (Mach number, drag coefficient)</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“, řádek %2: čekám dvě hodnoty, Machovo číslo a součinitel odporu: „%3“</source>
-        <translation>The drag table “%1”, line %2: expected two values, the Mach number and the drag coefficient: “%3”</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“, řádek %2: „%3“ není číslo</source>
-        <translation>The drag table “%1”, line %2: “%3” is not a number</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není větší než na předchozím bodu</source>
-        <translation>The drag table “%1”, line %2: the Mach number “%3” is not above the previous point’s</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“, řádek %2: součinitel odporu „%3“ není kladné číslo</source>
-        <translation>The drag table “%1”, line %2: the drag coefficient “%3” is not a positive number</translation>
-    </message>
-    <message>
-        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není od 0 do %4</source>
-        <translation>The drag table “%1”, line %2: the Mach number “%3” is not from 0 to %4</translation>
+        <source>Soubor chronografu: řádek %1: neznámá jednotka vzdálenosti „%2“</source>
+        <translation>Chronograph file: line %1: unknown distance unit “%2”</translation>
     </message>
     <message>
         <source>Teplota, tlak a vlhkost vzduchu nepopisují žádný vzduch</source>
@@ -954,6 +926,42 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
     <message>
         <source>Balistický koeficient vychází mimo rozsah %1 až %2 lb/in²</source>
         <translation>The ballistic coefficient comes out beyond the range %1 to %2 lb/in²</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“: soubor nelze přečíst</source>
+        <translation>The drag table “%1”: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“ je příliš velká (nejvýše 1 MiB)</source>
+        <translation>The drag table “%1” is too large (1 MiB at most)</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: binární data, nejde o textový soubor</source>
+        <translation>The drag table “%1”, line %2: binary data, not a text file</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“ nemá aspoň dva body (Machovo číslo, součinitel odporu)</source>
+        <translation>The drag table “%1” has fewer than two points (Mach number, drag coefficient)</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: čekám dvě hodnoty, Machovo číslo a součinitel odporu: „%3“</source>
+        <translation>The drag table “%1”, line %2: expected two values, the Mach number and the drag coefficient: “%3”</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: „%3“ není číslo</source>
+        <translation>The drag table “%1”, line %2: “%3” is not a number</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není od 0 do %4</source>
+        <translation>The drag table “%1”, line %2: the Mach number “%3” is not from 0 to %4</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není větší než na předchozím bodu</source>
+        <translation>The drag table “%1”, line %2: the Mach number “%3” is not above the previous point’s</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: součinitel odporu „%3“ není kladné číslo</source>
+        <translation>The drag table “%1”, line %2: the drag coefficient “%3” is not a positive number</translation>
     </message>
 </context>
 <context>
