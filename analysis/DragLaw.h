@@ -14,10 +14,9 @@
 namespace ferolka {
 
 inline constexpr double KilogramsPerSquareMetrePerPoundPerSquareInch = 703.0696;
-inline constexpr double MetresPerYard = 0.9144;
 inline constexpr double StandardAirDensity = 1.2250; // kg/m³
-// The constant-drag law's length per unit BC: 8000 yards.
-inline constexpr double ConstantDragLength = 8000 * MetresPerYard;
+// The constant-drag law's length per unit BC: 8000 yards of 0.9144 m.
+inline constexpr double ConstantDragLength = 8000 * 0.9144;
 
 // Drag coefficient against Mach number, the Mach numbers strictly increasing (a user's table).
 struct DragTable {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/TrajectoryOptions.h"
 #include "engine/InputFields.h"
 #include "engine/ShotLanes.h"
 #include "frontend/Translation.h"
@@ -438,7 +439,7 @@ std::string UsageText() {
 std::string HelpText() {
     return std::string(Translate("Help", "ferolka-cli: vnitřní balistika vzduchovky bez oken.\n"
                                          "\n")) +
-           UsageText() + std::string(Translate("Help", ChronographUsageLines)) +
+           UsageText() + std::string(Translate("Help", ChronographUsageLines)) + TrajectoryUsageText() +
            std::string(Translate(
                "Help",
                "\n"

@@ -1,5 +1,6 @@
 // ferolka-cli: the calculation and the file commands without the windows.
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
 #include "cli/SweepCommand.h"
+#include "cli/TrajectoryCommand.h"
 #include "frontend/Translation.h"
 
 using namespace ferolka;
@@ -26,6 +28,25 @@ int main(int argc, char** argv) {
     // command line gives the same texts as the windows under every locale.
     std::setlocale(LC_ALL, "");
     SetLanguage(LanguageOfEnvironment());
+
+    // The flight after the muzzle has a parser of its own.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool help = std::find(arguments.begin(), arguments.end(), "--help") != arguments.end();
+    if (!help && !arguments.empty() && (arguments[0] == "trajectory" || arguments[0] == "bc")) {
+        CliPresenter presenter;
+        ScopedPresenter scope(presenter);
+        int status = ExitSuccess;
+        try {
+            const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+            status = arguments[0] == "bc" ? ExecuteBc(ParseBcArguments(rest), presenter)
+                                          : ExecuteTrajectory(ParseTrajectoryArguments(rest), presenter);
+        } catch (const UsageError& error) {
+            std::fprintf(stderr, "ferolka-cli: %s\n%s", error.what(), UsageText().c_str());
+            return ExitUsage;
+        }
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = ExitFailure;
+        return status;
+    }
 
     CliOptions options;
     try {

@@ -334,6 +334,18 @@
         <source>příkaz „%1“ potřebuje aspoň dva soubory</source>
         <translation>command “%1” needs at least two files</translation>
     </message>
+    <message>
+        <source>OD:DO:KROK</source>
+        <translation>FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>RYCHLOST@VZDÁLENOST (např. 240@2 nebo 790fps@10yd)</source>
+        <translation>VELOCITY@DISTANCE (e.g. 240@2 or 790fps@10yd)</translation>
+    </message>
+    <message>
+        <source>bc potřebuje buď soubor chronografu, nebo obě volby --near a --far</source>
+        <translation>bc needs either a chronograph file or both --near and --far</translation>
+    </message>
 </context>
 <context>
     <name>CompareCommand</name>
@@ -665,6 +677,36 @@ Messages (the same as in the windows) go to standard error, with the file’s na
 Exit status: 0 success, 1 error (a message), 2 wrong usage.
 </translation>
     </message>
+    <message>
+        <source>  ferolka-cli trajectory [SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF] [--mass GRAMY]
+                    [--bc BC] [--drag G1|const|TABULKA.csv] [--zero M] [--sight-height MM]
+                    [--range OD:DO:KROK] [--wind M/S] [--temperature C] [--pressure HPA]
+                    [--csv VÝSTUP] [--set ...]
+                    (rychlost: --velocity, jinak průměr série, jinak výstřel zbraně; hmotnost:
+                    --mass, jinak střela zbraně, jinak ze souboru série; výchozí G1, nastřelení
+                    20 m, záměrná 40 mm nad osou hlavně, rozsah 0:50:5, bez větru, 15 °C,
+                    1013,25 hPa; --wind zleva doprava kladný; CSV range_m,drop_mm,velocity_m_s,
+                    energy_J,time_s,drift_mm,holdover_mil,holdover_moa)
+  ferolka-cli bc CHRONOGRAF [--drag ZÁKON] [--temperature C] [--pressure HPA]
+  ferolka-cli bc --near V@D --far V@D [--drag ZÁKON] [--temperature C] [--pressure HPA]
+                    (balistický koeficient z rychlostí reportu LabRadar ve vzdálenostech, nebo
+                    ze dvou chronografů, např. 790fps@0 a 241.5@30m; docs/trajectory.md)
+</source>
+        <translation>  ferolka-cli trajectory [FILE] [--velocity M/S] [--chrono CHRONOGRAPH] [--mass GRAMS]
+                    [--bc BC] [--drag G1|const|TABLE.csv] [--zero M] [--sight-height MM]
+                    [--range FROM:TO:STEP] [--wind M/S] [--temperature C] [--pressure HPA]
+                    [--csv OUTPUT] [--set ...]
+                    (velocity: --velocity, else the string&apos;s mean, else the gun&apos;s shot; mass:
+                    --mass, else the gun&apos;s pellet, else the string&apos;s file; defaults G1, zero
+                    20 m, sight 40 mm above the bore, range 0:50:5, no wind, 15 °C,
+                    1013.25 hPa; --wind positive from left to right; CSV range_m,drop_mm,velocity_m_s,
+                    energy_J,time_s,drift_mm,holdover_mil,holdover_moa)
+  ferolka-cli bc CHRONOGRAPH [--drag LAW] [--temperature C] [--pressure HPA]
+  ferolka-cli bc --near V@D --far V@D [--drag LAW] [--temperature C] [--pressure HPA]
+                    (the ballistic coefficient from a LabRadar report&apos;s velocities at distances, or
+                    from two chronographs, e.g. 790fps@0 and 241.5@30m; docs/trajectory.md)
+</translation>
+    </message>
 </context>
 <context>
     <name>InputLabels</name>
@@ -962,6 +1004,18 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
     <message>
         <source>Tabulka odporu „%1“, řádek %2: součinitel odporu „%3“ není kladné číslo</source>
         <translation>The drag table “%1”, line %2: the drag coefficient “%3” is not a positive number</translation>
+    </message>
+    <message>
+        <source>Chybí úsťová rychlost: zadejte --velocity M/S, --chrono CHRONOGRAF nebo zbraň SOUBOR, jejíž výstřel ji dá</source>
+        <translation>The muzzle velocity is missing: give --velocity M/S, --chrono CHRONOGRAPH or a gun FILE whose shot gives it</translation>
+    </message>
+    <message>
+        <source>Chybí hmotnost střely: zadejte --mass GRAMY, zbraň SOUBOR nebo --chrono se souborem, který ji uvádí</source>
+        <translation>The pellet mass is missing: give --mass GRAMS, a gun FILE or --chrono with a file that gives it</translation>
+    </message>
+    <message>
+        <source>Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
+        <translation>The ballistic coefficient is missing: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,9 @@ TEST(Trajectory, AgreesWithAnIndependentIntegration) {
             EXPECT_NEAR(p.TimeS, expected[i].Time, 1e-8) << p.RangeM;
         }
         // The wind carries the pellet with it: drift to the side it blows to.
-        if (c.wind != 0) EXPECT_GT(result.Points.back().DriftM * c.wind, 0);
+        if (c.wind != 0) {
+            EXPECT_GT(result.Points.back().DriftM * c.wind, 0);
+        }
     }
 }
 
