@@ -25,6 +25,13 @@ std::string HighestSpeedText(const DragLaw& law, const AirConditions& conditions
     return FormatFixed(std::floor(Drag(law, 1, AirOf(conditions)).HighestSpeed()), 0, 0);
 }
 
+// FormatFixed without the sign of a value that rounds to zero ("0.0", not "-0.0").
+std::string Fixed(double value, int decimals) {
+    std::string text = FormatFixed(value, 0, decimals);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
 constexpr std::string_view BadAirText =
     TextToTranslate("MessageCatalogue", "Teplota, tlak a vlhkost vzduchu nepopisují žádný vzduch");
 
@@ -158,10 +165,9 @@ TextRows TrajectoryRows(const TrajectoryResult& result) {
                       Title(TextToTranslate("TrajectoryTexts", "Korekce [mil]")),
                       Title(TextToTranslate("TrajectoryTexts", "Korekce [MOA]"))}};
     for (const TrajectoryPoint& p : result.Points)
-        rows.push_back({FormatFixed(p.RangeM, 0, 1), FormatFixed(p.HeightM * 1000, 0, 1),
-                        FormatFixed(p.VelocityMS, 0, 2), FormatFixed(p.EnergyJ, 0, 2),
-                        FormatFixed(p.TimeS, 0, 3), FormatFixed(p.DriftM * 1000, 0, 1),
-                        FormatFixed(HoldoverMil(p), 0, 2), FormatFixed(HoldoverMoa(p), 0, 2)});
+        rows.push_back({Fixed(p.RangeM, 1), Fixed(p.HeightM * 1000, 1), Fixed(p.VelocityMS, 2),
+                        Fixed(p.EnergyJ, 2), Fixed(p.TimeS, 3), Fixed(p.DriftM * 1000, 1),
+                        Fixed(HoldoverMil(p), 2), Fixed(HoldoverMoa(p), 2)});
     return rows;
 }
 
@@ -187,8 +193,8 @@ TextRows BallisticFitRows(const BallisticFitResult& result) {
                       Title(TextToTranslate("TrajectoryTexts", "Model [m/s]")),
                       Title(TextToTranslate("TrajectoryTexts", "Rozdíl [m/s]"))}};
     for (const BallisticFitRow& row : result.Rows)
-        rows.push_back({FormatFixed(row.DistanceM, 0, 1), FormatFixed(row.MeasuredMS, 0, 2),
-                        FormatFixed(row.ModelMS, 0, 2), FormatFixed(row.ModelMS - row.MeasuredMS, 0, 2)});
+        rows.push_back({Fixed(row.DistanceM, 1), Fixed(row.MeasuredMS, 2), Fixed(row.ModelMS, 2),
+                        Fixed(row.ModelMS - row.MeasuredMS, 2)});
     return rows;
 }
 
