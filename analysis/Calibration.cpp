@@ -35,10 +35,10 @@ constexpr int GridMoves = 4;
 class Objective {
   public:
     Objective(const WeaponInputs& gun, const std::vector<int>& fields,
-              const std::vector<MeasuredString>& strings)
-        : gun_(gun), fields_(fields), strings_(strings), lowest_(strings.size(), Infeasible),
-          highest_(strings.size(), -Infeasible), lowValues_(fields.size(), Infeasible),
-          highValues_(fields.size(), -Infeasible) {
+              const std::vector<MeasuredString>& strings, std::stop_token stop)
+        : gun_(gun), fields_(fields), strings_(strings), stop_(std::move(stop)),
+          lowest_(strings.size(), Infeasible), highest_(strings.size(), -Infeasible),
+          lowValues_(fields.size(), Infeasible), highValues_(fields.size(), -Infeasible) {
         for (int field : fields) {
             const double value = gun.*InputFieldMembers[field];
             origin_.push_back(value != 0 && std::isfinite(value) ? value : 1.0);
@@ -59,6 +59,7 @@ class Objective {
             inputs.*InputFieldMembers[fields_[k]] = values[k];
         std::vector<double> velocities;
         for (const MeasuredString& string : strings_) {
+            if (Stopped()) return std::nullopt;
             inputs.PelletMassG = string.PelletMassG;
             runner_.Run(inputs, shot_);
             if (!shot_.Completed()) {
@@ -89,7 +90,7 @@ class Objective {
                     plan.Values.push_back(value);
                 plan.Values.push_back(string.PelletMassG);
             }
-        const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount());
+        const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount(), {}, stop_);
         std::vector<double> sums;
         for (std::size_t p = 0; p < points.size(); ++p) {
             std::optional<std::vector<double>> velocities = std::vector<double>{};
@@ -104,6 +105,8 @@ class Objective {
         }
         return sums;
     }
+
+    bool Stopped() const { return stop_.stop_requested(); }
 
     // The string whose measured mean lies furthest outside the velocities the model gave it, if any.
     std::optional<int> UnreachedString() const {
@@ -147,6 +150,7 @@ class Objective {
     WeaponInputs gun_;
     std::vector<int> fields_;
     std::vector<MeasuredString> strings_;
+    std::stop_token stop_;
     std::vector<double> origin_;
     ShotRunner runner_;
     BatchShot shot_;
@@ -183,6 +187,7 @@ std::optional<GridBest> SearchGrid(Objective& objective, std::size_t dimensions,
         GridBest current;
         current.Points = GridPoints(centre, grid);
         current.Values = objective.SumsAt(current.Points);
+        if (objective.Stopped()) return std::nullopt;
         current.Best = static_cast<std::size_t>(
             std::min_element(current.Values.begin(), current.Values.end()) - current.Values.begin());
         if (current.Values[current.Best] == Infeasible) break;
@@ -212,7 +217,8 @@ double RefineOne(Objective& objective, const GridBest& grid) {
         if (sum == Infeasible) return std::nullopt;
         return -sum;
     };
-    return GoldenSectionMaximum(negated, axis, values)->Input;
+    const std::optional<MaximumResult> best = GoldenSectionMaximum(negated, axis, values);
+    return best ? best->Input : grid.Points[grid.Best][0];
 }
 
 // Two inputs: Nelder-Mead on the octaves from the best grid point, restarted once from its answer
@@ -230,7 +236,7 @@ std::vector<double> NelderMead(Objective& objective, std::vector<double> start, 
         const auto blend = [](const std::vector<double>& a, const std::vector<double>& b, double t) {
             return std::vector<double>{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
         };
-        for (int iteration = 0; iteration < 500; ++iteration) {
+        for (int iteration = 0; iteration < 500 && !objective.Stopped(); ++iteration) {
             std::array<int, 3> order = {0, 1, 2};
             std::sort(order.begin(), order.end(), [&](int a, int b) { return values[a] < values[b]; });
             const int best = order[0], middle = order[1], worst = order[2];
@@ -276,7 +282,7 @@ std::vector<double> NelderMead(Objective& objective, std::vector<double> start, 
 } // namespace
 
 CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& fields,
-                               const std::vector<MeasuredString>& strings) {
+                               const std::vector<MeasuredString>& strings, std::stop_token stop) {
     CalibrationResult result;
     std::set<double> masses;
     for (const MeasuredString& string : strings)
@@ -286,9 +292,14 @@ CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& 
         return result;
     }
 
-    Objective objective(gun, fields, strings);
+    Objective objective(gun, fields, strings, stop);
     const std::optional<GridBest> grid =
         SearchGrid(objective, fields.size(), fields.size() == 1 ? OneInputGrid : TwoInputGrid);
+    const auto stopped = [&] {
+        result.Result = CalibrationResult::Outcome::Stopped;
+        return result;
+    };
+    if (objective.Stopped()) return stopped();
     if (!grid) {
         result.Result = CalibrationResult::Outcome::NoCompletedShot;
         std::vector<double> own;
@@ -300,6 +311,8 @@ CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& 
     const std::vector<double> octaves =
         fields.size() == 1 ? std::vector<double>{RefineOne(objective, *grid)}
                            : NelderMead(objective, grid->Points[grid->Best], TwoInputGrid.Step);
+    // A stopped refinement saw only infeasible points after the stop: its answer means nothing.
+    if (objective.Stopped()) return stopped();
     if (const std::optional<int> unreached = objective.UnreachedString()) {
         objective.DescribeUnreached(*unreached, result);
         return result;

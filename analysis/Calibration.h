@@ -3,6 +3,7 @@
 // barrel resistance) for which the model's muzzle velocity, shot with each string's pellet mass,
 // comes closest to the string's measured mean velocity in the least-squares sense.
 
+#include <stop_token>
 #include <vector>
 
 #include "engine/ShotOutcome.h"
@@ -22,6 +23,7 @@ struct CalibrationResult {
         TooFewMasses,    // more inputs than strings of different pellet masses
         NoCompletedShot, // no value tried completed a shot of every string; Failure at the gun's own value
         Unreachable,     // string Worst's measured mean lies outside every velocity the model gave it
+        Stopped,         // stop was requested before the fit was done
     } Result = Outcome::Fitted;
     std::vector<double> Values;    // Fitted: the inputs, in the order asked
     std::vector<double> Predicted; // Fitted: the model's muzzle velocity for each string, m/s
@@ -38,8 +40,9 @@ struct CalibrationResult {
 // input: three decades either way; two: a factor of 16 either way), moving the grid while the best
 // point is on its edge; values whose shot ends otherwise than at the muzzle count as worse than
 // any completed one. One input is then refined by golden section between the best grid point's
-// neighbours, two by Nelder-Mead.
+// neighbours, two by Nelder-Mead. Once stop is requested the fit starts no further shot and ends
+// as Stopped.
 CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& fields,
-                               const std::vector<MeasuredString>& strings);
+                               const std::vector<MeasuredString>& strings, std::stop_token stop = {});
 
 } // namespace ferolka

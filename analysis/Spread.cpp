@@ -39,11 +39,13 @@ BatchPlan SpreadPlan(const WeaponInputs& base, const std::vector<InputScatter>& 
     return plan;
 }
 
-int ShotsOverEnergyLimit(const std::vector<BatchShot>& shots) {
+int ShotsOverEnergyLimit(const std::vector<BatchShot>& shots, double limitJ) {
+    // A shot the calculation stopped had reached MaxPelletEnergy: over any limit not above it.
+    const bool stoppedAreOver = limitJ <= MaxPelletEnergy;
     int over = 0;
     for (const BatchShot& shot : shots)
-        if (shot.Completed() ? shot.Summary.MuzzleEnergy > MaxPelletEnergy
-                             : shot.Outcome.Ending == ShotEnding::EnergyLimit)
+        if (shot.Completed() ? shot.Summary.MuzzleEnergy > limitJ
+                             : stoppedAreOver && shot.Outcome.Ending == ShotEnding::EnergyLimit)
             ++over;
     return over;
 }

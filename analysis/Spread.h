@@ -36,7 +36,8 @@ class NormalSource {
 BatchPlan SpreadPlan(const WeaponInputs& base, const std::vector<InputScatter>& scatter, int shots,
                      std::uint64_t seed);
 
-// The shots over the energy limit: those that left the muzzle above it and those it stopped.
-int ShotsOverEnergyLimit(const std::vector<BatchShot>& shots);
+// The shots over limitJ: those that left the muzzle above it and, when the limit lies at or under
+// the calculation's own energy limit (MaxPelletEnergy), those that one stopped in the barrel.
+int ShotsOverEnergyLimit(const std::vector<BatchShot>& shots, double limitJ);
 
 } // namespace ferolka

@@ -52,7 +52,7 @@ int ExecuteCalibrate(const CliOptions& options, CliPresenter& presenter) {
         std::vector<CalibratedString> strings;
         for (std::size_t i = 0; i < measured.size(); ++i)
             strings.push_back({names[i], measured[i].PelletMassG, figures[i], result.Predicted[i]});
-        TextRows rows = CalibrationRows(strings);
+        TextRows rows = CellTexts(CalibrationRows(strings), '.');
         for (std::vector<std::string>& row : rows)
             row[0] = " " + row[0];
         out += FormatTable(rows, {true});

@@ -6,7 +6,7 @@
 namespace ferolka::cli {
 
 std::string ChronographTable(const ChronographFigures& velocity, const ChronographFigures* energy) {
-    TextRows rows = ChronographRows(velocity, energy);
+    TextRows rows = CellTexts(ChronographRows(velocity, energy), '.');
     for (std::size_t i = 1; i < rows.size(); ++i)
         rows[i][0] = " " + rows[i][0];
     return FormatTable(rows, {true});

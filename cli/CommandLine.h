@@ -1,7 +1,7 @@
 #pragma once
-// The command line of ferolka-cli: a subcommand, its file and its options, parsed into a plain
-// struct. A new subcommand adds its name to CliCommand, its options to CliOptions and its rules
-// to the tables in CommandLine.cpp.
+// The command line of ferolka-cli: a command, its files and its options, parsed into a plain
+// struct. The commands and their options are declared in CommandTable.cpp; this struct holds
+// every option's value.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,25 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/BallisticFit.h"
 #include "analysis/Solvers.h"
 #include "analysis/Spread.h"
 #include "analysis/SweepGrid.h"
+#include "analysis/Trajectory.h"
 
 namespace ferolka::cli {
 
-enum class CliCommand {
-    Help,      // --help anywhere: the help text on standard output
-    Run,       // run FILE [--csv OUT] [--report OUT] [--details] [--plot OUT.png [--x 0|1] [--y 0..5]]
-    Params,    // params FILE
-    Sweep,     // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
-               // [--lanes N]
-    Solve,     // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
-    Spread,    // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S] [--lanes N]
-    Compare,   // compare A B [C D] [--plot OUT.png [--x 0|1] [--y 0..5]]
-    Chrono,    // chrono CHRONO_FILE [--pellet-mass G] [--plot OUT.png]
-    Calibrate, // calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...] --fit NAME [--fit NAME2]
-               // [--report OUT]
-};
+struct CliCommand; // CommandTable.h
 
 // Index of the weapon name in InputOverride::Field, after the sixteen numeric fields 0..15.
 inline constexpr int WeaponNameField = 16;
@@ -55,7 +45,7 @@ struct ChronographFileOption {
 };
 
 struct CliOptions {
-    CliCommand Command = CliCommand::Help;
+    const CliCommand* Command = nullptr;             // nullptr: --help, the help on standard output
     std::filesystem::path InputFile;                 // the report file to load (compare: A; chrono: the
                                                      // chronograph file)
     std::vector<std::filesystem::path> OtherFiles;   // compare: B, C, D
@@ -76,6 +66,13 @@ struct CliOptions {
     std::optional<double> PelletMassG;               // chrono: overrides the file's pellet weight
     std::vector<ChronographFileOption> Chronographs; // calibrate: the measured strings
     std::vector<int> Fit;                            // calibrate: the inputs to fit, one or two
+    // trajectory and bc (TrajectoryOptions.h): the flight after the muzzle and the BC fit.
+    std::optional<double> VelocityMS, MassG, Bc;
+    std::string Drag = "G1"; // G1, const or a drag table file
+    double ZeroM = 20, SightHeightMm = 40;
+    RangeSteps Range;
+    double WindMS = 0, TemperatureC = 15, PressureHPa = 1013.25;
+    std::optional<VelocityAtDistance> Near, Far;
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.
@@ -94,10 +91,5 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments);
 // The field index of a --set, --vary or --sd name; throws UsageError naming the option for an
 // unknown name (WeaponName only where allowName).
 int ParseInputName(std::string_view name, std::string_view option, bool allowName);
-
-// The short usage lines shown after a usage error, in the user's language.
-std::string UsageText();
-// The full help: usage, subcommands, options, output and exit status.
-std::string HelpText();
 
 } // namespace ferolka::cli

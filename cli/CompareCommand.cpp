@@ -50,7 +50,7 @@ std::string CompareTable(const std::vector<ComparedGun>& guns) {
             shot.Inputs.*InputFieldMembers[field] = ReadNumber(gun.Loaded.Fields[field], '.').Value;
         shots.push_back(shot);
     }
-    TextRows values = CompareRows(shots);
+    TextRows values = CellTexts(CompareRows(shots), '.');
     for (std::size_t r = 0; r < values.size(); ++r) {
         if (r == InputFieldCount) rows.push_back({}); // the results apart from the inputs
         values[r][0] = " " + values[r][0];

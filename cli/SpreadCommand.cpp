@@ -10,6 +10,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/ProgressBar.h"
+#include "engine/ShotLimits.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
@@ -40,7 +41,7 @@ int ExecuteSpread(const CliOptions& options, CliPresenter& presenter) {
                 ++messages[OutcomeText(shot.Outcome)];
             }
         }
-        const int overLimit = ShotsOverEnergyLimit(shots);
+        const int overLimit = ShotsOverEnergyLimit(shots, MaxPelletEnergy);
 
         out = FillIn(Translate("SpreadCommand", " Výstřelů: %1, k ústí doletělo %2 (semínko %3)\n"),
                      {std::to_string(shots.size()), std::to_string(velocities.size()), std::to_string(seed)});

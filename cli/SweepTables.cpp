@@ -42,7 +42,7 @@ std::string SweepTable(const BatchPlan& plan, const std::vector<BatchShot>& shot
         names.emplace_back(InputFieldNames[field]);
     std::vector<bool> left(plan.Fields.size() + 6, false);
     left.back() = true;
-    return FormatTable(SweepRows(plan, shots, names, "–"), left);
+    return FormatTable(CellTexts(SweepRows(plan, shots, names, "–"), '.'), left);
 }
 
 } // namespace ferolka::cli

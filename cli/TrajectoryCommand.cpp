@@ -39,7 +39,9 @@ std::string Text(std::string_view czech) {
 
 } // namespace
 
-int ExecuteTrajectory(const TrajectoryOptions& options, CliPresenter& presenter) {
+int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
+    const std::optional<std::filesystem::path> gun =
+        options.InputFile.empty() ? std::nullopt : std::optional(options.InputFile);
     std::string out;
     const bool finished = RunHandler([&] {
         DragTable table;
@@ -47,13 +49,14 @@ int ExecuteTrajectory(const TrajectoryOptions& options, CliPresenter& presenter)
         inputs.Law = LawOf(options.Drag, table);
 
         std::optional<double> velocity = options.VelocityMS, mass = options.MassG;
-        if (options.Chrono) {
-            const ChronographString string = ReadChronographString(*options.Chrono, presenter);
+        if (!options.Chronographs.empty()) {
+            const ChronographFileOption& chrono = options.Chronographs.front();
+            const ChronographString string = ReadChronographString(chrono.File, presenter);
             if (!velocity) velocity = Chronograph(string.Velocities).Mean;
-            if (!mass && !options.Gun) mass = string.PelletMassG;
+            if (!mass && !gun) mass = chrono.PelletMassG ? chrono.PelletMassG : string.PelletMassG;
         }
-        if (options.Gun) {
-            const LoadedParameters loaded = LoadGun(*options.Gun, options.Overrides, presenter);
+        if (gun) {
+            const LoadedParameters loaded = LoadGun(*gun, options.Overrides, presenter);
             if (!mass) mass = ConvertLoadedInputs(loaded).PelletMassG;
             if (!velocity) {
                 auto parameters = std::make_unique<ModelParameters>();
@@ -94,15 +97,15 @@ int ExecuteTrajectory(const TrajectoryOptions& options, CliPresenter& presenter)
     return ExitSuccess;
 }
 
-int ExecuteBc(const BcOptions& options, CliPresenter& presenter) {
+int ExecuteBc(const CliOptions& options, CliPresenter& presenter) {
     std::string out;
     const bool finished = RunHandler([&] {
         DragTable table;
         BallisticFitInputs inputs;
         inputs.Law = LawOf(options.Drag, table);
         inputs.Conditions = AirOf(options.TemperatureC, options.PressureHPa);
-        if (options.File) {
-            const ChronographString string = ReadChronographString(*options.File, presenter);
+        if (!options.InputFile.empty()) {
+            const ChronographString string = ReadChronographString(options.InputFile, presenter);
             inputs.Start = {0, Chronograph(string.Velocities).Mean};
             for (const DownrangeVelocities& distance : string.Downrange)
                 inputs.Further.push_back({distance.DistanceM, Chronograph(distance.Velocities).Mean});

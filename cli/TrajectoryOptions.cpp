@@ -1,5 +1,6 @@
 #include "cli/TrajectoryOptions.h"
 
+#include "cli/OptionRules.h"
 #include "files/ChronographReader.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
@@ -8,13 +9,10 @@ namespace ferolka::cli {
 
 namespace {
 
-UsageError Problem(std::string_view text, std::initializer_list<std::string_view> values) {
-    return UsageError(FillIn(text, values));
-}
-
 double NumberOf(std::string_view text, std::string_view option) {
     const NumberReading reading = ReadNumber(text, '.');
-    if (!reading.Ok()) throw Problem(Translate("CommandLine", "volba „%1“: „%2“ není číslo"), {option, text});
+    if (!reading.Ok())
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: „%2“ není číslo"), {option, text});
     return reading.Value;
 }
 
@@ -32,55 +30,14 @@ std::optional<double> ValueWithUnit(std::string_view text, std::initializer_list
     return std::nullopt;
 }
 
-// The options every one of the two commands takes; true when name was one of them.
-template <class Options> bool SetAirOrDrag(Options& o, std::string_view name, std::string_view value) {
-    if (name == "--drag") {
-        o.Drag = std::string(value);
-    } else if (name == "--temperature") {
-        o.TemperatureC = NumberOf(value, name);
-    } else if (name == "--pressure") {
-        o.PressureHPa = NumberOf(value, name);
-    } else {
-        return false;
-    }
-    return true;
+VelocityAtDistance PointOf(std::string_view name, std::string_view value) {
+    const std::optional<VelocityAtDistance> point = ReadVelocityAtDistance(value);
+    if (!point)
+        throw UsageProblem(
+            Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
+            {name, Translate("CommandLine", "RYCHLOST@VZDÁLENOST (např. 240@2 nebo 790fps@10yd)"), value});
+    return *point;
 }
-
-// Walks the arguments: positional ones to positional(text), "--name value" pairs to
-// option(name, value).
-template <class Positional, class Option>
-void Walk(const std::vector<std::string>& arguments, const Positional& positional, const Option& option) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!argument.starts_with("--")) {
-            positional(argument);
-            continue;
-        }
-        if (i + 1 == arguments.size())
-            throw Problem(Translate("CommandLine", "volba „%1“ potřebuje hodnotu"), {argument});
-        option(argument, arguments[++i]);
-    }
-}
-
-UsageError UnknownOption(std::string_view name, std::string_view command) {
-    return Problem(Translate("CommandLine", "neznámá volba „%1“ příkazu „%2“"), {name, command});
-}
-
-constexpr const char* TrajectoryUsageLines = TextToTranslate(
-    "Help",
-    "  ferolka-cli trajectory [SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF] [--mass GRAMY]\n"
-    "                    [--bc BC] [--drag G1|const|TABULKA.csv] [--zero M] [--sight-height MM]\n"
-    "                    [--range OD:DO:KROK] [--wind M/S] [--temperature C] [--pressure HPA]\n"
-    "                    [--csv VÝSTUP] [--set ...]\n"
-    "                    (rychlost: --velocity, jinak průměr série, jinak výstřel zbraně; hmotnost:\n"
-    "                    --mass, jinak střela zbraně, jinak ze souboru série; výchozí G1, nastřelení\n"
-    "                    20 m, záměrná 40 mm nad osou hlavně, rozsah 0:50:5, bez větru, 15 °C,\n"
-    "                    1013,25 hPa; --wind zleva doprava kladný; CSV range_m,drop_mm,velocity_m_s,\n"
-    "                    energy_J,time_s,drift_mm,holdover_mil,holdover_moa)\n"
-    "  ferolka-cli bc CHRONOGRAF [--drag ZÁKON] [--temperature C] [--pressure HPA]\n"
-    "  ferolka-cli bc --near V@D --far V@D [--drag ZÁKON] [--temperature C] [--pressure HPA]\n"
-    "                    (balistický koeficient z rychlostí reportu LabRadar ve vzdálenostech, nebo\n"
-    "                    ze dvou chronografů, např. 790fps@0 a 241.5@30m; docs/trajectory.md)\n");
 
 } // namespace
 
@@ -95,83 +52,61 @@ std::optional<VelocityAtDistance> ReadVelocityAtDistance(std::string_view text) 
     return VelocityAtDistance{*distance, *velocity};
 }
 
-TrajectoryOptions ParseTrajectoryArguments(const std::vector<std::string>& arguments) {
-    TrajectoryOptions o;
-    Walk(
-        arguments,
-        [&](const std::string& text) {
-            if (o.Gun) throw Problem(Translate("CommandLine", "nadbytečný argument „%1“"), {text});
-            o.Gun = std::filesystem::path(text);
-        },
-        [&](const std::string& name, const std::string& value) {
-            if (SetAirOrDrag(o, name, value)) return;
-            if (name == "--velocity") {
-                o.VelocityMS = NumberOf(value, name);
-            } else if (name == "--chrono") {
-                o.Chrono = std::filesystem::path(value);
-            } else if (name == "--mass") {
-                o.MassG = NumberOf(value, name);
-            } else if (name == "--bc") {
-                o.Bc = NumberOf(value, name);
-            } else if (name == "--zero") {
-                o.ZeroM = NumberOf(value, name);
-            } else if (name == "--sight-height") {
-                o.SightHeightMm = NumberOf(value, name);
-            } else if (name == "--wind") {
-                o.WindMS = NumberOf(value, name);
-            } else if (name == "--csv") {
-                o.CsvFile = std::filesystem::path(value);
-            } else if (name == "--set") {
-                const std::size_t equals = value.find('=');
-                if (equals == std::string::npos)
-                    throw Problem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
-                                  {name, Translate("CommandLine", "NÁZEV=HODNOTA"), value});
-                o.Overrides.push_back({ParseInputName(std::string_view(value).substr(0, equals), name, true),
-                                       value.substr(equals + 1)});
-            } else if (name == "--range") {
-                const std::size_t first = value.find(':'), second = value.find(':', first + 1);
-                if (first == std::string::npos || second == std::string::npos ||
-                    value.find(':', second + 1) != std::string::npos)
-                    throw Problem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
-                                  {name, Translate("CommandLine", "OD:DO:KROK"), value});
-                o.Range.FromM = NumberOf(std::string_view(value).substr(0, first), name);
-                o.Range.ToM = NumberOf(std::string_view(value).substr(first + 1, second - first - 1), name);
-                o.Range.StepM = NumberOf(std::string_view(value).substr(second + 1), name);
-            } else {
-                throw UnknownOption(name, "trajectory");
-            }
-        });
-    return o;
+void SetVelocity(CliOptions& o, std::string_view name, std::string_view value) {
+    o.VelocityMS = NumberOf(value, name);
+}
+void SetMass(CliOptions& o, std::string_view name, std::string_view value) {
+    o.MassG = NumberOf(value, name);
+}
+void SetBc(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Bc = NumberOf(value, name);
+}
+void SetDrag(CliOptions& o, std::string_view, std::string_view value) {
+    o.Drag = std::string(value);
+}
+void SetZero(CliOptions& o, std::string_view name, std::string_view value) {
+    o.ZeroM = NumberOf(value, name);
+}
+void SetSightHeight(CliOptions& o, std::string_view name, std::string_view value) {
+    o.SightHeightMm = NumberOf(value, name);
+}
+void SetWind(CliOptions& o, std::string_view name, std::string_view value) {
+    o.WindMS = NumberOf(value, name);
+}
+void SetTemperature(CliOptions& o, std::string_view name, std::string_view value) {
+    o.TemperatureC = NumberOf(value, name);
+}
+void SetPressure(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PressureHPa = NumberOf(value, name);
+}
+void SetRange(CliOptions& o, std::string_view name, std::string_view value) {
+    const std::size_t first = value.find(':'), second = value.find(':', first + 1);
+    if (first == std::string_view::npos || second == std::string_view::npos ||
+        value.find(':', second + 1) != std::string_view::npos)
+        throw UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
+                           {name, Translate("CommandLine", "OD:DO:KROK"), value});
+    o.Range.FromM = NumberOf(value.substr(0, first), name);
+    o.Range.ToM = NumberOf(value.substr(first + 1, second - first - 1), name);
+    o.Range.StepM = NumberOf(value.substr(second + 1), name);
+}
+void SetNear(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Near = PointOf(name, value);
+}
+void SetFar(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Far = PointOf(name, value);
 }
 
-BcOptions ParseBcArguments(const std::vector<std::string>& arguments) {
-    BcOptions o;
-    Walk(
-        arguments,
-        [&](const std::string& text) {
-            if (o.File) throw Problem(Translate("CommandLine", "nadbytečný argument „%1“"), {text});
-            o.File = std::filesystem::path(text);
-        },
-        [&](const std::string& name, const std::string& value) {
-            if (SetAirOrDrag(o, name, value)) return;
-            if (name != "--near" && name != "--far") throw UnknownOption(name, "bc");
-            const std::optional<VelocityAtDistance> point = ReadVelocityAtDistance(value);
-            if (!point)
-                throw Problem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
-                              {name,
-                               Translate("CommandLine", "RYCHLOST@VZDÁLENOST (např. 240@2 nebo 790fps@10yd)"),
-                               value});
-            (name == "--near" ? o.Near : o.Far) = point;
-        });
-    if (o.File.has_value() == (o.Near.has_value() || o.Far.has_value()) ||
-        o.Near.has_value() != o.Far.has_value())
-        throw UsageError(std::string(
-            Translate("CommandLine", "bc potřebuje buď soubor chronografu, nebo obě volby --near a --far")));
-    return o;
+void CheckTrajectory(const CliOptions& options, const std::set<std::string_view>&) {
+    if (options.Chronographs.size() > 1)
+        throw UsageProblem(Translate("CommandLine", "trajectory bere nejvýše jednu sérii --chrono"));
 }
 
-std::string TrajectoryUsageText() {
-    return std::string(Translate("Help", TrajectoryUsageLines));
+void CheckBc(const CliOptions& options, const std::set<std::string_view>&) {
+    const bool file = !options.InputFile.empty();
+    if (file == (options.Near.has_value() || options.Far.has_value()) ||
+        options.Near.has_value() != options.Far.has_value())
+        throw UsageProblem(
+            Translate("CommandLine", "bc potřebuje buď soubor chronografu, nebo obě volby --near a --far"));
 }
 
 } // namespace ferolka::cli

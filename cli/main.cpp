@@ -1,23 +1,15 @@
 // ferolka-cli: the calculation and the file commands without the windows.
 
-#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "cli/CalibrateCommand.h"
-#include "cli/ChronoCommand.h"
 #include "cli/CliPresenter.h"
+#include "cli/CommandHelp.h"
 #include "cli/CommandLine.h"
-#include "cli/CompareCommand.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitCodes.h"
-#include "cli/ParamsCommand.h"
-#include "cli/RunCommand.h"
-#include "cli/SolveCommand.h"
-#include "cli/SpreadCommand.h"
-#include "cli/SweepCommand.h"
-#include "cli/TrajectoryCommand.h"
 #include "frontend/Translation.h"
 
 using namespace ferolka;
@@ -29,25 +21,6 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     SetLanguage(LanguageOfEnvironment());
 
-    // The flight after the muzzle has a parser of its own.
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool help = std::find(arguments.begin(), arguments.end(), "--help") != arguments.end();
-    if (!help && !arguments.empty() && (arguments[0] == "trajectory" || arguments[0] == "bc")) {
-        CliPresenter presenter;
-        ScopedPresenter scope(presenter);
-        int status = ExitSuccess;
-        try {
-            const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-            status = arguments[0] == "bc" ? ExecuteBc(ParseBcArguments(rest), presenter)
-                                          : ExecuteTrajectory(ParseTrajectoryArguments(rest), presenter);
-        } catch (const UsageError& error) {
-            std::fprintf(stderr, "ferolka-cli: %s\n%s", error.what(), UsageText().c_str());
-            return ExitUsage;
-        }
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = ExitFailure;
-        return status;
-    }
-
     CliOptions options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -56,37 +29,13 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
 
-    CliPresenter presenter;
-    ScopedPresenter scope(presenter);
     int status = ExitSuccess;
-    switch (options.Command) {
-    case CliCommand::Help:
+    if (!options.Command) {
         std::fputs(HelpText().c_str(), stdout);
-        break;
-    case CliCommand::Run:
-        status = ExecuteRun(options, presenter);
-        break;
-    case CliCommand::Params:
-        status = ExecuteParams(options, presenter);
-        break;
-    case CliCommand::Sweep:
-        status = ExecuteSweep(options, presenter);
-        break;
-    case CliCommand::Solve:
-        status = ExecuteSolve(options, presenter);
-        break;
-    case CliCommand::Spread:
-        status = ExecuteSpread(options, presenter);
-        break;
-    case CliCommand::Compare:
-        status = ExecuteCompare(options, presenter);
-        break;
-    case CliCommand::Chrono:
-        status = ExecuteChrono(options, presenter);
-        break;
-    case CliCommand::Calibrate:
-        status = ExecuteCalibrate(options, presenter);
-        break;
+    } else {
+        CliPresenter presenter;
+        ScopedPresenter scope(presenter);
+        status = options.Command->Execute(options, presenter);
     }
     // Output that cannot be written (a full disk, a closed pipe) is a failed run.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = ExitFailure;

@@ -17,34 +17,28 @@ std::string Tr(const char* czech) {
 }
 
 // The header row of titles, each translated.
-std::vector<std::string> Titles(std::initializer_list<const char*> czech) {
-    std::vector<std::string> row;
+std::vector<Cell> Titles(std::initializer_list<const char*> czech) {
+    std::vector<Cell> row;
     for (const char* title : czech)
-        row.push_back(*title ? Tr(title) : "");
+        row.push_back(TextCell(*title ? Tr(title) : ""));
     return row;
 }
 
-std::vector<std::string> FiguresRow(const std::string& label, const ChronographFigures& f, int decimals) {
-    if (f.Count == 0) return {label, "–", "–", "–", "–", "–"};
-    return {label,
-            FormatFixed(f.Mean, 0, decimals),
-            f.Count > 1 ? FormatFixed(f.StandardDeviation, 0, decimals) : "–",
-            FormatFixed(f.ExtremeSpread(), 0, decimals),
-            FormatFixed(f.Lowest, 0, decimals),
-            FormatFixed(f.Highest, 0, decimals)};
-}
-
-// A difference with its sign ("+0.12", "-0.30", "0.00").
-std::string Signed(double value, int decimals) {
-    const std::string text = FormatFixed(value, 0, decimals);
-    if (text.find_first_not_of("-0.") == std::string::npos) return FormatFixed(0, 0, decimals);
-    return value > 0 ? "+" + text : text;
+std::vector<Cell> FiguresRow(const std::string& label, const ChronographFigures& f, int decimals) {
+    if (f.Count == 0)
+        return {TextCell(label), TextCell("–"), TextCell("–"), TextCell("–"), TextCell("–"), TextCell("–")};
+    return {TextCell(label),
+            FixedCell(f.Mean, decimals),
+            f.Count > 1 ? FixedCell(f.StandardDeviation, decimals) : TextCell("–"),
+            FixedCell(f.ExtremeSpread(), decimals),
+            FixedCell(f.Lowest, decimals),
+            FixedCell(f.Highest, decimals)};
 }
 
 } // namespace
 
-TextRows ChronographRows(const ChronographFigures& velocity, const ChronographFigures* energy) {
-    TextRows rows = {
+CellRows ChronographRows(const ChronographFigures& velocity, const ChronographFigures* energy) {
+    CellRows rows = {
         Titles({"", TextToTranslate("ChronographTexts", "Průměr"),
                 TextToTranslate("ChronographTexts", "Sm. odchylka"),
                 TextToTranslate("ChronographTexts", "Rozptyl (ES)"),
@@ -83,8 +77,8 @@ ChronographPicture ChronographPictureOf(const ChronographString& string, const C
     return picture;
 }
 
-TextRows CalibrationRows(const std::vector<CalibratedString>& strings) {
-    TextRows rows = {Titles({TextToTranslate("ChronographTexts", "Série"),
+CellRows CalibrationRows(const std::vector<CalibratedString>& strings) {
+    CellRows rows = {Titles({TextToTranslate("ChronographTexts", "Série"),
                              TextToTranslate("ChronographTexts", "Střela [g]"),
                              TextToTranslate("ChronographTexts", "Výstřelů"),
                              TextToTranslate("ChronographTexts", "Naměřeno [m/s]"),
@@ -94,10 +88,10 @@ TextRows CalibrationRows(const std::vector<CalibratedString>& strings) {
     for (const CalibratedString& s : strings) {
         const double difference = s.Predicted - s.Measured.Mean;
         rows.push_back(
-            {s.Name, FormatFixed(s.PelletMassG, 0, 3), std::to_string(s.Measured.Count),
-             FormatFixed(s.Measured.Mean, 0, 2) + " ± " + FormatFixed(s.Measured.StandardDeviation, 0, 2),
-             FormatFixed(s.Predicted, 0, 2), Signed(difference, 2),
-             Signed(100 * difference / s.Measured.Mean, 2)});
+            {TextCell(s.Name), FixedCell(s.PelletMassG, 3), FixedCell(s.Measured.Count, 0),
+             PlusMinusCell(s.Measured.Mean, s.Measured.StandardDeviation, 2), FixedCell(s.Predicted, 2),
+             DifferenceCell(FixedCell(difference, 2), Cell::Sign::Difference),
+             DifferenceCell(FixedCell(100 * difference / s.Measured.Mean, 2), Cell::Sign::Difference)});
     }
     return rows;
 }

@@ -8,15 +8,15 @@
 #include "analysis/Calibration.h"
 #include "analysis/Statistics.h"
 #include "files/ChronographReader.h"
-#include "frontend/TextCells.h"
+#include "frontend/TableCells.h"
 #include "graph/ChronographPicture.h"
 
 namespace ferolka {
 
 // The header, the velocity row (m/s, two decimals), then the energy row (J, three decimals) unless
 // energy is null: mean, sample standard deviation, extreme spread, lowest and highest. A row of no
-// shots shows dashes, a single shot no standard deviation. Numbers with the decimal point.
-TextRows ChronographRows(const ChronographFigures& velocity, const ChronographFigures* energy);
+// shots shows dashes, a single shot no standard deviation.
+CellRows ChronographRows(const ChronographFigures& velocity, const ChronographFigures* energy);
 
 // The string's picture with its titles, legends and the note under it; numbers in the note take
 // decimalSeparator. fileName names the string.
@@ -32,7 +32,7 @@ struct CalibratedString {
 };
 
 // The header and a row a string: pellet mass, shots, measured mean ± SD, the model's velocity and
-// the difference in m/s and per cent (signed). Numbers with the decimal point.
-TextRows CalibrationRows(const std::vector<CalibratedString>& strings);
+// the difference in m/s and per cent (signed).
+CellRows CalibrationRows(const std::vector<CalibratedString>& strings);
 
 } // namespace ferolka

@@ -5,7 +5,6 @@
 #include "engine/InputFields.h"
 #include "frontend/InputLabels.h"
 #include "frontend/Translation.h"
-#include "platform/NumberText.h"
 
 namespace ferolka {
 
@@ -40,42 +39,32 @@ const ResultRow ResultRows[] = {
      [](const ShotSideBySide& s) { return s.Details.ExitPistonVelocity; }},
 };
 
-// A difference with its sign, in the general format; empty when there is none.
-std::string InputDifference(double difference) {
-    if (difference == 0) return "";
-    const std::string text = FloatToStr(difference, '.');
-    return difference > 0 ? "+" + text : text;
-}
-
-// A difference with its sign; empty when there is none at the shown precision.
-std::string ResultDifference(double difference, int decimals) {
-    const std::string text = FormatFixed(difference, 0, decimals);
-    if (text.find_first_not_of("-0.") == std::string::npos) return "";
-    return difference > 0 ? "+" + text : text;
-}
-
 } // namespace
 
-TextRows CompareRows(const std::vector<ShotSideBySide>& shots) {
-    TextRows rows;
+CellRows CompareRows(const std::vector<ShotSideBySide>& shots) {
+    CellRows rows;
     for (int field = 0; field < InputFieldCount; ++field) {
         const auto input = [&](const ShotSideBySide& shot) { return shot.Inputs.*InputFieldMembers[field]; };
-        std::vector<std::string> row = {std::string(InputLabel(field))};
+        std::vector<Cell> row = {TextCell(std::string(InputLabel(field)))};
         for (std::size_t i = 0; i < shots.size(); ++i) {
-            row.push_back(FloatToStr(input(shots[i]), '.'));
-            if (i > 0) row.push_back(InputDifference(input(shots[i]) - input(shots[0])));
+            row.push_back(GeneralCell(input(shots[i])));
+            if (i > 0)
+                row.push_back(DifferenceCell(GeneralCell(input(shots[i]) - input(shots[0])),
+                                             Cell::Sign::DifferenceOrBlank));
         }
         rows.push_back(row);
     }
     for (const ResultRow& result : ResultRows) {
-        std::vector<std::string> row = {std::string(Translate("CompareRows", result.Label))};
+        std::vector<Cell> row = {TextCell(std::string(Translate("CompareRows", result.Label)))};
         for (std::size_t i = 0; i < shots.size(); ++i) {
             const ShotSideBySide& shot = shots[i];
-            row.push_back(shot.Completed ? FormatFixed(result.Value(shot), 0, result.Decimals) : "–");
+            row.push_back(shot.Completed ? FixedCell(result.Value(shot), result.Decimals) : TextCell("–"));
             if (i == 0) continue;
-            row.push_back(shot.Completed && shots[0].Completed
-                              ? ResultDifference(result.Value(shot) - result.Value(shots[0]), result.Decimals)
-                              : "");
+            row.push_back(
+                shot.Completed && shots[0].Completed
+                    ? DifferenceCell(FixedCell(result.Value(shot) - result.Value(shots[0]), result.Decimals),
+                                     Cell::Sign::DifferenceOrBlank)
+                    : TextCell(""));
         }
         rows.push_back(row);
     }

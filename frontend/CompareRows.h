@@ -8,7 +8,7 @@
 #include "analysis/ShotDetails.h"
 #include "engine/ShotSummary.h"
 #include "engine/WeaponInputs.h"
-#include "frontend/TextCells.h"
+#include "frontend/TableCells.h"
 
 namespace ferolka {
 
@@ -25,6 +25,6 @@ struct ShotSideBySide {
 // the label in the user's language, then each shot's value and, from the second shot on, its
 // difference against the first (empty where there is none; inputs in the fields' general format,
 // results with the memo's decimals). A shot without results shows "–" and no difference.
-TextRows CompareRows(const std::vector<ShotSideBySide>& shots);
+CellRows CompareRows(const std::vector<ShotSideBySide>& shots);
 
 } // namespace ferolka

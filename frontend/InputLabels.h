@@ -3,6 +3,7 @@
 // for tables and plot axes.
 
 #include <array>
+#include <string>
 
 #include "engine/WeaponInputs.h"
 #include "frontend/Translation.h"
@@ -31,6 +32,23 @@ inline constexpr std::array<const char*, InputFieldCount> InputLabels = {
 
 inline std::string_view InputLabel(int field) {
     return Translate("InputLabels", InputLabels[field]);
+}
+
+// The decimals a value of each input is worth showing with in its unit: a hundredth of a newton or
+// of a millimetre, a milligram, a tenth of a gram of a piston.
+inline constexpr std::array<int, InputFieldCount> InputDecimals = {2, 3, 1, 3, 4, 4, 2, 3,
+                                                                   2, 4, 2, 2, 1, 3, 4, 5};
+
+// The label's name and unit apart ("Maximální síla" and "N"); a unit "-" (none) gives an empty one.
+struct NameAndUnit {
+    std::string Name, Unit;
+};
+inline NameAndUnit InputNameAndUnit(int field) {
+    const std::string label(InputLabel(field));
+    const std::size_t open = label.rfind(" [");
+    if (open == std::string::npos || label.back() != ']') return {label, ""};
+    std::string unit = label.substr(open + 2, label.size() - open - 3);
+    return {label.substr(0, open), unit == "-" ? "" : unit};
 }
 
 } // namespace ferolka

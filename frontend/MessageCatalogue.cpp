@@ -183,6 +183,7 @@ std::string CalibrationText(const CalibrationResult& result, const std::vector<s
     const std::string names = inputs.size() == 1 ? inputs[0] : both(inputs[0], inputs[1]);
     switch (result.Result) {
     case Outcome::Fitted:
+    case Outcome::Stopped: // nobody waits for a stopped fit's answer
         return "";
     case Outcome::TooFewMasses:
         return FillIn(text(TextToTranslate(

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "analysis/BatchRunner.h"
-#include "frontend/TextCells.h"
+#include "frontend/TableCells.h"
 
 namespace ferolka {
 
 // The header (inputTitles for the varied inputs, in plan order, then the results' titles in the
-// user's language) and a row a shot; numbers with the decimal point. A shot without results has
+// user's language) and a row a shot. A shot without results has
 // noResult in each result's cell and its message in the last.
-TextRows SweepRows(const BatchPlan& plan, const std::vector<BatchShot>& shots,
+CellRows SweepRows(const BatchPlan& plan, const std::vector<BatchShot>& shots,
                    const std::vector<std::string>& inputTitles, const std::string& noResult);
 
 } // namespace ferolka

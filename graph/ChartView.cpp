@@ -63,6 +63,11 @@ void ChartView::SetTitles(const std::string& xTitle, const std::string& yTitle, 
     update();
 }
 
+void ChartView::SetDecimalSeparator(char decimalSeparator) {
+    decimalSeparator_ = decimalSeparator;
+    update();
+}
+
 void ChartView::ShowCurve(ChartCurve curve) {
     kind_ = Kind::Curve;
     curve_ = std::move(curve);
@@ -82,11 +87,19 @@ void ChartView::ShowPicture(QImage picture) {
     update();
 }
 
+void ChartView::ShowDrawing(Drawing draw, QSize minimum) {
+    kind_ = Kind::Drawing;
+    drawing_ = std::move(draw);
+    drawingMinimum_ = minimum;
+    update();
+}
+
 void ChartView::Clear() {
     kind_ = Kind::Empty;
     curve_ = {};
     bars_ = {};
     picture_ = {};
+    drawing_ = {};
     picked_.reset();
     update();
 }
@@ -134,8 +147,25 @@ ChartView::Frame ChartView::FrameFor(QSize size) const {
     return frame;
 }
 
-void ChartView::Paint(QPainter& painter, QSize size) const {
+void ChartView::Draw(QPainter& painter, QSize size) const {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    if (kind_ == Kind::Drawing) {
+        if (!drawing_) return;
+        if (size.width() >= drawingMinimum_.width() && size.height() >= drawingMinimum_.height()) {
+            painter.save();
+            drawing_(painter, size);
+            painter.restore();
+            return;
+        }
+        // Too small a panel: drawn at the smallest size that holds it, then scaled down.
+        QImage image(size.expandedTo(drawingMinimum_), QImage::Format_RGB32);
+        QPainter imagePainter(&image);
+        drawing_(imagePainter, image.size());
+        imagePainter.end();
+        const QImage scaled = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+        return;
+    }
     if (kind_ == Kind::Picture) {
         if (picture_.isNull()) return;
         const QImage scaled = picture_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -228,13 +258,13 @@ void ChartView::Paint(QPainter& painter, QSize size) const {
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Paint(painter, size());
+    Draw(painter, size());
 }
 
 QImage ChartView::Render(QSize size) const {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    Paint(painter, size);
+    Draw(painter, size);
     return image;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // A chart that grows with its window, for the tuning window: a curve of one result against an
 // input with gaps where shots gave no result, a marker at an input value, a horizontal limit
-// line, a histogram, or a picture drawn elsewhere (the energy map, a comparison) scaled to fit.
+// line, a histogram, a picture drawn elsewhere (the energy map, a comparison) scaled to fit, or a
+// drawing made at the chart's own size (a chronograph string).
 // Drawing only: the titles come from the caller. A click picks the nearest point of the curve.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace ferolka {
@@ -31,9 +34,15 @@ class ChartView : public QWidget {
 
     // decimalSeparator is for the axis labels.
     void SetTitles(const std::string& xTitle, const std::string& yTitle, char decimalSeparator);
+    // The separator of the axis labels, also of an empty chart's.
+    void SetDecimalSeparator(char decimalSeparator);
     void ShowCurve(ChartCurve curve);
     void ShowBars(ChartBars bars);
     void ShowPicture(QImage picture);
+    // draw(painter, size) paints the chart at its size; below minimum it is drawn at minimum and
+    // scaled down.
+    using Drawing = std::function<void(QPainter&, QSize)>;
+    void ShowDrawing(Drawing draw, QSize minimum);
     void Clear();
     void SetMarker(std::optional<double> x);
     void SetLimit(std::optional<double> y, const std::string& label);
@@ -42,6 +51,8 @@ class ChartView : public QWidget {
 
     // The chart as it is drawn, at the given size (for saving it as a picture).
     QImage Render(QSize size) const;
+    // Paints the chart at size with painter, as on the screen.
+    void Draw(QPainter& painter, QSize size) const;
 
   signals:
     void PointPicked(int index);
@@ -54,12 +65,13 @@ class ChartView : public QWidget {
   private:
     struct Frame; // the plot area and the value ranges it shows
     Frame FrameFor(QSize size) const;
-    void Paint(QPainter& painter, QSize size) const;
 
-    enum class Kind { Empty, Curve, Bars, Picture } kind_ = Kind::Empty;
+    enum class Kind { Empty, Curve, Bars, Picture, Drawing } kind_ = Kind::Empty;
     ChartCurve curve_;
     ChartBars bars_;
     QImage picture_;
+    Drawing drawing_;
+    QSize drawingMinimum_;
     std::string xTitle_, yTitle_;
     char decimalSeparator_ = '.';
     std::optional<double> marker_;

@@ -15,12 +15,19 @@ namespace ferolka {
 
 namespace {
 
-constexpr int Width = 1000;
+// The picture ferolka-cli writes is ImageWidth wide with panels PanelHeight high; drawn at another
+// size (a window's panel) the panels share the room in the same proportions.
+constexpr int ImageWidth = 1000;
 constexpr int PanelTop = 60;
 constexpr int PanelHeight = 380;
-constexpr int ShotsLeft = 100, ShotsWidth = 470;
-constexpr int HistogramLeft = 670, HistogramWidth = 300;
+constexpr int ShotsLeft = 100;
+constexpr int PanelGap = 100, RightMargin = 30;     // between the panels, after the histogram
+constexpr int ShotsShare = 47, HistogramShare = 30; // of the panels' width: 470 and 300 at ImageWidth
+constexpr int BelowPanels = 80, BottomMargin = 10;
 constexpr int LineHeight = 20;
+constexpr int StackedBelow = 700; // narrower pictures have the panels one above the other
+constexpr int StackedGap = 60;    // between them: the upper one's labels and title
+constexpr int StackedNotes = 3;   // the lines a wrapped note takes
 
 const QColor MeanColour(200, 30, 30);
 const QColor BandColour(240, 190, 190);
@@ -100,19 +107,47 @@ HistogramBins VelocityHistogram(const std::vector<double>& velocities) {
     return bins;
 }
 
+QSize ChronographImageSize(const ChronographPicture& picture) {
+    return {ImageWidth, PanelTop + PanelHeight + BelowPanels +
+                            static_cast<int>(picture.Notes.size()) * LineHeight + BottomMargin};
+}
+
 QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator) {
-    const std::vector<double>& v = picture.Velocities;
-    const int height = PanelTop + PanelHeight + 80 + static_cast<int>(picture.Notes.size()) * LineHeight + 10;
-    QImage image(Width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(ChronographImageSize(picture), QImage::Format_RGB32);
     QPainter painter(&image);
+    DrawChronograph(painter, image.size(), picture, decimalSeparator);
+    return image;
+}
+
+void DrawChronograph(QPainter& painter, QSize size, const ChronographPicture& picture,
+                     char decimalSeparator) {
+    const std::vector<double>& v = picture.Velocities;
+    const int width = size.width();
+    const int notesHeight = static_cast<int>(picture.Notes.size()) * LineHeight;
+    int panelHeight = std::max(40, size.height() - PanelTop - BelowPanels - notesHeight - BottomMargin);
+    const int panelsWidth = std::max(100, width - ShotsLeft - PanelGap - RightMargin);
+    int shotsWidth = panelsWidth * ShotsShare / (ShotsShare + HistogramShare);
+    int histogramLeft = ShotsLeft + shotsWidth + PanelGap;
+    int histogramWidth = panelsWidth - shotsWidth;
+    int histogramTop = PanelTop;
+    // A narrow panel (a window's): the histogram under the shots, the notes wrapped.
+    const bool stacked = width < StackedBelow;
+    if (stacked) {
+        shotsWidth = histogramWidth = std::max(60, width - ShotsLeft - RightMargin);
+        histogramLeft = ShotsLeft;
+        panelHeight = std::max(40, (size.height() - PanelTop - BelowPanels - StackedNotes * notesHeight -
+                                    BottomMargin - StackedGap) /
+                                       2);
+        histogramTop = PanelTop + panelHeight + StackedGap;
+    }
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     painter.setFont(PictureFont(16, true));
-    painter.drawText(QRect(0, 10, Width, 26), Qt::AlignHCenter | Qt::AlignVCenter,
+    painter.drawText(QRect(0, 10, width, 26), Qt::AlignHCenter | Qt::AlignVCenter,
                      PictureText(picture.Title));
-    if (v.empty()) return image;
+    if (v.empty()) return;
 
     // The shots: the velocity range with the band, a margin around it.
     const double sd = picture.StandardDeviation;
@@ -124,7 +159,7 @@ QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator
     std::vector<double> shotTicks;
     for (double t : Ticks(1, static_cast<double>(v.size())))
         if (t == std::floor(t)) shotTicks.push_back(t);
-    const Panel shots{ShotsLeft, PanelTop, ShotsWidth, PanelHeight, 0.5, v.size() + 0.5, low, high};
+    const Panel shots{ShotsLeft, PanelTop, shotsWidth, panelHeight, 0.5, v.size() + 0.5, low, high};
 
     painter.fillRect(QRectF(QPointF(shots.Left, shots.Y(picture.Mean + sd)),
                             QPointF(shots.Left + shots.Width, shots.Y(picture.Mean - sd))),
@@ -155,10 +190,10 @@ QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator
     std::vector<double> countTicks;
     for (double t : Ticks(0, most))
         if (t == std::floor(t)) countTicks.push_back(t);
-    const Panel histogram{HistogramLeft,
-                          PanelTop,
-                          HistogramWidth,
-                          PanelHeight,
+    const Panel histogram{histogramLeft,
+                          histogramTop,
+                          histogramWidth,
+                          panelHeight,
                           bins.From - histogramMargin,
                           binsEnd + histogramMargin,
                           0,
@@ -178,21 +213,31 @@ QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator
                      QPointF(histogram.X(picture.Mean), histogram.Top + histogram.Height));
 
     // Legend and notes.
-    const int legendTop = PanelTop + PanelHeight + 52;
+    const int legendLeft = stacked ? 20 : ShotsLeft;
+    const int legendTop = histogramTop + panelHeight + 52;
     painter.setFont(PictureFont(13));
     painter.setPen(QPen(MeanColour, 2));
-    painter.drawLine(ShotsLeft, legendTop + 9, ShotsLeft + 28, legendTop + 9);
+    painter.drawLine(legendLeft, legendTop + 9, legendLeft + 28, legendTop + 9);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(ShotsLeft + 36, legendTop + 14), PictureText(picture.MeanLegend));
+    painter.drawText(QPoint(legendLeft + 36, legendTop + 14), PictureText(picture.MeanLegend));
     const int bandLeft =
-        ShotsLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(picture.MeanLegend));
+        legendLeft + 60 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(picture.MeanLegend));
     painter.fillRect(bandLeft, legendTop + 3, 28, 12, BandColour);
     painter.drawText(QPoint(bandLeft + 36, legendTop + 14), PictureText(picture.BandLegend));
     painter.setPen(NoteColour);
+    if (stacked) {
+        painter.drawText(QRect(10, legendTop + 24, width - 20, StackedNotes * notesHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, PictureText([&] {
+                             std::string notes;
+                             for (const std::string& note : picture.Notes)
+                                 notes += (notes.empty() ? "" : "\n") + note;
+                             return notes;
+                         }()));
+        return;
+    }
     for (std::size_t i = 0; i < picture.Notes.size(); ++i)
         painter.drawText(QPoint(ShotsLeft, legendTop + 14 + static_cast<int>(i + 1) * LineHeight),
                          PictureText(picture.Notes[i]));
-    return image;
 }
 
 } // namespace ferolka

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-// QImage is only named here, so that the front ends can fill the picture without Qt.
+// Qt's classes are only named here, so that the front ends can fill the picture without Qt.
 class QImage;
+class QPainter;
+class QSize;
 
 namespace ferolka {
 
@@ -25,6 +27,11 @@ struct ChronographPicture {
 // Labels of numbers take decimalSeparator. Needs a GUI application for the fonts
 // (WithOffscreenGui of graph/PlotImage.h).
 QImage ChronographImage(const ChronographPicture& picture, char decimalSeparator);
+// The size of ChronographImage's picture, which ferolka-cli writes.
+QSize ChronographImageSize(const ChronographPicture& picture);
+// The picture drawn with painter at size (a window's panel): the panels take the room, the texts
+// keep their size. ChronographImage is this at ChronographImageSize.
+void DrawChronograph(QPainter& painter, QSize size, const ChronographPicture& picture, char decimalSeparator);
 
 // The bins of the histogram: count bins of equal width from the lowest velocity to the highest (a
 // single bin of width 1 centred on them when they are equal); Sturges' rule for their number.

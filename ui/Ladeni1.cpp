@@ -7,11 +7,13 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include "analysis/Solvers.h"
 #include "analysis/Spread.h"
 #include "analysis/Statistics.h"
+#include "analysis/SweepGrid.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
 #include "engine/ShotLimits.h"
@@ -53,6 +55,8 @@ constexpr LegalLimit LegalLimits[] = {
 // wider, yet keeps the maximum spring force above the minimum on a typical spring.
 constexpr double SweepShare = 0.2;
 constexpr double TargetShare = 0.3;
+// The points of the chart of a search's result over its interval.
+constexpr int TargetCurvePoints = 41;
 
 enum SweepOutput { Velocity, Energy, MaxPressure, MaxPistonVelocity, MaxTemperature, Efficiency };
 
@@ -124,12 +128,17 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     ui_->spreadSd->resizeColumnsToContents();
 
     const char separator = DecimalSeparator();
+    for (ChartView* chart : findChildren<ChartView*>())
+        chart->SetDecimalSeparator(separator); // an empty chart's axes too
     ui_->sweepChart->SetTitles("", "", separator);
     ui_->spreadChart->SetTitles(std::string(Translate("Tladeni", "Rychlost střely [m/s]")),
                                 std::string(Translate("Tladeni", "Výstřelů")), separator);
 
     connect(ui_->takeFields, &QPushButton::clicked, this, &Tladeni::TakeFieldsClick);
-    connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
+    connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] {
+        ShowSweep();
+        ShowOverLimit();
+    });
     connect(ui_->sweepInput, &QComboBox::activated, this, &Tladeni::SweepInputChanged);
     connect(ui_->sweepRun, &QPushButton::clicked, this, &Tladeni::SweepRunClick);
     connect(ui_->sweepOutput, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
@@ -179,6 +188,16 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
 
     for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->compareTable})
         table->verticalHeader()->hide();
+    // The tables of the side panels ask for the width of their columns, so that the window gives
+    // them that room when it has it; a narrower window scrolls. (The strings' table stretches its
+    // mass column instead; the comparison's has the window's width.)
+    for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures, ui_->chronoFigures, ui_->chronoResult})
+        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The figures' table as tall as its header and two rows, whatever the table above asks for.
+    ui_->spreadFigures->setMinimumHeight(ui_->spreadFigures->horizontalHeader()->sizeHint().height() +
+                                         2 * ui_->spreadFigures->verticalHeader()->defaultSectionSize() +
+                                         2 * ui_->spreadFigures->frameWidth() +
+                                         ui_->spreadFigures->horizontalScrollBar()->sizeHint().height());
     ShowComparison();
     SetUpChronographTab();
 }
@@ -352,7 +371,7 @@ void Tladeni::SweepPointPicked(int index) {
     std::string text = std::string(InputLabel(sweepRanges_[0].Field)) + " = " +
                        FloatToStr(sweepPlan_.Values[index], DecimalSeparator()) + ": ";
     if (const std::optional<double> value = OutputOf(shot, output))
-        text += Local(FormatFixed(*value, 0, 2)) + " (" + ui_->sweepOutput->currentText().toStdString() + ")";
+        text += LocalNumber(*value, 2) + " (" + ui_->sweepOutput->currentText().toStdString() + ")";
     else
         text += FillIn(Translate("Tladeni", "bez výsledku – %1"), {OutcomeText(shot.Outcome)});
     ui_->sweepReadout->setText(Q(text));
@@ -366,16 +385,14 @@ void Tladeni::SweepSliderMoved(int position) {
     inputs.*InputFieldMembers[range.Field] = value;
     // One shot takes well under a millisecond: it runs here, as the slider moves.
     const BatchShot shot = ShotRunner().Run(inputs);
-    std::string text = std::string(InputLabel(range.Field)) + " = " + Local(FormatFixed(value, 0, 4)) + "\n";
+    std::string text = std::string(InputLabel(range.Field)) + " = " + LocalNumber(value, 4) + "\n";
     if (shot.Completed()) {
         text +=
             FillIn(Translate("Tladeni", "Rychlost střely: %1 m/s\nEnergie střely: %2 J\nMaximální tlak: %3 "
                                         "MPa\nMax. teplota: %4 K\nÚčinnost: %5 %"),
-                   {Local(FormatFixed(shot.MuzzleVelocity, 0, 2)),
-                    Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)),
-                    Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)),
-                    Local(FormatFixed(shot.Summary.MaxTemperature, 0, 2)),
-                    Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1))});
+                   {LocalNumber(shot.MuzzleVelocity, 2), LocalNumber(shot.Summary.MuzzleEnergy, 2),
+                    LocalNumber(shot.Summary.MaxPressure, 2), LocalNumber(shot.Summary.MaxTemperature, 2),
+                    LocalNumber(shot.Details.EfficiencyPct, 1)});
     } else {
         text += FillIn(Translate("Tladeni", "Bez výsledku: %1"), {OutcomeText(shot.Outcome)});
     }
@@ -405,7 +422,7 @@ void Tladeni::TargetSolveClick() {
         } else if (ui_->targetLimitOn->isChecked()) {
             target = Limit() * (1 - ui_->targetMargin->value() / 100);
             goal = FillIn(Translate("Tladeni", "energie %1 J (limit %2 J bez %3 %)"),
-                          {Local(FormatFixed(*target, 0, 3)), FloatToStr(Limit(), DecimalSeparator()),
+                          {LocalNumber(*target, 3), FloatToStr(Limit(), DecimalSeparator()),
                            Local(FloatToStr(ui_->targetMargin->value(), '.'))});
         } else {
             quantity = static_cast<ShotQuantity>(ui_->targetMaximum->currentIndex());
@@ -415,11 +432,21 @@ void Tladeni::TargetSolveClick() {
         const WeaponInputs base = base_->Inputs;
         ui_->targetApply->setEnabled(false);
         ui_->targetResult->setText(Q(Translate("Tladeni", "Hledám…")));
-        targetJob_.Start<InputSearchResult>(
+        targetJob_.Start<TargetAnswer>(
             [base, field, from, to, quantity, target](std::stop_token stop, const BackgroundJob::Post&) {
-                return SearchInput(base, field, from, to, quantity, target, DefaultJobCount(), stop);
+                TargetAnswer answer;
+                answer.Search = SearchInput(base, field, from, to, quantity, target, DefaultJobCount(), stop);
+                // The result over the interval, for the chart beside the answer.
+                const BatchPlan plan = SweepPlan(base, {{field, from, to, TargetCurvePoints}});
+                const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount(), {}, stop);
+                answer.Curve.Xs = plan.Values;
+                for (const BatchShot& shot : shots)
+                    answer.Curve.Ys.push_back(shot.Completed() ? std::optional(QuantityOf(shot, quantity))
+                                                               : std::nullopt);
+                return answer;
             },
-            [this, field, goal, from, to](InputSearchResult result) {
+            [this, field, goal, from, to, quantity, target](TargetAnswer answer) {
+                const InputSearchResult& result = answer.Search;
                 targetField_ = field;
                 const std::string name(InputLabel(field));
                 std::string text = FillIn(Translate("Tladeni", "Cíl: %1\n"), {goal});
@@ -427,8 +454,7 @@ void Tladeni::TargetSolveClick() {
                     text += FillIn(
                         Translate("Tladeni", "V intervalu %1 až %2 cíl nenalezen: výsledek je tam %3 až %4."),
                         {FloatToStr(from, DecimalSeparator()), FloatToStr(to, DecimalSeparator()),
-                         Local(FormatFixed(result.LowValue, 0, 2)),
-                         Local(FormatFixed(result.HighValue, 0, 2))});
+                         LocalNumber(result.LowValue, 2), LocalNumber(result.HighValue, 2)});
                     targetResult_.reset();
                 } else if (result.Result == InputSearchResult::Outcome::ShotFailed) {
                     text += FillIn(
@@ -439,15 +465,17 @@ void Tladeni::TargetSolveClick() {
                     WeaponInputs inputs = base_->Inputs;
                     inputs.*InputFieldMembers[field] = result.Input;
                     const BatchShot shot = ShotRunner().Run(inputs);
-                    text += name + " = " + Local(ShortestRoundTrip(result.Input)) + "\n";
+                    // Shown to the precision of its unit; "Použít" writes the exact value.
+                    const NameAndUnit input = InputNameAndUnit(field);
+                    text += input.Name + " = " + LocalNumber(result.Input, InputDecimals[field], input.Unit) +
+                            "\n";
                     if (shot.Completed())
-                        text += FillIn(Translate("Tladeni",
-                                                 "Rychlost střely: %1 m/s, energie %2 J, maximální tlak %3 "
+                        text += FillIn(
+                            Translate("Tladeni", "Rychlost střely: %1 m/s, energie %2 J, maximální tlak %3 "
                                                  "MPa, účinnost %4 %"),
-                                       {Local(FormatFixed(shot.MuzzleVelocity, 0, 2)),
-                                        Local(FormatFixed(shot.Summary.MuzzleEnergy, 0, 2)),
-                                        Local(FormatFixed(shot.Summary.MaxPressure, 0, 2)),
-                                        Local(FormatFixed(shot.Details.EfficiencyPct, 0, 1))});
+                            {LocalNumber(shot.MuzzleVelocity, 2), LocalNumber(shot.Summary.MuzzleEnergy, 2),
+                             LocalNumber(shot.Summary.MaxPressure, 2),
+                             LocalNumber(shot.Details.EfficiencyPct, 1)});
                     if (result.AcrossJumpInput)
                         text += Translate("Tladeni",
                                           "\nCíl leží ve skoku výsledku (výpočet s pevným krokem); menší "
@@ -458,8 +486,25 @@ void Tladeni::TargetSolveClick() {
                 }
                 ui_->targetResult->setText(Q(text));
                 ui_->targetApply->setEnabled(targetResult_.has_value());
+                ShowTargetChart(field, quantity, target, std::move(answer.Curve));
             });
     });
+}
+
+void Tladeni::ShowTargetChart(int field, ShotQuantity quantity, std::optional<double> target,
+                              ChartCurve curve) {
+    ChartView& chart = *ui_->targetChart;
+    const int output = quantity == ShotQuantity::Velocity ? Velocity
+                       : quantity == ShotQuantity::Energy ? Energy
+                                                          : Efficiency;
+    chart.SetTitles(std::string(InputLabel(field)), ui_->sweepOutput->itemText(output).toStdString(),
+                    DecimalSeparator());
+    chart.ShowCurve(std::move(curve));
+    chart.SetMarker(targetResult_ ? std::optional(targetResult_->Input) : std::nullopt);
+    if (target)
+        chart.SetLimit(*target, FillIn(Translate("Tladeni", "cíl %1"), {LocalNumber(*target, 2)}));
+    else
+        chart.SetLimit(std::nullopt, "");
 }
 
 void Tladeni::TargetApplyClick() {
@@ -516,20 +561,20 @@ void Tladeni::ShowComparison() {
     FillTable(*ui_->compareTable, CompareRows());
 }
 
-std::vector<std::vector<std::string>> Tladeni::CompareRows() const {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> header = {""};
+CellRows Tladeni::CompareRows() const {
+    CellRows rows;
+    std::vector<Cell> header = {TextCell("")};
     for (size_t i = 0; i < kept_.size(); ++i) {
         const std::string letter(1, static_cast<char>('A' + i));
-        header.push_back(letter);
-        if (i > 0) header.push_back(letter + "−A");
+        header.push_back(TextCell(letter));
+        if (i > 0) header.push_back(TextCell(letter + "−A"));
     }
     rows.push_back(header);
     std::vector<ShotSideBySide> shots;
     for (const std::shared_ptr<const KeptShot>& kept : kept_)
         shots.push_back({kept->Inputs, true, kept->History->StepCount, kept->Summary,
                          MuzzleVelocity(*kept->History), kept->Details});
-    for (std::vector<std::string>& row : ferolka::CompareRows(shots))
+    for (std::vector<Cell>& row : ferolka::CompareRows(shots))
         rows.push_back(std::move(row));
     return rows;
 }
@@ -563,23 +608,21 @@ void Tladeni::SpreadRunClick() {
             }
             ui_->spreadChart->ShowBars(std::move(bars));
             FillTable(*ui_->spreadFigures, SpreadRows());
-            // The shots over the chosen limit: those above it at the muzzle and those the 16 J
-            // limit stopped in the barrel.
-            int over = 0;
-            for (const BatchShot& shot : spreadShots_)
-                over += shot.Completed() ? shot.Summary.MuzzleEnergy > Limit()
-                                         : shot.Outcome.Ending == ShotEnding::EnergyLimit;
-            const double share =
-                spreadShots_.empty() ? 0 : 100.0 * over / static_cast<double>(spreadShots_.size());
-            ui_->spreadOverLimit->setText(
-                Q(FillIn(Translate("Tladeni", "Nad %1 J: %2 z %3 (%4 %)"),
-                         {FloatToStr(Limit(), DecimalSeparator()), std::to_string(over),
-                          std::to_string(spreadShots_.size()), Local(FormatFixed(share, 0, 1))})));
+            ShowOverLimit();
         });
     });
 }
 
-std::vector<std::vector<std::string>> Tladeni::SpreadRows() const {
+void Tladeni::ShowOverLimit() {
+    if (spreadShots_.empty()) return;
+    const int over = ShotsOverEnergyLimit(spreadShots_, Limit());
+    const double share = 100.0 * over / static_cast<double>(spreadShots_.size());
+    ui_->spreadOverLimit->setText(Q(FillIn(Translate("Tladeni", "Nad %1 J: %2 z %3 (%4 %)"),
+                                           {FloatToStr(Limit(), DecimalSeparator()), std::to_string(over),
+                                            std::to_string(spreadShots_.size()), LocalNumber(share, 1)})));
+}
+
+CellRows Tladeni::SpreadRows() const {
     std::vector<double> velocities, energies;
     for (const BatchShot& shot : spreadShots_)
         if (shot.Completed()) {
@@ -590,7 +633,7 @@ std::vector<std::vector<std::string>> Tladeni::SpreadRows() const {
     return ChronographRows(Chronograph(velocities), &energy);
 }
 
-std::vector<std::vector<std::string>> Tladeni::SweepRows() const {
+CellRows Tladeni::SweepRows() const {
     std::vector<std::string> labels;
     for (int field : sweepPlan_.Fields)
         labels.emplace_back(InputLabel(field));
@@ -609,7 +652,7 @@ void Tladeni::SavePicture(const ChartView& chart, const char* name) {
     });
 }
 
-void Tladeni::CopyTable(const std::vector<std::vector<std::string>>& rows) {
+void Tladeni::CopyTable(const CellRows& rows) {
     QString text;
     for (const std::vector<std::string>& row : Localized(rows)) {
         QStringList cells;
@@ -620,14 +663,14 @@ void Tladeni::CopyTable(const std::vector<std::vector<std::string>>& rows) {
     QApplication::clipboard()->setText(text);
 }
 
-void Tladeni::SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name) {
+void Tladeni::SaveCsv(const CellRows& rows, const char* name) {
     RunHandler([&] {
         const QString path =
             dialogs_.AskExportPath(this, Q(Translate("Tladeni", name)) + QStringLiteral(".csv"),
                                    Q(Translate("Tladeni", "Tabulky CSV (*.csv)")), QStringLiteral("csv"));
         if (path.isEmpty()) return;
         std::string csv;
-        for (const std::vector<std::string>& row : rows) {
+        for (const std::vector<std::string>& row : CellTexts(rows, '.')) {
             for (size_t i = 0; i < row.size(); ++i)
                 csv += (i ? "," : "") + CsvCell(row[i]);
             csv += '\n';

@@ -20,6 +20,8 @@
 #include "analysis/SweepGrid.h"
 #include "files/ChronographReader.h"
 #include "frontend/ChronographTexts.h"
+#include "frontend/TableCells.h"
+#include "graph/ChartView.h"
 #include "ui/BackgroundJob.h"
 #include "ui/KeptShot.h"
 
@@ -67,6 +69,8 @@ class Tladeni : public QWidget {
     void TargetInputChanged();
     void TargetSolveClick();
     void TargetApplyClick(); // the answer into the calculation window's field
+    // The chart of the search's quantity over the interval, with the target and the answer.
+    void ShowTargetChart(int field, ShotQuantity quantity, std::optional<double> target, ChartCurve curve);
 
     void CompareAddClick(); // keeps the calculation window's last completed shot
     void CompareRemoveClick();
@@ -74,6 +78,7 @@ class Tladeni : public QWidget {
     void ShowComparison();
 
     void SpreadRunClick();
+    void ShowOverLimit(); // the share of the string over the chosen limit
 
     // The "Chronograf" tab (Ladeni1Chronograph.cpp).
     void SetUpChronographTab();
@@ -83,14 +88,14 @@ class Tladeni : public QWidget {
     void ShowChronoString();     // the chosen string's figures and picture
     void ChronoCalibrateClick(); // fits the chosen input(s) to the strings, off the GUI thread
     void ChronoApplyClick();     // the fitted values into the calculation window's fields
-    std::vector<std::vector<std::string>> ChronoRows() const;
+    CellRows ChronoRows() const;
 
     void SavePicture(const ChartView& chart, const char* name);
-    void CopyTable(const std::vector<std::vector<std::string>>& rows);
-    void SaveCsv(const std::vector<std::vector<std::string>>& rows, const char* name);
-    std::vector<std::vector<std::string>> SweepRows() const;
-    std::vector<std::vector<std::string>> CompareRows() const;
-    std::vector<std::vector<std::string>> SpreadRows() const;
+    void CopyTable(const CellRows& rows); // with the locale's separator, to paste into a spreadsheet
+    void SaveCsv(const CellRows& rows, const char* name); // with the decimal point
+    CellRows SweepRows() const;
+    CellRows CompareRows() const;
+    CellRows SpreadRows() const;
 
     double Limit() const;                           // J, the chosen legal limit
     std::string Local(std::string number) const;    // a number text with the locale's separator
@@ -111,6 +116,11 @@ class Tladeni : public QWidget {
     std::vector<BatchShot> sweepShots_;
     BackgroundJob sweepJob_;
 
+    // What a search gives: the answer and its quantity over the interval.
+    struct TargetAnswer {
+        InputSearchResult Search;
+        ChartCurve Curve;
+    };
     std::optional<InputSearchResult> targetResult_;
     int targetField_ = 0;
     BackgroundJob targetJob_;

@@ -16,6 +16,7 @@
 #include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
 #include "graph/ChartView.h"
+#include "graph/ChronographPicture.h"
 #include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
 #include "ui/Ladeni1.h"
@@ -72,7 +73,9 @@ void Tladeni::SetUpChronographTab() {
 
 void Tladeni::ChronoOpenClick() {
     RunHandler([this] {
-        const QString path = dialogs_.AskOpenPath(this);
+        const QString path = dialogs_.AskOpenPath(
+            this, Q(Translate("Tladeni", "Soubory z chronografu (*.csv *.txt)")) + QStringLiteral(";;") +
+                      Q(Translate("Tladeni", "Všechny soubory (*)")));
         if (path.isEmpty()) return;
         const std::filesystem::path file = QStringToPath(path);
         ChronographReading reading = ReadChronographFile(file);
@@ -92,7 +95,7 @@ void Tladeni::ChronoOpenClick() {
         cell(FileColumn, loaded.Name);
         cell(FormatColumn, std::string(ChronographFormatText(loaded.String.Format)));
         cell(ShotsColumn, std::to_string(figures.Count));
-        cell(MeanColumn, Local(FormatFixed(figures.Mean, 0, 2)));
+        cell(MeanColumn, LocalNumber(figures.Mean, 2));
         // The mass from the file when it gives one, kept exact (a weight in grains has more
         // decimals than the box shows); the user may type it or correct it.
         auto* mass = new QDoubleSpinBox(ui_->chronoStrings);
@@ -148,8 +151,11 @@ void Tladeni::ShowChronoString() {
     const ChronographFigures energy = Chronograph(PelletEnergies(mass, loaded.String.Velocities));
     FillTable(*ui_->chronoFigures, ChronographRows(velocity, mass > 0 ? &energy : nullptr));
     const char separator = DecimalSeparator();
-    ui_->chronoChart->ShowPicture(
-        ChronographImage(ChronographPictureOf(loaded.String, velocity, loaded.Name, separator), separator));
+    // Drawn at the panel's size, its texts at the size they are read at.
+    ui_->chronoChart->ShowDrawing(
+        [picture = ChronographPictureOf(loaded.String, velocity, loaded.Name, separator),
+         separator](QPainter& painter, QSize size) { DrawChronograph(painter, size, picture, separator); },
+        QSize(360, 420));
 }
 
 void Tladeni::ChronoCalibrateClick() {
@@ -182,8 +188,8 @@ void Tladeni::ChronoCalibrateClick() {
         FillTable(*ui_->chronoResult, {});
         const WeaponInputs gun = base_->Inputs;
         chronoJob_.Start<CalibrationResult>(
-            [gun, fields, measured](std::stop_token, const BackgroundJob::Post&) {
-                return FitToStrings(gun, fields, measured);
+            [gun, fields, measured](std::stop_token stop, const BackgroundJob::Post&) {
+                return FitToStrings(gun, fields, measured, stop);
             },
             [this, fields, measured, strings](CalibrationResult result) mutable {
                 ui_->chronoFitted->clear();
@@ -219,20 +225,20 @@ void Tladeni::ChronoApplyClick() {
     });
 }
 
-std::vector<std::vector<std::string>> Tladeni::ChronoRows() const {
+CellRows Tladeni::ChronoRows() const {
     // The chosen string's figures, then the fit's table when there is one.
-    std::vector<std::vector<std::string>> rows;
+    CellRows rows;
     const int row = ui_->chronoStrings->currentRow();
     if (row >= 0 && row < static_cast<int>(chronoStrings_.size())) {
         const std::vector<double>& velocities = chronoStrings_[row].String.Velocities;
         const double mass = chronoMassesG_[row];
         const ChronographFigures energy = Chronograph(PelletEnergies(mass, velocities));
         rows = ChronographRows(Chronograph(velocities), mass > 0 ? &energy : nullptr);
-        rows[0][0] = chronoStrings_[row].Name;
+        rows[0][0] = TextCell(chronoStrings_[row].Name);
     }
     if (chronoFit_) {
         if (!rows.empty()) rows.push_back({});
-        for (std::vector<std::string>& line : CalibrationRows(chronoFit_->Strings))
+        for (std::vector<Cell>& line : CalibrationRows(chronoFit_->Strings))
             rows.push_back(std::move(line));
     }
     return rows;

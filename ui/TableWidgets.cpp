@@ -1,25 +1,22 @@
 #include "ui/TableWidgets.h"
 
-#include <algorithm>
-
 #include <QStringList>
 #include <QTableWidget>
 
-#include "platform/NumberText.h"
 #include "ui/LocaleSeparator.h"
 
 namespace ferolka {
 
-std::vector<std::vector<std::string>> Localized(std::vector<std::vector<std::string>> rows) {
-    for (std::vector<std::string>& row : rows)
-        for (std::string& cell : row)
-            if (ReadNumber(cell.substr(cell.starts_with('+') ? 1 : 0), '.').Ok())
-                std::replace(cell.begin(), cell.end(), '.', DecimalSeparator());
-    return rows;
+TextRows Localized(const CellRows& rows) {
+    return CellTexts(rows, DecimalSeparator());
 }
 
-void FillTable(QTableWidget& table, const std::vector<std::vector<std::string>>& localRows) {
-    const std::vector<std::vector<std::string>> rows = Localized(localRows);
+std::string LocalNumber(double value, int decimals, std::string unit) {
+    return CellText(FixedCell(value, decimals, std::move(unit)), DecimalSeparator());
+}
+
+void FillTable(QTableWidget& table, const CellRows& cells) {
+    const TextRows rows = Localized(cells);
     table.clear();
     if (rows.empty()) {
         table.setRowCount(0);
@@ -40,6 +37,7 @@ void FillTable(QTableWidget& table, const std::vector<std::vector<std::string>>&
         }
     table.resizeColumnsToContents();
     table.resizeRowsToContents();
+    table.updateGeometry(); // a table that adjusts to its contents asks for its columns' width
 }
 
 } // namespace ferolka

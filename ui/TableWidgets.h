@@ -1,12 +1,14 @@
 #pragma once
-// Tables of text cells in the windows: the rows the front ends build (the first one the header,
-// numbers with the decimal point) shown with the locale's separator.
+// Tables of cells in the windows: the rows the front ends build (the first one the header) shown
+// with the locale's separator.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QString>
+
+#include "frontend/TableCells.h"
 
 class QTableWidget;
 
@@ -16,10 +18,14 @@ inline QString Q(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// The number cells of rows with the locale's separator, as the user reads and pastes them.
-std::vector<std::vector<std::string>> Localized(std::vector<std::vector<std::string>> rows);
+// The texts of rows as the windows show them: numbers with the locale's separator.
+TextRows Localized(const CellRows& rows);
+
+// A number as the windows show it: decimals decimals and the locale's separator, then unit.
+std::string LocalNumber(double value, int decimals, std::string unit = {});
 
 // Fills table with rows: the first is the header; cells after the first of a row align right.
-void FillTable(QTableWidget& table, const std::vector<std::vector<std::string>>& rows);
+// The columns take the width of their contents.
+void FillTable(QTableWidget& table, const CellRows& rows);
 
 } // namespace ferolka

@@ -39,10 +39,11 @@ QString QtFileDialogs::AskSavePath(QWidget* parent) {
     return Chosen(dialog);
 }
 
-QString QtFileDialogs::AskOpenPath(QWidget* parent) {
+QString QtFileDialogs::AskOpenPath(QWidget* parent, const QString& filters) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!filters.isEmpty()) dialog.setNameFilter(filters);
     dialog.setDirectory(StartFolder());
     return Chosen(dialog);
 }

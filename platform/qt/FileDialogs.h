@@ -16,8 +16,9 @@ class FileDialogs {
     // to a name typed without an extension and asks before an existing file is replaced.
     virtual QString AskSavePath(QWidget* parent) = 0;
 
-    // A report to load the parameters from; every file is listed.
-    virtual QString AskOpenPath(QWidget* parent) = 0;
+    // A file to read: filters lists the kinds of file offered, the first chosen, separated by ";;"
+    // ("Tabulky CSV (*.csv);;Všechny soubory (*)"); without filters every file is listed.
+    virtual QString AskOpenPath(QWidget* parent, const QString& filters = {}) = 0;
 
     // A picture or a table to write: proposes proposedName, lists filter ("Obrázky PNG (*.png)"),
     // adds suffix to a name typed without an extension and asks before replacing a file.
@@ -32,7 +33,7 @@ class FileDialogs {
 class QtFileDialogs final : public FileDialogs {
   public:
     QString AskSavePath(QWidget* parent) override;
-    QString AskOpenPath(QWidget* parent) override;
+    QString AskOpenPath(QWidget* parent, const QString& filters = {}) override;
     QString AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
                           const QString& suffix) override;
 };

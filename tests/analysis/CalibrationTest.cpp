@@ -2,6 +2,8 @@
 // measurement noise of zero mean must give that input back; strings the gun cannot shoot, and two
 // inputs from strings of one pellet mass, must say so.
 
+#include <stop_token>
+
 #include <gtest/gtest.h>
 
 #include "analysis/Calibration.h"
@@ -99,6 +101,20 @@ TEST(CalibrationTest, SaysWhatCannotBeFitted) {
     const CalibrationResult none = FitToStrings(broken, {Resistance}, reachable);
     ASSERT_EQ(none.Result, CalibrationResult::Outcome::NoCompletedShot);
     EXPECT_EQ(none.Failure.Ending, ShotEnding::InvalidParameters);
+}
+
+TEST(CalibrationTest, AStoppedFitEndsAsStoppedWithoutAnAnswer) {
+    const WeaponInputs gun = ReferenceInputs();
+    const std::vector<MeasuredString> strings = ModelStrings(gun, {0.45, 0.68}, 5, 0, 3);
+    std::stop_source stop;
+    stop.request_stop();
+    for (const std::vector<int>& fields :
+         {std::vector<int>{Resistance}, std::vector<int>{Resistance, Friction}}) {
+        const CalibrationResult result = FitToStrings(gun, fields, strings, stop.get_token());
+        EXPECT_EQ(result.Result, CalibrationResult::Outcome::Stopped) << fields.size();
+        EXPECT_TRUE(result.Values.empty());
+        EXPECT_TRUE(result.Predicted.empty());
+    }
 }
 
 } // namespace

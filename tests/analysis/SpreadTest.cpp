@@ -53,16 +53,26 @@ TEST(Spread, InputsScatterNormallyByTheGivenShareOfTheirValue) {
 }
 
 TEST(Spread, ShotsOverTheLimitAreThoseAboveItAndThoseItStopped) {
-    std::vector<BatchShot> shots(4);
+    std::vector<BatchShot> shots(6);
     for (BatchShot& shot : shots)
         shot.Ran = true;
-    shots[0].Summary.MuzzleEnergy = 15.9;
-    shots[1].Summary.MuzzleEnergy = 16.01;
-    shots[2].Outcome = {ShotEnding::EnergyLimit};
-    shots[3].Outcome = {ShotEnding::StepLimit};
-    EXPECT_EQ(ShotsOverEnergyLimit(shots), 2);
-    shots.emplace_back(); // a shot a stopped batch did not take counts for nothing
-    EXPECT_EQ(ShotsOverEnergyLimit(shots), 2);
+    shots[0].Summary.MuzzleEnergy = 7.4;
+    shots[1].Summary.MuzzleEnergy = 8.0;
+    shots[2].Summary.MuzzleEnergy = 15.9;
+    shots[3].Summary.MuzzleEnergy = 16.01;
+    shots[4].Outcome = {ShotEnding::EnergyLimit}; // stopped in the barrel at 16 J
+    shots[5].Outcome = {ShotEnding::StepLimit};
+    struct Case {
+        double LimitJ;
+        int Over;
+    };
+    // Counted by hand: the muzzle energies above the limit, plus the stopped shot for limits up to 16 J.
+    for (const Case& c : {Case{7.5, 4}, Case{8.13, 3}, Case{16, 2}, Case{15.95, 2}, Case{20, 0}}) {
+        EXPECT_EQ(ShotsOverEnergyLimit(shots, c.LimitJ), c.Over) << c.LimitJ;
+        std::vector<BatchShot> withUnrun = shots;
+        withUnrun.emplace_back(); // a shot a stopped batch did not take counts for nothing
+        EXPECT_EQ(ShotsOverEnergyLimit(withUnrun, c.LimitJ), c.Over) << c.LimitJ;
+    }
 }
 
 } // namespace

@@ -31,7 +31,7 @@ namespace {
 class NoDialogs : public FileDialogs {
   public:
     QString AskSavePath(QWidget*) override { return {}; }
-    QString AskOpenPath(QWidget*) override { return {}; }
+    QString AskOpenPath(QWidget*, const QString&) override { return {}; }
     QString AskExportPath(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 

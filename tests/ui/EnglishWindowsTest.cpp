@@ -76,7 +76,7 @@ TEST_F(EnglishWindows, TitlesLabelsButtonsAndMenusAreEnglish) {
         {windows_.Vstup, "Label1", "Calibre:"},
         {windows_.Vstup, "RadioGroup1Item0", "Pellet velocity   [m/s]"},
         {windows_.Vstup, "RadioGroup2Item0", "Time    [ms]"},
-        {windows_.Oprogramu, "", "About"},
+        {windows_.Oprogramu, "", "About Ferolka"},
         {windows_.Prevody, "", "Unit Converter"},
         {windows_.Pruzina, "", "Spring Force"},
         {windows_.Pruzina, "Button1", "Calculate"},
@@ -95,7 +95,7 @@ TEST_F(EnglishWindows, TitlesLabelsButtonsAndMenusAreEnglish) {
     }
     const QList<QAction*> menu = windows_.Vstup->menuBar()->actions();
     ASSERT_EQ(menu.size(), 4);
-    const char* const commands[] = {"Units", "Spring", "About", "Tuning"};
+    const char* const commands[] = {"Unit Converter", "Spring Force", "About Ferolka", "Tuning"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(menu[i]->text(), QString::fromLatin1(commands[i]));
     EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Results:")});
@@ -275,10 +275,16 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     Click(Find<QPushButton>(tuning, "targetSolve"));
     ASSERT_TRUE(settled([&] { return Find<QPushButton>(tuning, "targetApply")->isEnabled(); }));
     const QString result = Find<QLabel>(tuning, "targetResult")->text();
-    EXPECT_TRUE(
-        result.startsWith(QStringLiteral("Target: energy %1 J\nCocked force [N] = ").arg(Typed("7.5"))))
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Target: energy %1 J\nCocked force = ").arg(Typed("7.5"))))
         << result.toStdString();
     EXPECT_TRUE(result.contains(QStringLiteral("Muzzle velocity: "))) << result.toStdString();
+
+    EXPECT_TRUE(result.contains(QRegularExpression(
+        QStringLiteral("= \\d+%1\\d\\d N\\n").arg(QRegularExpression::escape(Typed("."))))))
+        << result.toStdString();
+    // The chronograph's files first in the open dialog, then every file.
+    Click(Find<QPushButton>(tuning, "chronoOpen"));
+    EXPECT_EQ(dialogs_.OpenFilters, QStringLiteral("Chronograph files (*.csv *.txt);;All files (*)"));
 
     for (int shot = 0; shot < 5; ++shot)
         Click(Find<QPushButton>(tuning, "compareAdd"));
@@ -292,7 +298,7 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     EXPECT_TRUE(Find<QLabel>(tuning, "spreadOverLimit")->text().startsWith(QStringLiteral("Over ")));
     auto* figures = Find<QTableWidget>(tuning, "spreadFigures");
     EXPECT_EQ(figures->horizontalHeaderItem(1)->text(), QStringLiteral("Mean"));
-    EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Velocity [m/s]"));
+    EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Pellet velocity [m/s]"));
     for (const QString& text : TextsOf(*tuning))
         EXPECT_FALSE(text.contains(CzechLetters)) << text.toStdString();
 }

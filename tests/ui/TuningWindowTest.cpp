@@ -10,6 +10,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PaintedTexts.h"
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
 
@@ -70,6 +73,42 @@ class TuningWindow : public WindowsTest {
         return Lines(ReadBytes(path.toStdString()));
     }
     static bool Settled(const std::function<bool()>& done) { return QTest::qWaitFor(done, 60000); }
+    // The texts a chart draws at its size on the screen.
+    QStringList ChartTexts(const char* chart) {
+        ChartView* view = Control<ChartView>(chart);
+        return PaintedTexts(view->size().expandedTo(QSize(640, 420)),
+                            [&](QPainter& painter, QSize size) { view->Draw(painter, size); });
+    }
+    void OpenStrings() {
+        for (const char* file : {"xero-0.51g.csv", "labradar-0.55g.csv", "list-0.68g.txt"}) {
+            dialogs_.OpenAnswers.push_back(QString::fromStdString((ExamplesDir / "chrono" / file).string()));
+            Click(Control<QPushButton>("chronoOpen"));
+        }
+    }
+    // Every tab with its tables and charts filled: a sweep, a target, two kept shots, a string of
+    // shots, three chronograph strings and the fit to them.
+    void FillEveryTab() {
+        OpenWith("reference-4.5mm.txt");
+        ASSERT_TRUE(Settled([&] { return Exported("sweepSaveCsv").size() > 1; }));
+        ShowTab("targetPage");
+        Click(Control<QPushButton>("targetSolve"));
+        ASSERT_TRUE(Settled([&] { return Control<QPushButton>("targetApply")->isEnabled(); }));
+        ShowTab("comparePage");
+        Calculate();
+        Click(Control<QPushButton>("compareAdd"));
+        TypeInto(VstupField(12), Typed("450.5"));
+        Calculate();
+        Click(Control<QPushButton>("compareAdd"));
+        ShowTab("spreadPage");
+        Click(Control<QPushButton>("spreadRun"));
+        ASSERT_TRUE(Settled([&] { return Control<QTableWidget>("spreadFigures")->rowCount() == 2; }));
+        ShowTab("chronoPage");
+        OpenStrings();
+        static_cast<QDoubleSpinBox*>(Control<QTableWidget>("chronoStrings")->cellWidget(2, 4))
+            ->setValue(0.68);
+        Click(Control<QPushButton>("chronoCalibrate"));
+        ASSERT_TRUE(Settled([&] { return Control<QPushButton>("chronoApply")->isEnabled(); }));
+    }
     void Calculate() { Click(VstupButton("Button3")); }
 
     QTemporaryDir folder_;
@@ -117,11 +156,27 @@ TEST_F(TuningWindow, TargetEnergyIsSolvedAndAppliedAndTheCalculationGivesIt) {
     Click(Control<QPushButton>("targetSolve"));
     ASSERT_TRUE(Settled([&] { return Control<QPushButton>("targetApply")->isEnabled(); }))
         << Control<QLabel>("targetResult")->text().toStdString();
+    // The answer to a hundredth of a newton, with the locale's separator and the unit.
+    const QString result = Control<QLabel>("targetResult")->text();
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("\\nMaximální síla = (\\d+)%1(\\d\\d) N\\n")
+                               .arg(QRegularExpression::escape(QString(QLatin1Char(DecimalSeparator())))))
+            .match(result);
+    ASSERT_TRUE(shown.hasMatch()) << result.toStdString();
+    // The chart beside it: the result over the interval with the target's line.
+    EXPECT_TRUE(ChartTexts("targetChart").contains(QStringLiteral("cíl %1").arg(Typed("7.50"))))
+        << ChartTexts("targetChart").join(QLatin1Char('|')).toStdString();
 
     Click(Control<QPushButton>("targetApply"));
     const QString applied = VstupField(12)->text();
     EXPECT_NE(applied, Typed("400"));
     EXPECT_TRUE(applied.contains(QLatin1Char(DecimalSeparator()))) << applied.toStdString(); // the locale's
+    // "Použít" writes the exact value, which the shown one rounds.
+    QString exact = applied;
+    exact.replace(QLatin1Char(DecimalSeparator()), QLatin1Char('.'));
+    EXPECT_GT(exact.size(), 7) << exact.toStdString();
+    EXPECT_EQ(QString::number(exact.toDouble(), 'f', 2),
+              shown.captured(1) + QLatin1Char('.') + shown.captured(2));
     Calculate();
     EXPECT_EQ(MemoLines().back(), QStringLiteral(" Energie střely:           7.50  J"));
     EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
@@ -187,15 +242,27 @@ TEST_F(TuningWindow, StringWithAFixedSeedIsTheCommandLinesSpread) {
             EXPECT_EQ(figures->item(row, column + 1)->text().toStdString(), expected[column])
                 << "row " << row << " column " << column;
     }
+    // At 16 J the window counts the shots over the limit as the command line does; another limit
+    // is counted again when chosen, without a new run.
+    auto* limit = Control<QComboBox>("limit");
+    auto* overLimit = Control<QLabel>("spreadOverLimit");
+    limit->setCurrentIndex(2);
+    const std::string cliLine = lines[4];
+    ASSERT_EQ(cliLine.rfind(" Nad 16 J: ", 0), 0u) << cliLine;
+    EXPECT_EQ(overLimit->text().toStdString(), Local(cliLine.substr(1))) << cliLine;
+    limit->setCurrentIndex(0); // 7.5 J, under the lowest energy of the string (13.2 J)
+    EXPECT_EQ(overLimit->text(),
+              QStringLiteral("Nad %1 J: 100 z 100 (%2 %)").arg(Typed("7.5"), Typed("100.0")));
 }
 
 TEST_F(TuningWindow, ChronographStringsFitTheBarrelResistanceOfTheCommandLine) {
     OpenWith("reference-4.5mm.txt");
     ShowTab("chronoPage");
-    for (const char* file : {"xero-0.51g.csv", "labradar-0.55g.csv", "list-0.68g.txt"}) {
-        dialogs_.OpenAnswers.push_back(QString::fromStdString((ExamplesDir / "chrono" / file).string()));
-        Click(Control<QPushButton>("chronoOpen"));
-    }
+    OpenStrings();
+    // The dialog offers the chronograph's files first, then every file.
+    EXPECT_EQ(dialogs_.OpenFilters.split(QStringLiteral(";;")),
+              QStringList({QStringLiteral("Soubory z chronografu (*.csv *.txt)"),
+                           QStringLiteral("Všechny soubory (*)")}));
     auto* strings = Control<QTableWidget>("chronoStrings");
     ASSERT_EQ(strings->rowCount(), 3);
     // The Xero file gives its weight in grains and the LabRadar file in grams; the list gives none.
@@ -268,10 +335,109 @@ TEST_F(TuningWindow, ClosingDuringALongSweepIsSafe) {
     QTest::qWait(100);
     Tuning()->close();
     EXPECT_FALSE(Tuning()->isVisible());
+    // Nothing of the stopped sweep reaches the closed window, however long one waits.
+    QTest::qWait(1500);
+    EXPECT_EQ(Exported("sweepSaveCsv").size(), 1u); // the header only
     // Open again and start another before the program itself ends with the run under way.
     ClickMenu(windows_.Vstup, "Ladeni1");
     Click(Control<QPushButton>("sweepRun"));
     QTest::qWait(100);
+}
+
+TEST_F(TuningWindow, ClosingDuringAChronographFitStopsItAndDropsItsResult) {
+    OpenWith("reference-4.5mm.txt");
+    TypeInto(VstupField(16), Typed("0.00113")); // the longest shots there are: a fit of minutes
+    Click(Control<QPushButton>("takeFields"));
+    ShowTab("chronoPage");
+    OpenStrings();
+    static_cast<QDoubleSpinBox*>(Control<QTableWidget>("chronoStrings")->cellWidget(2, 4))->setValue(0.68);
+    Control<QComboBox>("chronoFitSecond")->setCurrentIndex(FindInputField("FrictionCoefficient") + 1);
+    Click(Control<QPushButton>("chronoCalibrate"));
+    QTest::qWait(200);
+    const QString working = Control<QLabel>("chronoFitted")->text();
+    EXPECT_FALSE(working.isEmpty());
+    Tuning()->close();
+    EXPECT_FALSE(Tuning()->isVisible());
+    // No late result: the label, the table and "Použít" stay as the closing left them.
+    QTest::qWait(1500);
+    EXPECT_EQ(Control<QLabel>("chronoFitted")->text(), working);
+    EXPECT_EQ(Control<QTableWidget>("chronoResult")->rowCount(), 0);
+    EXPECT_FALSE(Control<QPushButton>("chronoApply")->isEnabled());
+    EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Last();
+    // The fit stops: without its stop, ending the test would wait minutes for the longest shots.
+}
+
+// Every number of the window's tables and charts with the locale's separator: a Czech window
+// writes no "0.5", a C-locale one no "0,5". File names keep their points.
+TEST_F(TuningWindow, EveryTableAndChartWritesNumbersWithTheLocalesSeparator) {
+    ClickMenu(windows_.Vstup, "Ladeni1");
+    const QStringList emptyChart = ChartTexts("targetChart"); // before anything is drawn on it
+    ASSERT_NO_FATAL_FAILURE(FillEveryTab());
+    const auto tableTexts = [&](const char* name) {
+        QStringList texts;
+        auto* table = Control<QTableWidget>(name);
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (QTableWidgetItem* item = table->item(row, column)) texts << item->text();
+        return texts;
+    };
+    struct Shown {
+        const char* What;
+        QStringList Texts;
+        bool Fractions = true; // false: whole numbers only (a histogram's ticks)
+    };
+    const std::vector<Shown> shown = {
+        {"empty chart", emptyChart},
+        {"sweepChart", ChartTexts("sweepChart")},
+        {"targetChart", ChartTexts("targetChart")},
+        {"targetResult", {Control<QLabel>("targetResult")->text()}},
+        {"compareTable", tableTexts("compareTable")},
+        {"spreadFigures", tableTexts("spreadFigures")},
+        {"spreadChart", ChartTexts("spreadChart"), false},
+        {"spreadOverLimit", {Control<QLabel>("spreadOverLimit")->text()}},
+        {"chronoStrings", tableTexts("chronoStrings")},
+        {"chronoFigures", tableTexts("chronoFigures")},
+        {"chronoResult", tableTexts("chronoResult")},
+        {"chronoChart", ChartTexts("chronoChart")},
+    };
+    const QString separator = QRegularExpression::escape(QString(QLatin1Char(DecimalSeparator())));
+    const QString other = QRegularExpression::escape(QString(QLatin1Char(OtherSeparator())));
+    const QRegularExpression fileName(QStringLiteral("[\\w-]+\\.(csv|txt)"));
+    const QRegularExpression right(QStringLiteral("\\d") + separator + QStringLiteral("\\d"));
+    const QRegularExpression wrong(QStringLiteral("\\d") + other + QStringLiteral("\\d"));
+    for (const Shown& s : shown) {
+        QString all = s.Texts.join(QLatin1Char('|'));
+        all.remove(fileName);
+        EXPECT_EQ(all.contains(right), s.Fractions) << s.What << ": " << all.toStdString();
+        EXPECT_FALSE(all.contains(wrong)) << s.What << ": " << all.toStdString();
+    }
+}
+
+// At the window's default size every table shows all its columns; only a narrow window scrolls.
+TEST_F(TuningWindow, TablesFitTheDefaultWindowAndScrollInANarrowOne) {
+    ASSERT_NO_FATAL_FAILURE(FillEveryTab());
+    struct Table {
+        const char* Page;
+        const char* Name;
+    };
+    const Table tables[] = {{"spreadPage", "spreadFigures"},
+                            {"chronoPage", "chronoStrings"},
+                            {"chronoPage", "chronoFigures"},
+                            {"chronoPage", "chronoResult"}};
+    Tuning()->resize(920, 620);
+    for (const Table& t : tables) {
+        ShowTab(t.Page);
+        QTest::qWait(50);
+        auto* table = Control<QTableWidget>(t.Name);
+        const int last = table->columnCount() - 1;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << t.Name;
+        EXPECT_LE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width())
+            << t.Name << ": " << table->horizontalHeaderItem(last)->text().toStdString();
+    }
+    Tuning()->resize(Tuning()->minimumWidth(), 620);
+    ShowTab("chronoPage");
+    QTest::qWait(50);
+    EXPECT_GT(Control<QTableWidget>("chronoResult")->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace

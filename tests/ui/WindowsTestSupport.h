@@ -36,7 +36,10 @@ namespace ferolka::test {
 class ScriptedFileDialogs : public FileDialogs {
   public:
     QString AskSavePath(QWidget*) override { return Next(SaveAnswers, SaveAsked); }
-    QString AskOpenPath(QWidget*) override { return Next(OpenAnswers, OpenAsked); }
+    QString AskOpenPath(QWidget*, const QString& filters) override {
+        OpenFilters = filters;
+        return Next(OpenAnswers, OpenAsked);
+    }
     QString AskExportPath(QWidget*, const QString&, const QString&, const QString&) override {
         return Next(ExportAnswers, ExportAsked);
     }
@@ -46,6 +49,7 @@ class ScriptedFileDialogs : public FileDialogs {
     std::deque<QString> ExportAnswers;
     int SaveAsked = 0;
     int OpenAsked = 0;
+    QString OpenFilters; // the kinds of file the last open dialog offered
     int ExportAsked = 0;
 
   private:

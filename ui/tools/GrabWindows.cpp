@@ -27,7 +27,9 @@ class ExampleDialogs final : public ferolka::FileDialogs {
   public:
     QStringList Open;
     QString AskSavePath(QWidget* parent) override { return real_.AskSavePath(parent); }
-    QString AskOpenPath(QWidget*) override { return Open.isEmpty() ? QString() : Open.takeFirst(); }
+    QString AskOpenPath(QWidget*, const QString&) override {
+        return Open.isEmpty() ? QString() : Open.takeFirst();
+    }
     QString AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
                           const QString& suffix) override {
         return real_.AskExportPath(parent, proposedName, filter, suffix);

@@ -1,0 +1,60 @@
+#pragma once
+// The cells of the tables both front ends show: a text, or a number with its precision (and
+// unit). The rows are built once here; each front end makes their texts at its edge, the command
+// line with the decimal point (its output stays what scripts read) and the windows with the
+// locale's separator.
+
+#include <string>
+#include <vector>
+
+#include "frontend/TextCells.h"
+
+namespace ferolka {
+
+struct Cell {
+    enum class Kind {
+        Text,     // Text as it is
+        Fixed,    // Value with Decimals decimals
+        General,  // Value in the fields' general format (FloatToStr)
+        PlusMinus // Value ± Spread, both with Decimals decimals
+    };
+    enum class Sign {
+        Plain,
+        Difference,       // "+" before a positive value; a value that rounds to zero shows as zero
+        DifferenceOrBlank // the same, but a value that rounds to zero (or is zero) shows nothing
+    };
+    Kind What = Kind::Text;
+    std::string Text;
+    double Value = 0, Spread = 0;
+    int Decimals = 0;
+    Sign Signed = Sign::Plain;
+    std::string Unit; // after the number and a space, when there is one
+};
+
+using CellRows = std::vector<std::vector<Cell>>;
+
+inline Cell TextCell(std::string text) {
+    return {Cell::Kind::Text, std::move(text), 0, 0, 0, Cell::Sign::Plain, {}};
+}
+inline Cell FixedCell(double value, int decimals, std::string unit = {}) {
+    return {Cell::Kind::Fixed, {}, value, 0, decimals, Cell::Sign::Plain, std::move(unit)};
+}
+inline Cell GeneralCell(double value) {
+    return {Cell::Kind::General, {}, value, 0, 0, Cell::Sign::Plain, {}};
+}
+inline Cell PlusMinusCell(double value, double spread, int decimals) {
+    return {Cell::Kind::PlusMinus, {}, value, spread, decimals, Cell::Sign::Plain, {}};
+}
+inline Cell DifferenceCell(Cell number, Cell::Sign sign) {
+    number.Signed = sign;
+    return number;
+}
+
+// The cell's text with decimalSeparator in its numbers; the one place where a number of a table
+// becomes text.
+std::string CellText(const Cell& cell, char decimalSeparator);
+
+// Every cell of rows as text.
+TextRows CellTexts(const CellRows& rows, char decimalSeparator);
+
+} // namespace ferolka
