@@ -81,7 +81,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageProblem(Translate("CommandLine", "nadbytečný argument „%1“"), {argument});
         }
     }
-    if (files == 0) throw UsageProblem(Translate("CommandLine", command->MissingFile));
+    if (files == 0 && command->MinFiles > 0)
+        throw UsageProblem(Translate("CommandLine", command->MissingFile));
     if (files < command->MinFiles)
         throw UsageProblem(Translate("CommandLine", "příkaz „%1“ potřebuje aspoň dva soubory"),
                            {command->Name});

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/BallisticFit.h"
 #include "analysis/Solvers.h"
 #include "analysis/Spread.h"
 #include "analysis/SweepGrid.h"
+#include "analysis/Trajectory.h"
 
 namespace ferolka::cli {
 
@@ -64,6 +66,13 @@ struct CliOptions {
     std::optional<double> PelletMassG;               // chrono: overrides the file's pellet weight
     std::vector<ChronographFileOption> Chronographs; // calibrate: the measured strings
     std::vector<int> Fit;                            // calibrate: the inputs to fit, one or two
+    // trajectory and bc (TrajectoryOptions.h): the flight after the muzzle and the BC fit.
+    std::optional<double> VelocityMS, MassG, Bc;
+    std::string Drag = "G1"; // G1, const or a drag table file
+    double ZeroM = 20, SightHeightMm = 40;
+    RangeSteps Range;
+    double WindMS = 0, TemperatureC = 15, PressureHPa = 1013.25;
+    std::optional<VelocityAtDistance> Near, Far;
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.

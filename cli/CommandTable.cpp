@@ -12,6 +12,8 @@
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
 #include "cli/SweepCommand.h"
+#include "cli/TrajectoryCommand.h"
+#include "cli/TrajectoryOptions.h"
 #include "frontend/Translation.h"
 
 namespace ferolka::cli {
@@ -46,6 +48,20 @@ constexpr CliOption PelletMass{"--pellet-mass", TextToTranslate("Help", "GRAMY")
 constexpr CliOption Chronograph{"--chrono", TextToTranslate("Help", "CHRONOGRAF[@GRAMY]"),
                                 ValueKind::FileName, true, &SetChronograph};
 constexpr CliOption Fit{"--fit", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, true, &SetFit};
+constexpr CliOption Velocity{"--velocity", "M/S", ValueKind::Value, false, &SetVelocity};
+constexpr CliOption Mass{"--mass", TextToTranslate("Help", "GRAMY"), ValueKind::Value, false, &SetMass};
+constexpr CliOption Bc{"--bc", "BC", ValueKind::Value, false, &SetBc};
+constexpr CliOption Drag{"--drag", TextToTranslate("Help", "G1|const|TABULKA.csv"), ValueKind::Value, false,
+                         &SetDrag};
+constexpr CliOption Zero{"--zero", "M", ValueKind::Value, false, &SetZero};
+constexpr CliOption SightHeight{"--sight-height", "MM", ValueKind::Value, false, &SetSightHeight};
+constexpr CliOption Range{"--range", TextToTranslate("Help", "OD:DO:KROK"), ValueKind::Value, false,
+                          &SetRange};
+constexpr CliOption Wind{"--wind", "M/S", ValueKind::Value, false, &SetWind};
+constexpr CliOption Temperature{"--temperature", "C", ValueKind::Value, false, &SetTemperature};
+constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false, &SetPressure};
+constexpr CliOption Near{"--near", "V@D", ValueKind::Value, false, &SetNear};
+constexpr CliOption Far{"--far", "V@D", ValueKind::Value, false, &SetFar};
 
 // Each command's options in the order of its help, with what the help says of each there.
 constexpr CommandOption RunOptions[] = {
@@ -110,6 +126,15 @@ constexpr CommandOption CalibrateOptions[] = {
     {&Fit, TextToTranslate("Help", "Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše\n"
                                    "dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.")},
     {&Report, TextToTranslate("Help", "Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.")},
+};
+
+constexpr CommandOption TrajectoryOptions[] = {
+    {&Velocity, nullptr}, {&Chronograph, nullptr}, {&Mass, nullptr},        {&Bc, nullptr},
+    {&Drag, nullptr},     {&Zero, nullptr},        {&SightHeight, nullptr}, {&Range, nullptr},
+    {&Wind, nullptr},     {&Temperature, nullptr}, {&Pressure, nullptr},    {&Csv, nullptr},
+};
+constexpr CommandOption BcOptions[] = {
+    {&Near, nullptr}, {&Far, nullptr}, {&Drag, nullptr}, {&Temperature, nullptr}, {&Pressure, nullptr},
 };
 
 constexpr const char* NoGun = TextToTranslate("CommandLine", "chybí SOUBOR s parametry");
@@ -192,6 +217,29 @@ constexpr CliCommand Table[] = {
                      "sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost\n"
                      "podle modelu a rozdíl v m/s a v %."),
      CalibrateOptions, &CheckCalibrate, &ExecuteCalibrate},
+    {"trajectory", 0, 1, NoGun, true, false,
+     TextToTranslate("Help", "[SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF[@GRAMY]] [--mass GRAMY]\n"
+                             "[--bc BC] [--drag G1|const|TABULKA.csv] [--zero M] [--sight-height MM]\n"
+                             "[--range OD:DO:KROK] [--wind M/S] [--temperature C] [--pressure HPA]\n"
+                             "[--csv VÝSTUP] [--set ...]"),
+     TextToTranslate("Help",
+                     "Dráha střely za ústím (docs/trajectory.md): tabulka vzdálenosti, poklesu vůči\n"
+                     "záměrné (nad ní kladný), rychlosti, energie, času, snosu a korekce v mil a MOA.\n"
+                     "Rychlost z --velocity, jinak průměr série, jinak výstřel zbraně ze SOUBORU;\n"
+                     "hmotnost z --mass, jinak střela zbraně, jinak ze série. Výchozí zákon G1,\n"
+                     "nastřelení 20 m, záměrná 40 mm nad osou hlavně, rozsah 0:50:5, bez větru\n"
+                     "(--wind kladný zleva doprava), 15 °C, 1013,25 hPa. --csv zapíše range_m,\n"
+                     "drop_mm, velocity_m_s, energy_J, time_s, drift_mm, holdover_mil, holdover_moa."),
+     TrajectoryOptions, &CheckTrajectory, &ExecuteTrajectory},
+    {"bc", 0, 1, NoGun, false, false,
+     TextToTranslate("Help", "[CHRONOGRAF] [--near V@D --far V@D] [--drag G1|const|TABULKA.csv]\n"
+                             "[--temperature C] [--pressure HPA]"),
+     TextToTranslate("Help",
+                     "Balistický koeficient zákona odporu, při kterém dráha nejlépe (nejmenší čtverce)\n"
+                     "dává průměrné rychlosti naměřené ve vzdálenostech: ze sloupců V10, V20… reportu\n"
+                     "LabRadar, nebo ze dvou chronografů (--near a --far, např. 790fps@0 a 241.5@30m).\n"
+                     "Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti."),
+     BcOptions, &CheckBc, &ExecuteBc},
 };
 
 } // namespace

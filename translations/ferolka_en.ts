@@ -334,6 +334,22 @@
         <source>příkaz „%1“ potřebuje aspoň dva soubory</source>
         <translation>command “%1” needs at least two files</translation>
     </message>
+    <message>
+        <source>RYCHLOST@VZDÁLENOST (např. 240@2 nebo 790fps@10yd)</source>
+        <translation>VELOCITY@DISTANCE (e.g. 240@2 or 790fps@10yd)</translation>
+    </message>
+    <message>
+        <source>OD:DO:KROK</source>
+        <translation>FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>trajectory bere nejvýše jednu sérii --chrono</source>
+        <translation>trajectory takes one --chrono string at most</translation>
+    </message>
+    <message>
+        <source>bc potřebuje buď soubor chronografu, nebo obě volby --near a --far</source>
+        <translation>bc needs either a chronograph file or both --near and --far</translation>
+    </message>
 </context>
 <context>
     <name>CompareCommand</name>
@@ -785,6 +801,56 @@ in --set) and for each string the pellet mass, the number of shots, the
 measured mean ± std. dev., the model’s velocity and the difference in m/s
 and in %.</translation>
     </message>
+    <message>
+        <source>G1|const|TABULKA.csv</source>
+        <translation>G1|const|TABLE.csv</translation>
+    </message>
+    <message>
+        <source>OD:DO:KROK</source>
+        <translation>FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>[SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF[@GRAMY]] [--mass GRAMY]
+[--bc BC] [--drag G1|const|TABULKA.csv] [--zero M] [--sight-height MM]
+[--range OD:DO:KROK] [--wind M/S] [--temperature C] [--pressure HPA]
+[--csv VÝSTUP] [--set ...]</source>
+        <translation>[FILE] [--velocity M/S] [--chrono CHRONOGRAPH[@GRAMS]] [--mass GRAMS]
+[--bc BC] [--drag G1|const|TABLE.csv] [--zero M] [--sight-height MM]
+[--range FROM:TO:STEP] [--wind M/S] [--temperature C] [--pressure HPA]
+[--csv OUTPUT] [--set ...]</translation>
+    </message>
+    <message>
+        <source>Dráha střely za ústím (docs/trajectory.md): tabulka vzdálenosti, poklesu vůči
+záměrné (nad ní kladný), rychlosti, energie, času, snosu a korekce v mil a MOA.
+Rychlost z --velocity, jinak průměr série, jinak výstřel zbraně ze SOUBORU;
+hmotnost z --mass, jinak střela zbraně, jinak ze série. Výchozí zákon G1,
+nastřelení 20 m, záměrná 40 mm nad osou hlavně, rozsah 0:50:5, bez větru
+(--wind kladný zleva doprava), 15 °C, 1013,25 hPa. --csv zapíše range_m,
+drop_mm, velocity_m_s, energy_J, time_s, drift_mm, holdover_mil, holdover_moa.</source>
+        <translation>The pellet&apos;s flight after the muzzle (docs/trajectory.md): a table of range, drop
+against the line of sight (above it positive), velocity, energy, time, drift and holdover
+in mil and MOA. Velocity from --velocity, else the string&apos;s mean, else the shot of the
+gun in FILE; mass from --mass, else the gun&apos;s pellet, else the string&apos;s. Defaults: law
+G1, zero 20 m, sight 40 mm above the bore, range 0:50:5, no wind (--wind positive from
+left to right), 15 °C, 1013.25 hPa. --csv writes range_m, drop_mm, velocity_m_s,
+energy_J, time_s, drift_mm, holdover_mil, holdover_moa.</translation>
+    </message>
+    <message>
+        <source>[CHRONOGRAF] [--near V@D --far V@D] [--drag G1|const|TABULKA.csv]
+[--temperature C] [--pressure HPA]</source>
+        <translation>[CHRONOGRAPH] [--near V@D --far V@D] [--drag G1|const|TABLE.csv]
+[--temperature C] [--pressure HPA]</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient zákona odporu, při kterém dráha nejlépe (nejmenší čtverce)
+dává průměrné rychlosti naměřené ve vzdálenostech: ze sloupců V10, V20… reportu
+LabRadar, nebo ze dvou chronografů (--near a --far, např. 790fps@0 a 241.5@30m).
+Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti.</source>
+        <translation>The ballistic coefficient of the drag law whose flight best (least squares) gives the
+mean velocities measured at distances: from a LabRadar report&apos;s V10, V20… columns, or
+from two chronographs (--near and --far, e.g. 790fps@0 and 241.5@30m). Prints
+BC = VALUE and a table of the measured and the model velocity.</translation>
+    </message>
 </context>
 <context>
     <name>InputLabels</name>
@@ -982,6 +1048,118 @@ and in %.</translation>
     <message>
         <source>Soubor chronografu: řádek %1: neznámá jednotka vzdálenosti „%2“</source>
         <translation>Chronograph file: line %1: unknown distance unit “%2”</translation>
+    </message>
+    <message>
+        <source>Teplota, tlak a vlhkost vzduchu nepopisují žádný vzduch</source>
+        <translation>The temperature, pressure and humidity describe no air</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient musí být kladné číslo</source>
+        <translation>The ballistic coefficient must be a positive number</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost musí být kladné číslo</source>
+        <translation>The muzzle velocity must be a positive number</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost %1 m/s je nad rozsahem zákona odporu (nejvýše %2 m/s vůči vzduchu)</source>
+        <translation>The muzzle velocity %1 m/s is beyond the drag law’s range (at most %2 m/s through the air)</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely musí být kladné číslo</source>
+        <translation>The pellet mass must be a positive number</translation>
+    </message>
+    <message>
+        <source>Rychlost větru musí být číslo</source>
+        <translation>The wind speed must be a number</translation>
+    </message>
+    <message>
+        <source>Rozsah vzdáleností nemá žádný bod (OD:DO:KROK, 0 ≤ OD ≤ DO, KROK &gt; 0)</source>
+        <translation>The range has no point (FROM:TO:STEP, 0 ≤ FROM ≤ TO, STEP &gt; 0)</translation>
+    </message>
+    <message>
+        <source>Vzdálenost nastřelení musí být kladná a výška záměrné číslo</source>
+        <translation>The zero range must be positive and the sight height a number</translation>
+    </message>
+    <message>
+        <source>Žádný plochý náměr nedostane střelu na záměrnou ve vzdálenosti nastřelení %1 m</source>
+        <translation>No flat bore angle brings the pellet onto the line of sight at the zero range of %1 m</translation>
+    </message>
+    <message>
+        <source>Střela se zastavila nebo vyšla z rozsahu zákona odporu ve vzdálenosti %1 m, před koncem rozsahu</source>
+        <translation>The pellet stalled or left the drag law’s range at %1 m, before the end of the range</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient potřebuje rychlosti naměřené aspoň ve dvou vzdálenostech</source>
+        <translation>The ballistic coefficient needs velocities measured at two distances at least</translation>
+    </message>
+    <message>
+        <source>Každá naměřená rychlost musí být kladné číslo</source>
+        <translation>Every measured velocity must be a positive number</translation>
+    </message>
+    <message>
+        <source>Každá další vzdálenost měření musí být dál než první (a žádná záporná)</source>
+        <translation>Every further distance must be beyond the first (and none negative)</translation>
+    </message>
+    <message>
+        <source>Rychlost %1 m/s je nad rozsahem zákona odporu (nejvýše %2 m/s)</source>
+        <translation>The velocity %1 m/s is beyond the drag law’s range (at most %2 m/s)</translation>
+    </message>
+    <message>
+        <source>Rychlost se vzdáleností neklesá: žádný balistický koeficient ji nepopíše</source>
+        <translation>The velocity does not fall with distance: no ballistic coefficient describes it</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient vychází mimo rozsah %1 až %2 lb/in²</source>
+        <translation>The ballistic coefficient comes out beyond the range %1 to %2 lb/in²</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“: soubor nelze přečíst</source>
+        <translation>The drag table “%1”: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“ je příliš velká (nejvýše 1 MiB)</source>
+        <translation>The drag table “%1” is too large (1 MiB at most)</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: binární data, nejde o textový soubor</source>
+        <translation>The drag table “%1”, line %2: binary data, not a text file</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“ nemá aspoň dva body (Machovo číslo, součinitel odporu)</source>
+        <translation>The drag table “%1” has fewer than two points (Mach number, drag coefficient)</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: čekám dvě hodnoty, Machovo číslo a součinitel odporu: „%3“</source>
+        <translation>The drag table “%1”, line %2: expected two values, the Mach number and the drag coefficient: “%3”</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: „%3“ není číslo</source>
+        <translation>The drag table “%1”, line %2: “%3” is not a number</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není od 0 do %4</source>
+        <translation>The drag table “%1”, line %2: the Mach number “%3” is not from 0 to %4</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není větší než na předchozím bodu</source>
+        <translation>The drag table “%1”, line %2: the Mach number “%3” is not above the previous point’s</translation>
+    </message>
+    <message>
+        <source>Tabulka odporu „%1“, řádek %2: součinitel odporu „%3“ není kladné číslo</source>
+        <translation>The drag table “%1”, line %2: the drag coefficient “%3” is not a positive number</translation>
+    </message>
+    <message>
+        <source>Chybí úsťová rychlost: zadejte --velocity M/S, --chrono CHRONOGRAF nebo zbraň SOUBOR, jejíž výstřel ji dá</source>
+        <translation>The muzzle velocity is missing: give --velocity M/S, --chrono CHRONOGRAPH or a gun FILE whose shot gives it</translation>
+    </message>
+    <message>
+        <source>Chybí hmotnost střely: zadejte --mass GRAMY, zbraň SOUBOR nebo --chrono se souborem, který ji uvádí</source>
+        <translation>The pellet mass is missing: give --mass GRAMS, a gun FILE or --chrono with a file that gives it</translation>
+    </message>
+    <message>
+        <source>Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
+        <translation>The ballistic coefficient is missing: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
     </message>
 </context>
 <context>
@@ -1956,6 +2134,53 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Síla pružiny [N]:</source>
         <translation>Spring force [N]:</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryTexts</name>
+    <message>
+        <source>Vzdálenost [m]</source>
+        <translation>Range [m]</translation>
+    </message>
+    <message>
+        <source>Pokles [mm]</source>
+        <translation>Drop [mm]</translation>
+    </message>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>Čas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Snos [mm]</source>
+        <translation>Drift [mm]</translation>
+    </message>
+    <message>
+        <source>Korekce [mil]</source>
+        <translation>Holdover [mil]</translation>
+    </message>
+    <message>
+        <source>Korekce [MOA]</source>
+        <translation>Holdover [MOA]</translation>
+    </message>
+    <message>
+        <source>Naměřeno [m/s]</source>
+        <translation>Measured [m/s]</translation>
+    </message>
+    <message>
+        <source>Model [m/s]</source>
+        <translation>Model [m/s]</translation>
+    </message>
+    <message>
+        <source>Rozdíl [m/s]</source>
+        <translation>Difference [m/s]</translation>
     </message>
 </context>
 <context>

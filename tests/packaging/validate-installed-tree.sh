@@ -28,7 +28,7 @@ expected=(
     usr/bin/ferolka usr/bin/ferolka-cli
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man1/ferolka.1.gz usr/share/man/man1/ferolka-cli.1.gz
-    usr/share/ferolka/examples/reference-4.5mm.txt
+    usr/share/ferolka/examples/reference-4.5mm.txt usr/share/ferolka/g1-drag.csv
     usr/share/doc/ferolka/copyright usr/share/doc/ferolka/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do

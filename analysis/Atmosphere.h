@@ -1,0 +1,37 @@
+#pragma once
+// The air a pellet flies through: its density and speed of sound from temperature, pressure and
+// (optionally) relative humidity. Dry air is an ideal gas with R = 287.05 J/(kg K) and
+// gamma = 1.4; the standard atmosphere is 15 °C and 1013.25 hPa.
+
+namespace ferolka {
+
+inline constexpr double DryAirGasConstant = 287.05;     // J/(kg K)
+inline constexpr double WaterVapourGasConstant = 461.5; // J/(kg K)
+inline constexpr double DryAirHeatRatio = 1.4;
+inline constexpr double ZeroCelsius = 273.15; // K
+
+struct AirConditions {
+    double TemperatureK = 288.15;
+    double PressurePa = 101325;
+    double RelativeHumidity = 0; // 0 to 1; 0 gives exactly the dry-air formulas
+};
+
+struct Air {
+    double Density = 0;      // kg/m³
+    double SpeedOfSound = 0; // m/s
+};
+
+// Saturation vapour pressure of water over a flat surface (Magnus-Tetens), Pa.
+double SaturationVapourPressure(double temperatureK);
+
+// Dry air: rho = p / (287.05 T), a = sqrt(1.4 * 287.05 * T). Moist air: the water vapour's
+// partial pressure e = RH * SaturationVapourPressure(T) replaces the same share of dry air,
+// rho = (p - e) / (287.05 T) + e / (461.5 T), and the speed of sound is the dry formula at the
+// virtual temperature T / (1 - (e / p) (1 - 287.05 / 461.5)).
+Air AirOf(const AirConditions& conditions);
+
+// Whether the conditions describe air at all: a positive finite temperature and pressure and a
+// humidity from 0 to 1 whose vapour pressure stays below the pressure.
+bool IsPlausible(const AirConditions& conditions);
+
+} // namespace ferolka

@@ -1,0 +1,215 @@
+#include "analysis/Trajectory.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/RungeKutta4.h"
+
+namespace ferolka {
+
+namespace {
+
+// The state along the line of sight x: time, height above the line of sight, drift, and the
+// velocity's three components (along the line of sight, up, to the right).
+enum Slot : std::size_t { Time, Height, Drift, Vx, Vy, Vz };
+using State = std::array<double, 6>;
+
+// The equations of motion with the range as the independent variable: d/dx = (1 / vx) d/dt.
+// The deceleration is k(|u|) |u| u for the velocity u relative to the air, which moves with the
+// wind (0, 0, w).
+struct FlightEquations {
+    const Drag& drag;
+    double wind;
+    double gravity;
+
+    bool operator()(const State& s, State& rate) const {
+        const double vx = s[Vx], vy = s[Vy], vz = s[Vz];
+        const double uz = vz - wind;
+        const double speed = std::sqrt(vx * vx + vy * vy + uz * uz);
+        if (!(vx > 0) || !(speed <= drag.HighestSpeed()) || !(s[Time] <= LongestFlightS)) return false;
+        const double resistance = drag.Factor(speed) * speed; // k |u|, 1/s
+        const double perMetre = 1 / vx;
+        rate[Time] = perMetre;                              // dt/dx = 1 / vx
+        rate[Height] = vy * perMetre;                       // dy/dx = vy / vx
+        rate[Drift] = vz * perMetre;                        // dz/dx = vz / vx
+        rate[Vx] = -resistance;                             // dvx/dx = -k |u| vx / vx
+        rate[Vy] = (-resistance * vy - gravity) * perMetre; // dvy/dx = (-k |u| vy - g) / vx
+        rate[Vz] = -resistance * uz * perMetre;             // dvz/dx = -k |u| uz / vx
+        return true;
+    }
+};
+
+bool IsPositive(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+// What is wrong with the inputs a flight needs, before any step.
+TrajectoryOutcome Check(const TrajectoryInputs& inputs, const std::vector<double>& ranges) {
+    if (!IsPositive(inputs.BallisticCoefficient)) return TrajectoryOutcome::BadBallisticCoefficient;
+    if (!IsPositive(inputs.MuzzleVelocity)) return TrajectoryOutcome::BadVelocity;
+    if (!IsPositive(inputs.PelletMassG)) return TrajectoryOutcome::BadMass;
+    if (!IsPlausible(inputs.Conditions)) return TrajectoryOutcome::BadAir;
+    if (!std::isfinite(inputs.CrosswindMS) || !std::isfinite(inputs.GravityMS2))
+        return TrajectoryOutcome::BadWind;
+    const Drag drag(inputs.Law, inputs.BallisticCoefficient, AirOf(inputs.Conditions));
+    if (!(std::hypot(inputs.MuzzleVelocity, inputs.CrosswindMS) <= drag.HighestSpeed()))
+        return TrajectoryOutcome::VelocityBeyondLaw;
+    if (ranges.empty()) return TrajectoryOutcome::NoRangePoints;
+    double previous = 0;
+    for (double range : ranges) {
+        if (!std::isfinite(range) || range < previous) return TrajectoryOutcome::NoRangePoints;
+        previous = range;
+    }
+    return TrajectoryOutcome::Computed;
+}
+
+TrajectoryPoint PointOf(const State& s, double range, double massKg) {
+    const double velocity = std::sqrt(s[Vx] * s[Vx] + s[Vy] * s[Vy] + s[Vz] * s[Vz]);
+    return {range, s[Height], velocity, 0.5 * massKg * velocity * velocity, s[Time], s[Drift]};
+}
+
+// Flies from the muzzle through the ranges (checked), the bore tilted by angle; calls visit(point)
+// at each. Returns Computed or RangeNotReached with reached set.
+template <class Visit>
+TrajectoryOutcome Fly(const TrajectoryInputs& inputs, double angle, const std::vector<double>& ranges,
+                      double& reached, const Visit& visit) {
+    const Drag drag(inputs.Law, inputs.BallisticCoefficient, AirOf(inputs.Conditions));
+    const FlightEquations equations{drag, inputs.CrosswindMS, inputs.GravityMS2};
+    const double massKg = inputs.PelletMassG / 1000;
+    State s{0,
+            -inputs.SightHeightM,
+            0,
+            inputs.MuzzleVelocity * std::cos(angle),
+            inputs.MuzzleVelocity * std::sin(angle),
+            0};
+    State working;
+    double x = 0;
+    reached = 0;
+    for (double range : ranges) {
+        // Equal steps of at most StepM from x to this range, the last one ending on it exactly.
+        const double span = range - x;
+        const double count = std::ceil(span / inputs.StepM * (1 - 1e-12));
+        if (count > 0) {
+            const double step = span / count;
+            for (double i = 1; i <= count; ++i) {
+                double position = x + (i - 1) * step;
+                if (!RungeKutta4Step<6>(equations, s, working, position, step))
+                    return TrajectoryOutcome::RangeNotReached;
+                reached = i == count ? range : x + i * step;
+            }
+        }
+        x = range;
+        visit(PointOf(s, range, massKg));
+    }
+    return TrajectoryOutcome::Computed;
+}
+
+// The pellet's height above the line of sight at the range x with the bore at angle; false when
+// it does not get there.
+bool HeightAt(const TrajectoryInputs& inputs, double angle, double x, double& height) {
+    double reached = 0;
+    return Fly(inputs, angle, {x}, reached, [&](const TrajectoryPoint& p) { height = p.HeightM; }) ==
+           TrajectoryOutcome::Computed;
+}
+
+// The smallest bore angle that puts the pellet on the line of sight at the zero range. Gravity
+// bends every path below its chord (y'' = -g / vx² along the line of sight), so the straight line
+// through the zero point is too low; the angle is raised in half degrees until the pellet passes
+// above (never beyond 45°, where only lobs remain), then the crossing is closed in on by the
+// Illinois form of false position.
+bool ZeroAngle(const TrajectoryInputs& inputs, double& angle) {
+    const double zero = inputs.ZeroRangeM;
+    double low = std::atan2(inputs.SightHeightM, zero), lowHeight = 0;
+    if (!HeightAt(inputs, low, zero, lowHeight)) return false;
+    if (lowHeight == 0) {
+        angle = low;
+        return true;
+    }
+    const double increment = std::numbers::pi / 360;
+    double high = low, highHeight = lowHeight;
+    while (highHeight < 0) {
+        low = high;
+        lowHeight = highHeight;
+        high = low + increment;
+        if (high > std::numbers::pi / 4 || !HeightAt(inputs, high, zero, highHeight)) return false;
+    }
+    int lastMoved = 0;
+    for (int i = 0; i < 200 && high - low > 1e-15; ++i) {
+        const double next = (low * highHeight - high * lowHeight) / (highHeight - lowHeight);
+        double height = 0;
+        if (!(next > low && next < high) || !HeightAt(inputs, next, zero, height)) break;
+        if (std::abs(height) <= 1e-12) { // a picometre: far below any step's error
+            angle = next;
+            return true;
+        }
+        if (height < 0) {
+            low = next;
+            lowHeight = height;
+            if (lastMoved < 0) highHeight /= 2;
+            lastMoved = -1;
+        } else {
+            high = next;
+            highHeight = height;
+            if (lastMoved > 0) lowHeight *= 0.5;
+            lastMoved = 1;
+        }
+    }
+    angle = -lowHeight < highHeight ? low : high;
+    return true;
+}
+
+} // namespace
+
+std::vector<double> RangePoints(const RangeSteps& steps) {
+    std::vector<double> points;
+    if (!std::isfinite(steps.FromM) || !std::isfinite(steps.ToM) || !IsPositive(steps.StepM) ||
+        steps.FromM < 0 || steps.ToM < steps.FromM)
+        return points;
+    const double count = std::floor((steps.ToM - steps.FromM) / steps.StepM + 1e-9);
+    if (count >= LongestRangeTable) return points;
+    for (int i = 0; i <= static_cast<int>(count); ++i)
+        points.push_back(steps.FromM + i * steps.StepM);
+    return points;
+}
+
+TrajectoryResult FlyAtAngle(const TrajectoryInputs& inputs, double boreAngle,
+                            const std::vector<double>& ranges) {
+    TrajectoryResult result;
+    result.Outcome = Check(inputs, ranges);
+    if (!IsPositive(inputs.StepM) || !std::isfinite(inputs.SightHeightM) || !std::isfinite(boreAngle))
+        result.Outcome = TrajectoryOutcome::BadZeroRange;
+    if (!result.Ok()) return result;
+    result.BoreAngle = boreAngle;
+    result.Points.reserve(ranges.size());
+    result.Outcome = Fly(inputs, boreAngle, ranges, result.ReachedM,
+                         [&](const TrajectoryPoint& p) { result.Points.push_back(p); });
+    if (!result.Ok()) result.Points.clear();
+    return result;
+}
+
+TrajectoryResult ComputeTrajectory(const TrajectoryInputs& inputs, const std::vector<double>& ranges) {
+    TrajectoryResult result;
+    result.Outcome = Check(inputs, ranges);
+    if (!result.Ok()) return result;
+    if (!IsPositive(inputs.ZeroRangeM) || !std::isfinite(inputs.SightHeightM) || !IsPositive(inputs.StepM)) {
+        result.Outcome = TrajectoryOutcome::BadZeroRange;
+        return result;
+    }
+    double angle = 0;
+    if (!ZeroAngle(inputs, angle)) {
+        result.Outcome = TrajectoryOutcome::NoZeroSolution;
+        return result;
+    }
+    return FlyAtAngle(inputs, angle, ranges);
+}
+
+double HoldoverMil(const TrajectoryPoint& point) {
+    return point.RangeM > 0 ? -std::atan(point.HeightM / point.RangeM) * 1000 : 0;
+}
+
+double HoldoverMoa(const TrajectoryPoint& point) {
+    return point.RangeM > 0 ? -std::atan(point.HeightM / point.RangeM) * (180 * 60 / std::numbers::pi) : 0;
+}
+
+} // namespace ferolka

@@ -1,0 +1,91 @@
+#pragma once
+// The pellet's flight after the muzzle: a point mass under gravity and drag in the vertical plane
+// of a level line of sight, plus the sideways axis of a crosswind. The bore starts SightHeightM
+// below the line of sight, tilted up by the smallest angle that brings the pellet back onto the
+// line of sight at the zero range. Drag acts against the velocity relative to the air; the wind
+// blows across the line of fire at every height.
+//
+// The motion is integrated along the line of sight (the range x is the independent variable) with
+// the classical Runge-Kutta method, so every asked range is the end of a step, not a point
+// between steps: the steps up to each range point are equal and at most StepM long.
+// docs/trajectory.md derives the equations.
+
+#include <vector>
+
+#include "analysis/Atmosphere.h"
+#include "analysis/DragLaw.h"
+
+namespace ferolka {
+
+inline constexpr double StandardGravity = 9.80665; // m/s²
+// A flight longer than this is a pellet that has stalled, not one that reaches its range.
+inline constexpr double LongestFlightS = 60;
+
+struct TrajectoryInputs {
+    double MuzzleVelocity = 0;       // m/s, along the bore
+    double PelletMassG = 0;          // for the energy only
+    double BallisticCoefficient = 0; // lb/in²
+    DragLaw Law = DragLaw::G1();
+    double ZeroRangeM = 20;
+    double SightHeightM = 0.040; // the line of sight above the bore at the muzzle
+    double CrosswindMS = 0;      // across the line of fire, positive blowing from left to right
+    AirConditions Conditions;    // the standard atmosphere unless set
+    double StepM = 0.25;         // the longest integration step along the line of sight
+    double GravityMS2 = StandardGravity;
+};
+
+struct TrajectoryPoint {
+    double RangeM = 0;     // along the line of sight
+    double HeightM = 0;    // above the line of sight (negative below it)
+    double VelocityMS = 0; // speed over the ground
+    double EnergyJ = 0;
+    double TimeS = 0;
+    double DriftM = 0; // sideways, positive to the right
+};
+
+enum class TrajectoryOutcome {
+    Computed,
+    BadBallisticCoefficient, // zero, negative or not a finite number
+    BadVelocity,             // the muzzle velocity is zero, negative or not finite
+    VelocityBeyondLaw,       // the muzzle velocity through the air is faster than the drag table reaches
+    BadMass,                 // the pellet mass is zero, negative or not finite
+    BadAir,                  // the temperature, pressure or humidity describe no air
+    BadWind,                 // the crosswind (or the gravity) is not finite
+    NoRangePoints,           // no range to compute (empty, negative, not finite or not increasing)
+    BadZeroRange,            // the zero range is not positive, or the sight height not finite
+    NoZeroSolution,          // no flat bore angle puts the pellet on the line of sight at the zero range
+    RangeNotReached,         // the pellet stalls or leaves the drag law's reach before the last range
+};
+
+struct TrajectoryResult {
+    TrajectoryOutcome Outcome = TrajectoryOutcome::Computed;
+    double BoreAngle = 0;                // rad above the line of sight
+    std::vector<TrajectoryPoint> Points; // Computed: one per range asked, in order
+    double ReachedM = 0;                 // RangeNotReached: the range the pellet got to
+    bool Ok() const { return Outcome == TrajectoryOutcome::Computed; }
+};
+
+// Ranges FromM, FromM + StepM, ... up to ToM (included when it is a whole number of steps
+// away, within a rounding error). Empty unless 0 <= FromM <= ToM and StepM > 0, all finite, and
+// at most LongestRangeTable points.
+struct RangeSteps {
+    double FromM = 0;
+    double ToM = 50;
+    double StepM = 5;
+};
+inline constexpr int LongestRangeTable = 100000;
+std::vector<double> RangePoints(const RangeSteps& steps);
+
+// The trajectory zeroed at inputs.ZeroRangeM, at ranges (increasing, from 0 up).
+TrajectoryResult ComputeTrajectory(const TrajectoryInputs& inputs, const std::vector<double>& ranges);
+
+// The same flight with the bore tilted by boreAngle (rad) instead of zeroed; ZeroRangeM unused.
+TrajectoryResult FlyAtAngle(const TrajectoryInputs& inputs, double boreAngle,
+                            const std::vector<double>& ranges);
+
+// The angle up from the line of sight that brings the point of impact at point back onto it:
+// -atan(HeightM / RangeM), 0 at the muzzle; in milliradians and in minutes of angle.
+double HoldoverMil(const TrajectoryPoint& point);
+double HoldoverMoa(const TrajectoryPoint& point);
+
+} // namespace ferolka

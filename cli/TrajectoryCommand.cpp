@@ -1,0 +1,128 @@
+#include "cli/TrajectoryCommand.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "analysis/Statistics.h"
+#include "cli/ChronographFile.h"
+#include "cli/ExitCodes.h"
+#include "cli/LoadedGun.h"
+#include "cli/OutputFile.h"
+#include "cli/TextTable.h"
+#include "engine/Calculation.h"
+#include "files/DragTableReader.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/TrajectoryTexts.h"
+#include "frontend/Translation.h"
+
+namespace ferolka::cli {
+
+namespace {
+
+// The law --drag names; a table file is read into table, which the law then points into.
+DragLaw LawOf(const std::string& name, DragTable& table) {
+    if (name == "G1" || name == "g1") return DragLaw::G1();
+    if (name == "const") return DragLaw::Constant();
+    DragTableReading reading = ReadDragTableFile(std::filesystem::path(name));
+    if (!reading.Ok()) ShowErrorAndAbort(DragTableText(reading, name));
+    table = std::move(reading.Table);
+    return DragLaw::Of(table);
+}
+
+AirConditions AirOf(double temperatureC, double pressureHPa) {
+    return {temperatureC + ZeroCelsius, pressureHPa * 100, 0};
+}
+
+std::string Text(std::string_view czech) {
+    return std::string(Translate("MessageCatalogue", czech));
+}
+
+} // namespace
+
+int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
+    const std::optional<std::filesystem::path> gun =
+        options.InputFile.empty() ? std::nullopt : std::optional(options.InputFile);
+    std::string out;
+    const bool finished = RunHandler([&] {
+        DragTable table;
+        TrajectoryInputs inputs;
+        inputs.Law = LawOf(options.Drag, table);
+
+        std::optional<double> velocity = options.VelocityMS, mass = options.MassG;
+        if (!options.Chronographs.empty()) {
+            const ChronographFileOption& chrono = options.Chronographs.front();
+            const ChronographString string = ReadChronographString(chrono.File, presenter);
+            if (!velocity) velocity = Chronograph(string.Velocities).Mean;
+            if (!mass && !gun) mass = chrono.PelletMassG ? chrono.PelletMassG : string.PelletMassG;
+        }
+        if (gun) {
+            const LoadedParameters loaded = LoadGun(*gun, options.Overrides, presenter);
+            if (!mass) mass = ConvertLoadedInputs(loaded).PelletMassG;
+            if (!velocity) {
+                auto parameters = std::make_unique<ModelParameters>();
+                auto history = std::make_unique<ShotHistory>();
+                ShotSummary summary;
+                Require(Calculate(loaded.Fields, '.', *parameters, *history, summary));
+                velocity = MuzzleVelocity(*history);
+            }
+        }
+        presenter.SetSubject("trajectory");
+        if (!velocity)
+            ShowErrorAndAbort(Text(TextToTranslate("MessageCatalogue",
+                                                   "Chybí úsťová rychlost: zadejte --velocity M/S, --chrono "
+                                                   "CHRONOGRAF nebo zbraň SOUBOR, jejíž výstřel ji dá")));
+        if (!mass)
+            ShowErrorAndAbort(Text(TextToTranslate(
+                "MessageCatalogue", "Chybí hmotnost střely: zadejte --mass GRAMY, zbraň SOUBOR nebo "
+                                    "--chrono se souborem, který ji uvádí")));
+        if (!options.Bc)
+            ShowErrorAndAbort(Text(TextToTranslate(
+                "MessageCatalogue", "Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho "
+                                    "určí z rychlostí naměřených ve dvou vzdálenostech)")));
+        inputs.MuzzleVelocity = *velocity;
+        inputs.PelletMassG = *mass;
+        inputs.BallisticCoefficient = *options.Bc;
+        inputs.ZeroRangeM = options.ZeroM;
+        inputs.SightHeightM = options.SightHeightMm / 1000;
+        inputs.CrosswindMS = options.WindMS;
+        inputs.Conditions = AirOf(options.TemperatureC, options.PressureHPa);
+
+        const TrajectoryResult result = ComputeTrajectory(inputs, RangePoints(options.Range));
+        if (!result.Ok()) ShowErrorAndAbort(TrajectoryText(result, inputs));
+        out = FormatTable(TrajectoryRows(result), {});
+        if (options.CsvFile) WriteOutputFile(*options.CsvFile, TrajectoryCsv(result), presenter);
+    });
+    if (!finished) return ExitFailure;
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return ExitSuccess;
+}
+
+int ExecuteBc(const CliOptions& options, CliPresenter& presenter) {
+    std::string out;
+    const bool finished = RunHandler([&] {
+        DragTable table;
+        BallisticFitInputs inputs;
+        inputs.Law = LawOf(options.Drag, table);
+        inputs.Conditions = AirOf(options.TemperatureC, options.PressureHPa);
+        if (!options.InputFile.empty()) {
+            const ChronographString string = ReadChronographString(options.InputFile, presenter);
+            inputs.Start = {0, Chronograph(string.Velocities).Mean};
+            for (const DownrangeVelocities& distance : string.Downrange)
+                inputs.Further.push_back({distance.DistanceM, Chronograph(distance.Velocities).Mean});
+        } else {
+            presenter.SetSubject("bc");
+            inputs.Start = *options.Near;
+            inputs.Further = {*options.Far};
+        }
+        const BallisticFitResult result = FitBallisticCoefficient(inputs);
+        if (result.Result != BallisticFitResult::Outcome::Fitted)
+            ShowErrorAndAbort(BallisticFitText(result, inputs));
+        out = BallisticCoefficientLine(result.BallisticCoefficient) + "\n" +
+              FormatTable(BallisticFitRows(result), {});
+    });
+    if (!finished) return ExitFailure;
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return ExitSuccess;
+}
+
+} // namespace ferolka::cli

@@ -1,0 +1,36 @@
+#pragma once
+// The options of ferolka-cli's trajectory and bc commands: their setters and the rules between
+// them, which the command table (CommandTable.cpp) names.
+
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "analysis/BallisticFit.h"
+#include "cli/CommandLine.h"
+
+namespace ferolka::cli {
+
+void SetVelocity(CliOptions& o, std::string_view name, std::string_view value);
+void SetMass(CliOptions& o, std::string_view name, std::string_view value);
+void SetBc(CliOptions& o, std::string_view name, std::string_view value);
+void SetDrag(CliOptions& o, std::string_view name, std::string_view value);
+void SetZero(CliOptions& o, std::string_view name, std::string_view value);
+void SetSightHeight(CliOptions& o, std::string_view name, std::string_view value);
+void SetRange(CliOptions& o, std::string_view name, std::string_view value);
+void SetWind(CliOptions& o, std::string_view name, std::string_view value);
+void SetTemperature(CliOptions& o, std::string_view name, std::string_view value);
+void SetPressure(CliOptions& o, std::string_view name, std::string_view value);
+void SetNear(CliOptions& o, std::string_view name, std::string_view value);
+void SetFar(CliOptions& o, std::string_view name, std::string_view value);
+
+// trajectory: at most one chronograph string.
+void CheckTrajectory(const CliOptions& options, const std::set<std::string_view>& given);
+// bc: either a chronograph file or both --near and --far.
+void CheckBc(const CliOptions& options, const std::set<std::string_view>& given);
+
+// "V@D": a velocity in m/s (or with "m/s", "fps", "ft/s") at a distance in metres (or with "m",
+// "yd", "ft"), with the point: "245.3@10", "790fps@10yd". Empty when the text is not one.
+std::optional<VelocityAtDistance> ReadVelocityAtDistance(std::string_view text);
+
+} // namespace ferolka::cli

@@ -1,0 +1,201 @@
+#include "frontend/TrajectoryTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr const char* Context = "TrajectoryTexts";
+
+std::string_view Text(std::string_view czech) {
+    return Translate("MessageCatalogue", czech);
+}
+
+std::string Title(std::string_view czech) {
+    return std::string(Translate(Context, czech));
+}
+
+// The fastest speed through the air the law covers in that air, m/s, rounded down.
+std::string HighestSpeedText(const DragLaw& law, const AirConditions& conditions) {
+    return FormatFixed(std::floor(Drag(law, 1, AirOf(conditions)).HighestSpeed()), 0, 0);
+}
+
+// FormatFixed without the sign of a value that rounds to zero ("0.0", not "-0.0").
+std::string Fixed(double value, int decimals) {
+    std::string text = FormatFixed(value, 0, decimals);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+constexpr std::string_view BadAirText =
+    TextToTranslate("MessageCatalogue", "Teplota, tlak a vlhkost vzduchu nepopisují žádný vzduch");
+
+} // namespace
+
+std::string TrajectoryText(const TrajectoryResult& result, const TrajectoryInputs& inputs) {
+    switch (result.Outcome) {
+    case TrajectoryOutcome::Computed:
+        return "";
+    case TrajectoryOutcome::BadBallisticCoefficient:
+        return std::string(
+            Text(TextToTranslate("MessageCatalogue", "Balistický koeficient musí být kladné číslo")));
+    case TrajectoryOutcome::BadVelocity:
+        return std::string(
+            Text(TextToTranslate("MessageCatalogue", "Úsťová rychlost musí být kladné číslo")));
+    case TrajectoryOutcome::VelocityBeyondLaw:
+        return FillIn(
+            Text(TextToTranslate("MessageCatalogue",
+                                 "Úsťová rychlost %1 m/s je nad rozsahem zákona odporu (nejvýše %2 m/s "
+                                 "vůči vzduchu)")),
+            {FormatFixed(inputs.MuzzleVelocity, 0, 2), HighestSpeedText(inputs.Law, inputs.Conditions)});
+    case TrajectoryOutcome::BadMass:
+        return std::string(
+            Text(TextToTranslate("MessageCatalogue", "Hmotnost střely musí být kladné číslo")));
+    case TrajectoryOutcome::BadAir:
+        return std::string(Text(BadAirText));
+    case TrajectoryOutcome::BadWind:
+        return std::string(Text(TextToTranslate("MessageCatalogue", "Rychlost větru musí být číslo")));
+    case TrajectoryOutcome::NoRangePoints:
+        return std::string(Text(TextToTranslate(
+            "MessageCatalogue", "Rozsah vzdáleností nemá žádný bod (OD:DO:KROK, 0 ≤ OD ≤ DO, KROK > 0)")));
+    case TrajectoryOutcome::BadZeroRange:
+        return std::string(Text(TextToTranslate(
+            "MessageCatalogue", "Vzdálenost nastřelení musí být kladná a výška záměrné číslo")));
+    case TrajectoryOutcome::NoZeroSolution:
+        return FillIn(Text(TextToTranslate("MessageCatalogue",
+                                           "Žádný plochý náměr nedostane střelu na záměrnou ve vzdálenosti "
+                                           "nastřelení %1 m")),
+                      {FormatFixed(inputs.ZeroRangeM, 0, 1)});
+    case TrajectoryOutcome::RangeNotReached:
+        return FillIn(Text(TextToTranslate("MessageCatalogue",
+                                           "Střela se zastavila nebo vyšla z rozsahu zákona odporu ve "
+                                           "vzdálenosti %1 m, před koncem rozsahu")),
+                      {FormatFixed(result.ReachedM, 0, 1)});
+    }
+    return "";
+}
+
+std::string BallisticFitText(const BallisticFitResult& result, const BallisticFitInputs& inputs) {
+    using Outcome = BallisticFitResult::Outcome;
+    switch (result.Result) {
+    case Outcome::Fitted:
+        return "";
+    case Outcome::NoFurtherDistance:
+        return std::string(Text(TextToTranslate(
+            "MessageCatalogue",
+            "Balistický koeficient potřebuje rychlosti naměřené aspoň ve dvou vzdálenostech")));
+    case Outcome::BadVelocity:
+        return std::string(
+            Text(TextToTranslate("MessageCatalogue", "Každá naměřená rychlost musí být kladné číslo")));
+    case Outcome::BadDistance:
+        return std::string(Text(TextToTranslate(
+            "MessageCatalogue", "Každá další vzdálenost měření musí být dál než první (a žádná záporná)")));
+    case Outcome::BadAir:
+        return std::string(Text(BadAirText));
+    case Outcome::VelocityBeyondLaw:
+        return FillIn(
+            Text(TextToTranslate("MessageCatalogue",
+                                 "Rychlost %1 m/s je nad rozsahem zákona odporu (nejvýše %2 m/s)")),
+            {FormatFixed(inputs.Start.VelocityMS, 0, 2), HighestSpeedText(inputs.Law, inputs.Conditions)});
+    case Outcome::NoSlowdown:
+        return std::string(Text(TextToTranslate(
+            "MessageCatalogue", "Rychlost se vzdáleností neklesá: žádný balistický koeficient ji nepopíše")));
+    case Outcome::OutOfReach:
+        return FillIn(Text(TextToTranslate("MessageCatalogue",
+                                           "Balistický koeficient vychází mimo rozsah %1 až %2 lb/in²")),
+                      {FloatToStr(LowestFittedBc, '.'), FloatToStr(HighestFittedBc, '.')});
+    }
+    return "";
+}
+
+std::string DragTableText(const DragTableReading& reading, std::string_view fileName) {
+    const std::string line = std::to_string(reading.Line);
+    const auto say = [&](std::string_view czech) {
+        return FillIn(Text(czech), {fileName, line, reading.Text});
+    };
+    switch (reading.Outcome) {
+    case DragTableOutcome::Read:
+        return "";
+    case DragTableOutcome::FileNotRead:
+        return say(TextToTranslate("MessageCatalogue", "Tabulka odporu „%1“: soubor nelze přečíst"));
+    case DragTableOutcome::TooLarge:
+        return say(
+            TextToTranslate("MessageCatalogue", "Tabulka odporu „%1“ je příliš velká (nejvýše 1 MiB)"));
+    case DragTableOutcome::Binary:
+        return say(TextToTranslate("MessageCatalogue",
+                                   "Tabulka odporu „%1“, řádek %2: binární data, nejde o textový soubor"));
+    case DragTableOutcome::TooFewPoints:
+        return say(
+            TextToTranslate("MessageCatalogue",
+                            "Tabulka odporu „%1“ nemá aspoň dva body (Machovo číslo, součinitel odporu)"));
+    case DragTableOutcome::WrongCellCount:
+        return say(TextToTranslate(
+            "MessageCatalogue",
+            "Tabulka odporu „%1“, řádek %2: čekám dvě hodnoty, Machovo číslo a součinitel odporu: „%3“"));
+    case DragTableOutcome::NotANumber:
+        return say(TextToTranslate("MessageCatalogue", "Tabulka odporu „%1“, řádek %2: „%3“ není číslo"));
+    case DragTableOutcome::BadMach:
+        return FillIn(
+            Text(TextToTranslate("MessageCatalogue",
+                                 "Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není od 0 do %4")),
+            {fileName, line, reading.Text, FormatFixed(HighestDragTableMach, 0, 0)});
+    case DragTableOutcome::MachNotRising:
+        return say(TextToTranslate(
+            "MessageCatalogue",
+            "Tabulka odporu „%1“, řádek %2: Machovo číslo „%3“ není větší než na předchozím bodu"));
+    case DragTableOutcome::BadCd:
+        return say(TextToTranslate(
+            "MessageCatalogue", "Tabulka odporu „%1“, řádek %2: součinitel odporu „%3“ není kladné číslo"));
+    }
+    return "";
+}
+
+TextRows TrajectoryRows(const TrajectoryResult& result) {
+    TextRows rows = {{Title(TextToTranslate("TrajectoryTexts", "Vzdálenost [m]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Pokles [mm]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Rychlost [m/s]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Energie [J]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Čas [s]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Snos [mm]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Korekce [mil]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Korekce [MOA]"))}};
+    for (const TrajectoryPoint& p : result.Points)
+        rows.push_back({Fixed(p.RangeM, 1), Fixed(p.HeightM * 1000, 1), Fixed(p.VelocityMS, 2),
+                        Fixed(p.EnergyJ, 2), Fixed(p.TimeS, 3), Fixed(p.DriftM * 1000, 1),
+                        Fixed(HoldoverMil(p), 2), Fixed(HoldoverMoa(p), 2)});
+    return rows;
+}
+
+std::string TrajectoryCsv(const TrajectoryResult& result) {
+    std::string csv = "range_m,drop_mm,velocity_m_s,energy_J,time_s,drift_mm,holdover_mil,holdover_moa\n";
+    for (const TrajectoryPoint& p : result.Points) {
+        for (double value : {p.RangeM, p.HeightM * 1000, p.VelocityMS, p.EnergyJ, p.TimeS, p.DriftM * 1000,
+                             HoldoverMil(p), HoldoverMoa(p)})
+            csv += ShortestRoundTrip(value) + ',';
+        csv.back() = '\n';
+    }
+    return csv;
+}
+
+std::string BallisticCoefficientLine(double bc) {
+    const int magnitude = bc > 0 ? static_cast<int>(std::floor(std::log10(bc))) : 0;
+    return "BC = " + FormatFixed(bc, 0, std::max(0, 4 - magnitude));
+}
+
+TextRows BallisticFitRows(const BallisticFitResult& result) {
+    TextRows rows = {{Title(TextToTranslate("TrajectoryTexts", "Vzdálenost [m]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Naměřeno [m/s]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Model [m/s]")),
+                      Title(TextToTranslate("TrajectoryTexts", "Rozdíl [m/s]"))}};
+    for (const BallisticFitRow& row : result.Rows)
+        rows.push_back({Fixed(row.DistanceM, 1), Fixed(row.MeasuredMS, 2), Fixed(row.ModelMS, 2),
+                        Fixed(row.ModelMS - row.MeasuredMS, 2)});
+    return rows;
+}
+
+} // namespace ferolka
