@@ -278,8 +278,12 @@ ReportDocument Tvstup::LastShotReport() const {
     content.Summary = shot.Summary;
     content.Details = shot.Details;
     content.DecimalSeparator = DecimalSeparator();
-    content.GraphY = radioGroup1Items_->checkedButton()->text().simplified().toStdString();
-    content.GraphX = radioGroup2Items_->checkedButton()->text().simplified().toStdString();
+    const auto chosen = [](const QButtonGroup* group) {
+        const QAbstractButton* item = group->checkedButton();
+        return item ? item->text().simplified().toStdString() : std::string();
+    };
+    content.GraphY = chosen(radioGroup1Items_);
+    content.GraphX = chosen(radioGroup2Items_);
     content.GraphAspect = double(ui_->Graf0->height()) / ui_->Graf0->width();
     return BuildShotReport(content);
 }
