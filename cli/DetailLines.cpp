@@ -1,5 +1,6 @@
 #include "cli/DetailLines.h"
 
+#include "frontend/DetailTexts.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
@@ -16,16 +17,13 @@ std::vector<std::string> FormatDetailLines(const ShotDetails& d) {
         return label + FormatFixed(value, 9, decimals) + "  " + unit;
     };
     std::vector<std::string> lines = {
-        line(TextToTranslate("DetailLines", " Čas opuštění hlavně:"), d.BarrelTimeMs, 3, "ms"),
-        line(TextToTranslate("DetailLines", " Energie pružiny:"), d.SpringEnergyJ, 2, "J"),
-        line(TextToTranslate("DetailLines", " Účinnost:"), d.EfficiencyPct, 2, "%"),
-        line(TextToTranslate("DetailLines", " Max. teplota vzduchu:"), d.PeakTemperatureC, 2, "°C"),
-        line(TextToTranslate("DetailLines", " Rychlost pístu při výletu střely:"), d.ExitPistonVelocity, 2,
-             "m/s"),
+        line(BarrelTimeLabel, d.BarrelTimeMs, 3, "ms"),
+        line(SpringEnergyLabel, d.SpringEnergyJ, 2, "J"),
+        line(EfficiencyLabel, d.EfficiencyPct, 2, "%"),
+        line(PeakAirTemperatureLabel, d.PeakTemperatureC, 2, "°C"),
+        line(ExitPistonVelocityLabel, d.ExitPistonVelocity, 2, "m/s"),
     };
-    if (d.DieselingRisk)
-        lines.push_back(std::string(
-            Translate("DetailLines", " Varování: vzduch nad 442 °C, hrozí vznícení maziva (dieselování).")));
+    if (d.DieselingRisk) lines.push_back(std::string(Translate("DetailLines", DieselingWarningText)));
     return lines;
 }
 

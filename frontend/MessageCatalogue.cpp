@@ -228,18 +228,12 @@ SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& s
     };
     return {
         std::string(53, '-'),
-        line(TextToTranslate("SummaryLines", " Počet kroků:        %1 "),
-             FormatInteger(history.StepCount, 9, 0)),
-        line(TextToTranslate("SummaryLines", " Maximální tlak:      %1  MPa"),
-             FormatFixed(summary.MaxPressure, 9, 2)),
-        line(TextToTranslate("SummaryLines", " Max. rychlost pístu: %1  m/s"),
-             FormatFixed(summary.MaxPistonVelocity, 7, 2)),
-        line(TextToTranslate("SummaryLines", " Max. teplota:         %1  K"),
-             FormatFixed(summary.MaxTemperature, 7, 2)),
-        line(TextToTranslate("SummaryLines", " Rychlost střely:   %1  m/s"),
-             FormatFixed(MuzzleVelocity(history), 9, 2)),
-        line(TextToTranslate("SummaryLines", " Energie střely:      %1  J"),
-             FormatFixed(summary.MuzzleEnergy, 9, 2)),
+        line(SummaryLineTexts[0], FormatInteger(history.StepCount, 9, 0)),
+        line(SummaryLineTexts[1], FormatFixed(summary.MaxPressure, 9, 2)),
+        line(SummaryLineTexts[2], FormatFixed(summary.MaxPistonVelocity, 7, 2)),
+        line(SummaryLineTexts[3], FormatFixed(summary.MaxTemperature, 7, 2)),
+        line(SummaryLineTexts[4], FormatFixed(MuzzleVelocity(history), 9, 2)),
+        line(SummaryLineTexts[5], FormatFixed(summary.MuzzleEnergy, 9, 2)),
     };
 }
 

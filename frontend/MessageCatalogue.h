@@ -37,6 +37,8 @@ inline constexpr std::string_view NotParameterFileText =
     TextToTranslate("MessageCatalogue", "Nejedná se o soubor s parametry");
 // The report or an output file cannot be created or written.
 inline constexpr std::string_view ReportNotSavedText = TextToTranslate("MessageCatalogue", "Soubor neuložen");
+// A printer that could not be started after the print dialog.
+inline constexpr std::string_view PrintFailedText = TextToTranslate("MessageCatalogue", "Tisk se nezdařil");
 // More points than a graph's series holds.
 inline constexpr std::string_view TooMuchGraphDataText =
     TextToTranslate("MessageCatalogue", "Příliš mnoho dat v grafu");
@@ -81,6 +83,18 @@ std::string CalibrationText(const CalibrationResult& result, const std::vector<s
                             const std::vector<MeasuredString>& measured);
 
 using SummaryLines = std::array<std::string, 7>;
+
+// The six texts of the summary lines after the dashes, in Czech with their blanks, the figure as
+// %1 and the unit after it: steps, maximum pressure, piston velocity and temperature, muzzle
+// velocity and energy.
+inline constexpr std::array<const char*, 6> SummaryLineTexts = {
+    TextToTranslate("SummaryLines", " Počet kroků:        %1 "),
+    TextToTranslate("SummaryLines", " Maximální tlak:      %1  MPa"),
+    TextToTranslate("SummaryLines", " Max. rychlost pístu: %1  m/s"),
+    TextToTranslate("SummaryLines", " Max. teplota:         %1  K"),
+    TextToTranslate("SummaryLines", " Rychlost střely:   %1  m/s"),
+    TextToTranslate("SummaryLines", " Energie střely:      %1  J"),
+};
 
 // The seven lines the calculate command appends to the result memo.
 SummaryLines FormatSummaryLines(const ShotHistory& history, const ShotSummary& summary);

@@ -12,7 +12,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14
     fonts-liberation fontconfig locales xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi
-    imagemagick python3
+    imagemagick python3 poppler-utils qpdf
     file man-db lintian desktop-file-utils appstream
 )
 

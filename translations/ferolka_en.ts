@@ -1160,6 +1160,8 @@ BC = VALUE and a table of the measured and the model velocity.</translation>
     <message>
         <source>Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
         <translation>The ballistic coefficient is missing: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
+        <source>Tisk se nezdařil</source>
+        <translation>Printing failed</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1228,37 @@ the calculation window and loads the parameters of the report FILE into it, as t
 Qt options (such as -platform or -style) are passed on to Qt.
 ferolka-cli does the calculation without windows.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ShotReport</name>
+    <message>
+        <source>Výpočet výstřelu: %1</source>
+        <translation>Shot calculation: %1</translation>
+    </message>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Vstupní hodnoty</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Podrobnosti</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Graf</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>%1 v závislosti na veličině %2</source>
+        <translation>%1 against %2</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2374,14 @@ The decimal separator follows the system.</translation>
         <source>Ladění</source>
         <translation>Tuning</translation>
     </message>
+    <message>
+        <source>Tisk do PDF…</source>
+        <translation>Print to PDF…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
 </context>
 <context>
     <name>Tzakladni</name>
@@ -2404,6 +2445,14 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Veličina zvolená v Osa Y v závislosti na veličině zvolené v Osa X. Tažením myší se výřez zvětší, dvojklikem se vrátí celý graf; klepnutí ukáže polohu v poli Poloha v grafu.</source>
         <translation>The quantity chosen under Y axis against the one chosen under X axis. Drag with the mouse to zoom in, double-click to see the whole graph again; a click shows its position under Graph cursor.</translation>
+    </message>
+    <message>
+        <source>Výstup.pdf</source>
+        <translation>Report.pdf</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 </TS>

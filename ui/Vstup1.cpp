@@ -3,21 +3,27 @@
 #include <QButtonGroup>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPrinter>
 #include <QResizeEvent>
 #include <QUrl>
 
 #include "analysis/ShotDetails.h"
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
+#include "files/AtomicFile.h"
 #include "files/FilePath.h"
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/ShotReport.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphOperations.h"
+#include "graph/GraphVectors.h"
+#include "graph/ReportPages.h"
 #include "graph/ShotPlot.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/PrintDialogs.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Ladeni1.h"
 #include "ui/LocaleSeparator.h"
@@ -45,6 +51,7 @@ QString DraggedReport(const QMimeData* data) {
 
 Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Tvstup>()), state_(state), dialogs_(dialogs),
+      systemPrintDialogs_(std::make_unique<QtPrintDialogs>()), printDialogs_(systemPrintDialogs_.get()),
       graph_(state.Graphs) {
     ui_->setupUi(this);
     // What a screen reader announces: each field by its label, and the controls without one.
@@ -104,6 +111,8 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->Vpoetpruiny1, &QAction::triggered, this, &Tvstup::Vpoetpruiny1Click);
     connect(ui_->Oprogramu1, &QAction::triggered, this, &Tvstup::Oprogramu1Click);
     connect(ui_->Ladeni1, &QAction::triggered, this, &Tvstup::Ladeni1Click);
+    connect(ui_->TiskPdf1, &QAction::triggered, this, &Tvstup::TiskPdf1Click);
+    connect(ui_->Tisk1, &QAction::triggered, this, &Tvstup::Tisk1Click);
 
     setAcceptDrops(true);
     for (QWidget* child : findChildren<QWidget*>())
@@ -199,6 +208,8 @@ void Tvstup::Button3Click() {
             ui_->Memo1->appendPlainText(QString::fromStdString(line));
         KeepCompletedShot();
         ui_->Button7->setEnabled(true);
+        ui_->TiskPdf1->setEnabled(true);
+        ui_->Tisk1->setEnabled(true);
     });
 }
 
@@ -256,6 +267,51 @@ void Tvstup::KeepCompletedShot() {
     shot->Summary = state_.Summary;
     shot->Details = ComputeShotDetails(shot->Inputs, *shot->History, shot->Summary);
     lastShot_ = std::move(shot);
+}
+
+ReportDocument Tvstup::LastShotReport() const {
+    const KeptShot& shot = *lastShot_;
+    ShotReportContent content;
+    content.Name = shot.Name;
+    content.Fields = shot.Fields;
+    content.History = shot.History.get();
+    content.Summary = shot.Summary;
+    content.Details = shot.Details;
+    content.DecimalSeparator = DecimalSeparator();
+    const auto chosen = [](const QButtonGroup* group) {
+        const QAbstractButton* item = group->checkedButton();
+        return item ? item->text().simplified().toStdString() : std::string();
+    };
+    content.GraphY = chosen(radioGroup1Items_);
+    content.GraphX = chosen(radioGroup2Items_);
+    content.GraphAspect = double(ui_->Graf0->height()) / ui_->Graf0->width();
+    return BuildShotReport(content);
+}
+
+void Tvstup::TiskPdf1Click() {
+    RunHandler([this] {
+        if (!lastShot_) return;
+        const QString path = dialogs_.AskExportPath(this, tr("Výstup.pdf"), tr("Dokumenty PDF (*.pdf)"),
+                                                    QStringLiteral("pdf"));
+        if (path.isEmpty()) return;
+        const QByteArray pdf = ReportPdf(LastShotReport(), {[this](QPainter& painter, const QRectF& box) {
+                                             PaintGraphVectors(painter, box, graph_, ShotGraph);
+                                         }});
+        if (!WriteFileAtomically(QStringToPath(path), std::string_view(pdf.constData(), pdf.size())))
+            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
+    });
+}
+
+void Tvstup::Tisk1Click() {
+    RunHandler([this] {
+        if (!lastShot_) return;
+        QPrinter printer(QPrinter::HighResolution);
+        if (!printDialogs_->AskPrinter(this, printer)) return;
+        if (!PrintReport(printer, LastShotReport(), {[this](QPainter& painter, const QRectF& box) {
+                             PaintGraphVectors(painter, box, graph_, ShotGraph);
+                         }}))
+            ShowErrorAndAbort(CatalogueText(PrintFailedText));
+    });
 }
 
 void Tvstup::Oprogramu1Click() {

@@ -16,7 +16,8 @@
 // the last completed calculation, to the file chosen in the save dialog; "Načti" puts the name
 // and the sixteen values of a saved report back into the fields and changes nothing else; a
 // report file dropped onto the window, or named on the program's command line, is loaded the
-// same way.
+// same way. "Tisk do PDF…" and "Tisk…" put the last completed calculation (the name and fields
+// it was calculated from, its summary and details) and the graph as it stands on A4 pages.
 
 #include <array>
 #include <memory>
@@ -38,6 +39,8 @@ namespace ferolka {
 
 struct ProgramState;
 class FileDialogs;
+class PrintDialogs;
+struct ReportDocument;
 class Toprogramu;
 class Tprevody;
 class Tpruzina;
@@ -60,6 +63,9 @@ class Tvstup : public QMainWindow {
     FieldTexts ReadFields() const;
     void SetFieldText(int field, const QString& text);
     std::shared_ptr<const KeptShot> LastCompletedShot() const { return lastShot_; }
+
+    // The print dialog "Tisk…" asks; the system's until a test replaces it (not owned).
+    void SetPrintDialogs(PrintDialogs& dialogs) { printDialogs_ = &dialogs; }
 
     // What "Načti" does once a file is chosen: puts the report's name and sixteen values into the
     // fields. Runs inside the caller's RunHandler, so a bad file ends that command with its message.
@@ -87,6 +93,9 @@ class Tvstup : public QMainWindow {
     void Oprogramu1Click();   // menu "O programu": the About window, modal
     void Ladeni1Click();      // menu "Ladění": the tuning window, modeless, in front
     void KeepCompletedShot(); // the shot just completed, for the tuning window's comparison
+    void TiskPdf1Click();     // menu "Tisk do PDF…": the report of the last shot to a PDF file
+    void Tisk1Click();        // menu "Tisk…": the same pages to a printer
+    ReportDocument LastShotReport() const;
 
     // The graph on Graf0 (graph 1 of the program's GraphStore).
     void FormCreate();                 // resets the graph: 0 to 1.05 on both axes, an empty grid
@@ -100,6 +109,8 @@ class Tvstup : public QMainWindow {
     std::unique_ptr<Ui::Tvstup> ui_;
     ProgramState& state_;
     FileDialogs& dialogs_;
+    std::unique_ptr<PrintDialogs> systemPrintDialogs_;
+    PrintDialogs* printDialogs_ = nullptr;
     std::array<QLineEdit*, InputFieldCount> fields_{}; // Edit1 to Edit16
     QButtonGroup* radioGroup1Items_ = nullptr;         // "Osa Y", ids are the item indexes
     QButtonGroup* radioGroup2Items_ = nullptr;         // "Osa X"

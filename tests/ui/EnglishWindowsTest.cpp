@@ -94,10 +94,10 @@ TEST_F(EnglishWindows, TitlesLabelsButtonsAndMenusAreEnglish) {
         EXPECT_EQ(text, QString::fromUtf8(c.Text));
     }
     const QList<QAction*> menu = windows_.Vstup->menuBar()->actions();
-    ASSERT_EQ(menu.size(), 4);
-    const char* const commands[] = {"Unit Converter", "Spring Force", "About Ferolka", "Tuning"};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(menu[i]->text(), QString::fromLatin1(commands[i]));
+    ASSERT_EQ(menu.size(), 6);
+    const char* const commands[] = {"Unit Converter", "Spring Force", "About Ferolka", "Tuning", "Print to PDF…", "Print…"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(menu[i]->text(), QString::fromUtf8(commands[i]));
     EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Results:")});
 }
 

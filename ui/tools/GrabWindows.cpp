@@ -1,7 +1,9 @@
 // Grabs each of the program's windows to a PNG at its design size, for looking at the layout:
 //   ferolka_grab OUTPUT_FOLDER
 // The calculation window is grabbed twice: as created, and after the reference gun has been
-// calculated (Vstup1-calculated.png); the tuning window once per tab, working on that gun.
+// calculated (Vstup1-calculated.png); the tuning window once per tab, working on that gun. The
+// report "Tisk do PDF…" writes of that gun goes to report.pdf, its first page (rendered by
+// pdftoppm, when installed) to report-page1.png.
 
 #include <cstdio>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -22,16 +25,19 @@
 
 namespace {
 
-// The real dialogs, but a file to open comes from a list: the example chronograph strings.
+// The real dialogs, but a file to open comes from a list (the example chronograph strings), and
+// so does a file to export to while the list has one.
 class ExampleDialogs final : public ferolka::FileDialogs {
   public:
     QStringList Open;
+    QStringList Export;
     QString AskSavePath(QWidget* parent) override { return real_.AskSavePath(parent); }
     QString AskOpenPath(QWidget*, const QString&) override {
         return Open.isEmpty() ? QString() : Open.takeFirst();
     }
     QString AskExportPath(QWidget* parent, const QString& proposedName, const QString& filter,
                           const QString& suffix) override {
+        if (!Export.isEmpty()) return Export.takeFirst();
         return real_.AskExportPath(parent, proposedName, filter, suffix);
     }
 
@@ -82,6 +88,15 @@ int main(int argc, char** argv) {
     }
     windows.Vstup->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     ok &= Grab(*windows.Vstup, folder, QStringLiteral("Vstup1-calculated"));
+    const QString report = folder.filePath(QStringLiteral("report.pdf"));
+    dialogs.Export << report;
+    windows.Vstup->findChild<QAction*>(QStringLiteral("TiskPdf1"))->trigger();
+    const int rendered = QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"),
+         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), report,
+         folder.filePath(QStringLiteral("report-page1"))});
+    std::printf("%s%s\n", qPrintable(report), rendered == 0 ? "" : " (first page not rendered)");
 
     // The tuning window with a result on every tab: a sweep, a solved target, two kept shots,
     // a string of shots and chronograph strings with the fit to them.
