@@ -22,7 +22,7 @@ struct SubcommandRule {
     int MaxFiles;
 };
 
-constexpr std::array<SubcommandRule, 8> Subcommands = {{
+constexpr std::array<SubcommandRule, 9> Subcommands = {{
     {"run", CliCommand::Run, 1, 1},
     {"params", CliCommand::Params, 1, 1},
     {"sweep", CliCommand::Sweep, 1, 1},
@@ -31,6 +31,7 @@ constexpr std::array<SubcommandRule, 8> Subcommands = {{
     {"compare", CliCommand::Compare, 2, 4},
     {"chrono", CliCommand::Chrono, 1, 1},
     {"calibrate", CliCommand::Calibrate, 1, 1},
+    {"pellets", CliCommand::Pellets, 0, 0},
 }};
 
 constexpr unsigned Bit(CliCommand command) {
@@ -239,10 +240,16 @@ void SetFit(CliOptions& o, std::string_view name, std::string_view value) {
     o.Fit.push_back(field);
 }
 
+void SetCalibre(CliOptions& o, std::string_view name, std::string_view value) {
+    const double calibre = NumberOf(value, name);
+    if (!(calibre > 0)) throw Problem(Translate("CommandLine", "volba „%1“: ráže musí být kladná"), {name});
+    o.CalibreMm = calibre;
+}
+
 constexpr unsigned RunSweep = Bit(CliCommand::Run) | Bit(CliCommand::Sweep);
 constexpr unsigned SweepCompare = Bit(CliCommand::Sweep) | Bit(CliCommand::Compare);
 
-constexpr std::array<OptionRule, 18> Options = {{
+constexpr std::array<OptionRule, 19> Options = {{
     {"--csv", RunSweep, ValueKind::FileName, false, &SetCsv},
     {"--report", Bit(CliCommand::Run) | Bit(CliCommand::Calibrate), ValueKind::FileName, false, &SetReport},
     {"--plot", Bit(CliCommand::Run) | SweepCompare | Bit(CliCommand::Chrono), ValueKind::FileName, false,
@@ -262,6 +269,7 @@ constexpr std::array<OptionRule, 18> Options = {{
     {"--pellet-mass", Bit(CliCommand::Chrono), ValueKind::Value, false, &SetPelletMass},
     {"--chrono", Bit(CliCommand::Calibrate), ValueKind::FileName, true, &SetChronograph},
     {"--fit", Bit(CliCommand::Calibrate), ValueKind::Value, true, &SetFit},
+    {"--calibre", Bit(CliCommand::Pellets), ValueKind::Value, false, &SetCalibre},
 }};
 
 bool IsHelp(std::string_view argument) {
@@ -395,7 +403,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             throw Problem(Translate("CommandLine", "nadbytečný argument „%1“"), {argument});
         }
     }
-    if (files == 0)
+    if (files == 0 && rule->MinFiles > 0)
         throw Problem(rule->Command == CliCommand::Chrono
                           ? Translate("CommandLine", "chybí SOUBOR chronografu")
                           : Translate("CommandLine", "chybí SOUBOR s parametry"));
@@ -414,6 +422,11 @@ constexpr const char* ChronographUsageLines = TextToTranslate(
             "  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
             "                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]\n"
             "  (chrono nenačítá zbraň a --set nebere.)\n");
+
+// The catalogue's command, listed in the help after the chronograph's.
+constexpr const char* PelletUsageLines =
+    TextToTranslate("Help", "  ferolka-cli pellets [--calibre MM]\n"
+                            "  (pellets nenačítá zbraň a --set nebere.)\n");
 
 constexpr const char* UsageLines = TextToTranslate(
     "Help", "Použití:\n"
@@ -439,6 +452,7 @@ std::string HelpText() {
     return std::string(Translate("Help", "ferolka-cli: vnitřní balistika vzduchovky bez oken.\n"
                                          "\n")) +
            UsageText() + std::string(Translate("Help", ChronographUsageLines)) +
+           std::string(Translate("Help", PelletUsageLines)) +
            std::string(Translate(
                "Help",
                "\n"
@@ -516,7 +530,20 @@ std::string HelpText() {
                "                     je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.\n"
                "    --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše\n"
                "                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.\n"
-               "    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.\n"
+               "    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.\n")) +
+           std::string(Translate(
+               "Help",
+               "  pellets Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem\n"
+               "          odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný\n"
+               "          s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele\n"
+               "          $XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);\n"
+               "          střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:\n"
+               "          name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky\n"
+               "          ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový\n"
+               "          kód 1), ostatní střely vypíše.\n"
+               "    --calibre MM     Jen střely této ráže v mm (s desetinnou tečkou).\n")) +
+           std::string(Translate(
+               "Help",
                "\n"
                "Všechny příkazy:\n"
                "  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole\n"

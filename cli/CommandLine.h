@@ -29,6 +29,7 @@ enum class CliCommand {
     Chrono,    // chrono CHRONO_FILE [--pellet-mass G] [--plot OUT.png]
     Calibrate, // calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...] --fit NAME [--fit NAME2]
                // [--report OUT]
+    Pellets,   // pellets [--calibre MM]
 };
 
 // Index of the weapon name in InputOverride::Field, after the sixteen numeric fields 0..15.
@@ -76,6 +77,7 @@ struct CliOptions {
     std::optional<double> PelletMassG;               // chrono: overrides the file's pellet weight
     std::vector<ChronographFileOption> Chronographs; // calibrate: the measured strings
     std::vector<int> Fit;                            // calibrate: the inputs to fit, one or two
+    std::optional<double> CalibreMm;                 // pellets: only this calibre
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.

@@ -12,6 +12,7 @@
 #include "cli/CompareCommand.h"
 #include "cli/ExitCodes.h"
 #include "cli/ParamsCommand.h"
+#include "cli/PelletsCommand.h"
 #include "cli/RunCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
         break;
     case CliCommand::Calibrate:
         status = ExecuteCalibrate(options, presenter);
+        break;
+    case CliCommand::Pellets:
+        status = ExecutePellets(options, presenter);
         break;
     }
     // Output that cannot be written (a full disk, a closed pipe) is a failed run.
