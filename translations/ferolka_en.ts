@@ -334,6 +334,10 @@
         <source>příkaz „%1“ potřebuje aspoň dva soubory</source>
         <translation>command “%1” needs at least two files</translation>
     </message>
+    <message>
+        <source>volba „%1“: ráže musí být kladná</source>
+        <translation>option “%1”: the calibre must be positive</translation>
+    </message>
 </context>
 <context>
     <name>CompareCommand</name>
@@ -474,6 +478,14 @@
 </translation>
     </message>
     <message>
+        <source>  ferolka-cli pellets [--calibre MM]
+  (pellets nenačítá zbraň a --set nebere.)
+</source>
+        <translation>  ferolka-cli pellets [--calibre MM]
+  (pellets loads no gun and takes no --set.)
+</translation>
+    </message>
+    <message>
         <source>
 SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená
 stejně jako tlačítkem „Načti“.
@@ -549,20 +561,6 @@ Příkazy:
     --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše
                      dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.
     --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.
-
-Všechny příkazy:
-  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole
-                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:
-                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
-                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
-                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
-                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
-                     Tytéž názvy berou --vary a --sd.
-
-Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.
-
-Chybová hlášení (tatáž jako v oknech) jdou na standardní chybový výstup, s názvem souboru.
-Návratový kód: 0 úspěch, 1 chyba (hlášení), 2 chybné použití.
 </source>
         <translation>
 FILE is a report written by the “Save” button (or another parameter file), loaded
@@ -649,7 +647,48 @@ Commands:
                      PelletMassG), twice at most; two parameters need strings of at
                      least two different pellet masses.
     --report OUT     Writes the gun with the values found as a “Save” report.
+</translation>
+    </message>
+    <message>
+        <source>  pellets Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem
+          odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný
+          s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele
+          $XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);
+          střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:
+          name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky
+          ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový
+          kód 1), ostatní střely vypíše.
+    --calibre MM     Jen střely této ráže v mm (s desetinnou tečkou).
+</source>
+        <translation>  pellets Prints the pellet catalogue: name, calibre, mass in grams and grains, the BC
+          with its drag law (G1 or const) where the source states one, and where the
+          figures come from. The catalogue shipped with the program
+          (share/ferolka/pellets.csv) is joined by the pellets of the user’s file
+          $XDG_DATA_HOME/ferolka/pellets.csv (default ~/.local/share/ferolka/pellets.csv);
+          a pellet of the same name in the user’s file wins. A line of the file:
+          name,calibre_mm,mass_g,bc,drag,source (with a decimal point). Bad lines are
+          reported with the file’s name and the line on standard error (exit status 1),
+          the other pellets are listed.
+    --calibre MM     Only the pellets of this calibre in mm (with a decimal point).
+</translation>
+    </message>
+    <message>
+        <source>
+Všechny příkazy:
+  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole
+                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:
+                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
+                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
+                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
+                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
+                     Tytéž názvy berou --vary a --sd.
 
+Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.
+
+Chybová hlášení (tatáž jako v oknech) jdou na standardní chybový výstup, s názvem souboru.
+Návratový kód: 0 úspěch, 1 chyba (hlášení), 2 chybné použití.
+</source>
+        <translation>
 All commands:
   --set NAME=VALUE   After loading, replaces one parameter as if typed into its field
                      (with a decimal point). NAME is WeaponName or one of:
@@ -854,6 +893,97 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
     <message>
         <source>Žádná hodnota %1 nedá naměřenou rychlost série %2 (%3 m/s): model při %4 dává střele %5 g jen %6 až %7 m/s.</source>
         <translation>No value of %1 gives the measured velocity of string %2 (%3 m/s): with %4 the model gives the %5 g pellet only %6 to %7 m/s.</translation>
+    </message>
+</context>
+<context>
+    <name>PelletTexts</name>
+    <message>
+        <source>ráže</source>
+        <translation>calibre</translation>
+    </message>
+    <message>
+        <source>hmotnost</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>BC</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>pole</source>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>Katalog střel: soubor nelze přečíst</source>
+        <translation>Pellet catalogue: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Katalog střel: soubor je příliš velký (nejvýše 4 MiB)</source>
+        <translation>Pellet catalogue: the file is too large (4 MiB at most)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: binární data, nejde o textový soubor</source>
+        <translation>Pellet catalogue: line %1: binary data, not a text file</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: chybí pole, řádek má mít šest polí name,calibre_mm,mass_g,bc,drag,source: „%2“</source>
+        <translation>Pellet catalogue: line %1: fields missing, a line has six fields name,calibre_mm,mass_g,bc,drag,source: “%2”</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: příliš mnoho polí, řádek má mít šest polí (čárku v textu dejte do uvozovek): „%2“</source>
+        <translation>Pellet catalogue: line %1: too many fields, a line has six fields (put a comma inside a text in quotes): “%2”</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: neuzavřené uvozovky: „%2“</source>
+        <translation>Pellet catalogue: line %1: quotes not closed: “%2”</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: chybí název střely</source>
+        <translation>Pellet catalogue: line %1: the pellet’s name is missing</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: %3 „%2“ není číslo (s desetinnou tečkou)</source>
+        <translation>Pellet catalogue: line %1: %3 “%2” is not a number (with a decimal point)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: %3 „%2“ není kladné číslo</source>
+        <translation>Pellet catalogue: line %1: %3 “%2” is not a positive number</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: neznámý zákon odporu „%2“ (známé: G1, const)</source>
+        <translation>Pellet catalogue: line %1: unknown drag law “%2” (known: G1, const)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: BC „%2“ bez zákona odporu, ke kterému patří (G1 nebo const)</source>
+        <translation>Pellet catalogue: line %1: a BC “%2” without the drag law it belongs to (G1 or const)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: zákon odporu „%2“ bez BC</source>
+        <translation>Pellet catalogue: line %1: a drag law “%2” without a BC</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: střela „%2“ už je na řádku %3</source>
+        <translation>Pellet catalogue: line %1: the pellet “%2” is already on line %3</translation>
+    </message>
+    <message>
+        <source>Střela</source>
+        <translation>Pellet</translation>
+    </message>
+    <message>
+        <source>Ráže [mm]</source>
+        <translation>Calibre [mm]</translation>
+    </message>
+    <message>
+        <source>Hmotnost [g]</source>
+        <translation>Mass [g]</translation>
+    </message>
+    <message>
+        <source>Hmotnost [gr]</source>
+        <translation>Mass [gr]</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +2090,10 @@ The decimal separator follows the system.</translation>
         <source>Ladění</source>
         <translation>Tuning</translation>
     </message>
+    <message>
+        <source>Střela z katalogu…</source>
+        <translation>Pellet from Catalogue…</translation>
+    </message>
 </context>
 <context>
     <name>Tzakladni</name>
@@ -1982,6 +2116,33 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Konec</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>ferolka::PelletDialog</name>
+    <message>
+        <source>Střela z katalogu</source>
+        <translation>Pellet from Catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;Ráže:</source>
+        <translation>&amp;Calibre:</translation>
+    </message>
+    <message>
+        <source>Ráže</source>
+        <translation>Calibre</translation>
+    </message>
+    <message>
+        <source>Střely z katalogu</source>
+        <translation>Pellets of the catalogue</translation>
+    </message>
+    <message>
+        <source>Chyby katalogu</source>
+        <translation>Catalogue problems</translation>
+    </message>
+    <message>
+        <source>Všechny ráže</source>
+        <translation>All calibres</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ TEST(ManPages, CliPageCoversEveryCommandOptionAndNameOfHelp) {
     const QString page = PageText("ferolka-cli.1");
 
     const std::set<QString> commands = Matches(help.Out, "\\n\\s+ferolka-cli ([a-z]+)");
-    EXPECT_EQ(commands.size(), 8u); // run params sweep solve spread compare chrono calibrate
+    EXPECT_EQ(commands.size(), 9u); // run params sweep solve spread compare chrono calibrate pellets
     for (const QString& command : commands)
         EXPECT_TRUE(page.contains(QStringLiteral(".B ferolka-cli ") + command + QLatin1Char('\n')))
             << command.toStdString() << " has no synopsis line";
