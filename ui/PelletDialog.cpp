@@ -70,7 +70,8 @@ PelletDialog::PelletDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(calibres_, &QComboBox::currentIndexChanged, this, &PelletDialog::ShowCalibre);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &PelletDialog::SelectionChanged);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    // A double click or Enter on a row chooses it at once.
+    connect(table_, &QAbstractItemView::activated, this, &QDialog::accept);
 }
 
 void PelletDialog::SetCatalogue(PelletCatalogue catalogue) {

@@ -78,7 +78,7 @@ TEST_F(PelletFromCatalogue, ChosenPelletsCalibreAndMassGoIntoTheFields) {
     EXPECT_TRUE(Memo()->toPlainText().contains(QStringLiteral("Rychlost střely:")));
 }
 
-TEST_F(PelletFromCatalogue, CancelChangesNothingADoubleClickChooses) {
+TEST_F(PelletFromCatalogue, CancelChangesNothingEnterOnARowChooses) {
     TypeInto(VstupField(1), Typed("4.5"));
     TypeInto(VstupField(2), Typed("0.5"));
     PelletDialog* dialog = OpenPelletDialog(windows_.Vstup);
@@ -92,8 +92,8 @@ TEST_F(PelletFromCatalogue, CancelChangesNothingADoubleClickChooses) {
 
     dialog = OpenPelletDialog(windows_.Vstup);
     table = PelletTable(dialog);
-    const QTableWidgetItem* king = table->item(RowOf(table, QStringLiteral("JSB Exact King 6.35")), 0);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(king).center());
+    ClickRow(table, RowOf(table, QStringLiteral("JSB Exact King 6.35")));
+    QTest::keyClick(table, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(VstupField(1)->text(), Typed("6.35"));
     EXPECT_EQ(VstupField(2)->text(), Typed(ShippedMassText("JSB Exact King 6.35").toUtf8().constData()));
