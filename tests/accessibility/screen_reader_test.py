@@ -4,7 +4,7 @@
 Starts the program, finds the calculation window's sixteen fields by their labels' texts, types
 the reference gun into them, presses "Výpočet" and reads the muzzle velocity from the memo; then
 opens the tuning window from the menu and checks that its five tabs and every visible control
-have names. Run it on a display inside its own D-Bus session:
+have names, and the pellet catalogue's dialog that its controls have. Run it on a display inside its own D-Bus session:
 
     dbus-run-session -- tests/accessibility/screen_reader_test.py build/ui/ferolka
 """
@@ -121,6 +121,20 @@ def main(program):
         for node in descendants(tuning):
             if node.getRole() in NAMED_ROLES and showing(node):
                 check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the tuning window")
+
+        # The pellet catalogue's dialog, opened from the same menu: its list, table and buttons named.
+        press(wait_for(lambda: find(calculation, pyatspi.ROLE_MENU_ITEM, "Střela z katalogu…"),
+                       "the menu item Střela z katalogu…"))
+        pellets = window(application, "Střela z katalogu")
+        wait_for(lambda: find(pellets, pyatspi.ROLE_TABLE, "Střely z katalogu"), "the pellet table")
+        # A list speaks its chosen item; its label tells what it chooses.
+        calibres = next((n for n in descendants(pellets) if n.getRole() == pyatspi.ROLE_COMBO_BOX), None)
+        labels = [r.getTarget(i).name for r in (calibres.getRelationSet() if calibres else [])
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+        check(labels == ["Ráže:"], f"the calibre list labelled Ráže: ({labels!r})")
+        for node in descendants(pellets):
+            if node.getRole() in NAMED_ROLES and showing(node):
+                check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the pellet dialog")
     finally:
         process.terminate()
         process.wait(10)
