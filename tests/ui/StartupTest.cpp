@@ -55,15 +55,16 @@ TEST_F(Startup, CalculationWindowStartsWithItsDesignedState) {
               QStringLiteral("Tlak ve válci      [MPa]"));
     EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Výsledek výpočtu:")});
 
-    // Four commands straight on the menu bar, none with a drop-down list; the last opens the
-    // tuning window, also with Ctrl+L.
+    // Five commands straight on the menu bar, none with a drop-down list; the fourth opens the
+    // tuning window, also with Ctrl+L, the fifth the pellet catalogue.
     const QList<QAction*> menu = windows_.Vstup->menuBar()->actions();
-    ASSERT_EQ(menu.size(), 4);
+    ASSERT_EQ(menu.size(), 5);
     EXPECT_EQ(menu[0]->text(), QStringLiteral("Převody jednotek"));
     EXPECT_EQ(menu[1]->text(), QStringLiteral("Výpočet pružiny"));
     EXPECT_EQ(menu[2]->text(), QStringLiteral("O programu"));
     EXPECT_EQ(menu[3]->text(), QStringLiteral("Ladění"));
     EXPECT_EQ(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    EXPECT_EQ(menu[4]->text(), QStringLiteral("Střela z katalogu…"));
     for (QAction* action : menu)
         EXPECT_EQ(action->menu(), nullptr);
 
