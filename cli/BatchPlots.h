@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the batch commands, with their texts: a sweep's muzzle velocity against its
 // input, a two-input sweep's map of muzzle energy, and up to four compared shots overlaid
-// (graph/BatchPictures.h draws them). Part of the plotting module (PlotPictures.h).
+// (graph/BatchPictures.h draws them). Part of the plotting module (PlotModuleInterface.h).
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 
 #include "analysis/BatchRunner.h"
 #include "analysis/SweepGrid.h"
-#include "cli/PlotPictures.h"
+#include "cli/PlotRequest.h"
 #include "engine/ShotHistory.h"
 #include "graph/BatchPictures.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The command line of ferolka-cli: a subcommand, its file and its options, parsed into a plain
-// struct. A new subcommand adds its name to CliCommand, its options to CliOptions and its rules
-// to the tables in CommandLine.cpp.
+// The command line of ferolka-cli: a command, its files and its options, parsed into a plain
+// struct. The commands and their options are declared in CommandTable.cpp; this struct holds
+// every option's value.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,20 +17,7 @@
 
 namespace ferolka::cli {
 
-enum class CliCommand {
-    Help,      // --help anywhere: the help text on standard output
-    Run,       // run FILE [--csv OUT] [--report OUT] [--details] [--plot OUT.png [--x 0|1] [--y 0..5]]
-    Params,    // params FILE
-    Sweep,     // sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT] [--plot OUT.png] [--jobs N]
-               // [--lanes N]
-    Solve,     // solve FILE --vary NAME=LOW:HIGH (--target energy=J|velocity=M_S | --maximize QUANTITY)
-    Spread,    // spread FILE --shots N --sd NAME=PCT [--sd ...] [--seed S] [--lanes N]
-    Compare,   // compare A B [C D] [--plot OUT.png [--x 0|1] [--y 0..5]]
-    Chrono,    // chrono CHRONO_FILE [--pellet-mass G] [--plot OUT.png]
-    Calibrate, // calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...] --fit NAME [--fit NAME2]
-               // [--report OUT]
-    Pellets,   // pellets [--calibre MM]
-};
+struct CliCommand; // CommandTable.h
 
 // Index of the weapon name in InputOverride::Field, after the sixteen numeric fields 0..15.
 inline constexpr int WeaponNameField = 16;
@@ -56,7 +43,7 @@ struct ChronographFileOption {
 };
 
 struct CliOptions {
-    CliCommand Command = CliCommand::Help;
+    const CliCommand* Command = nullptr;             // nullptr: --help, the help on standard output
     std::filesystem::path InputFile;                 // the report file to load (compare: A; chrono: the
                                                      // chronograph file)
     std::vector<std::filesystem::path> OtherFiles;   // compare: B, C, D
@@ -96,10 +83,5 @@ CliOptions ParseCommandLine(const std::vector<std::string>& arguments);
 // The field index of a --set, --vary or --sd name; throws UsageError naming the option for an
 // unknown name (WeaponName only where allowName).
 int ParseInputName(std::string_view name, std::string_view option, bool allowName);
-
-// The short usage lines shown after a usage error, in the user's language.
-std::string UsageText();
-// The full help: usage, subcommands, options, output and exit status.
-std::string HelpText();
 
 } // namespace ferolka::cli

@@ -1,40 +1,112 @@
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "cli/PlotModuleInterface.h"
 #include "cli/PlotPictures.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/Translation.h"
 
 namespace ferolka::cli {
 
-const PlotFunctions& Plots() {
-    static const PlotFunctions* functions = nullptr;
-    if (functions) return *functions;
+namespace {
+
+// The loaded module's functions and the file they came from.
+struct LoadedModule {
+    std::string File;
+    FerolkaPlotDrawFunction Draw = nullptr;
+    FerolkaPlotFreeFunction Free = nullptr;
+};
+
+std::filesystem::path ModulePath() {
+    if (const char* chosen = std::getenv(PlotModuleVariable); chosen && *chosen) return chosen;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     std::filesystem::path module = folder / PlotModuleFile;
     if (!std::filesystem::exists(module, error))
         module = (folder / FEROLKA_INSTALLED_PLOT_MODULE_DIR / PlotModuleFile).lexically_normal();
-    void* handle = error ? nullptr : ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry =
-        handle ? reinterpret_cast<const PlotFunctions* (*)()>(::dlsym(handle, PlotModuleEntry)) : nullptr;
-    if (!entry) {
-        const char* reason = ::dlerror();
+    return module;
+}
+
+[[noreturn]] void CannotLoad(const std::string& module, const char* reason) {
+    ShowErrorAndAbort(reason
+                          ? FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 nelze "
+                                                           "načíst (%2)."),
+                                   {module, reason})
+                          : FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 nelze "
+                                                           "načíst."),
+                                   {module}));
+}
+
+// Loads the module at the first call; ends the command with a message when it cannot be loaded
+// or is of another version.
+const LoadedModule& Module() {
+    static std::unique_ptr<LoadedModule> loaded;
+    if (loaded) return *loaded;
+    const std::string module = ModulePath().string();
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) CannotLoad(module, ::dlerror());
+    const auto version = reinterpret_cast<FerolkaPlotVersionFunction>(::dlsym(handle, PlotVersionSymbol));
+    if (!version) CannotLoad(module, ::dlerror());
+    // Only the version function is known to be there before the version is checked.
+    if (const std::uint32_t found = version(); found != PlotInterfaceVersion)
         ShowErrorAndAbort(
-            reason ? FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 nelze "
-                                                    "načíst (%2)."),
-                            {module.string(), reason})
-                   : FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 nelze "
-                                                    "načíst."),
-                            {module.string()}));
+            FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 má verzi %2, "
+                                           "ferolka-cli potřebuje verzi %3."),
+                   {module, std::to_string(found), std::to_string(PlotInterfaceVersion)}));
+    auto functions = std::make_unique<LoadedModule>();
+    functions->File = module;
+    functions->Draw = reinterpret_cast<FerolkaPlotDrawFunction>(::dlsym(handle, PlotDrawSymbol));
+    functions->Free = reinterpret_cast<FerolkaPlotFreeFunction>(::dlsym(handle, PlotFreeSymbol));
+    if (!functions->Draw || !functions->Free) CannotLoad(module, ::dlerror());
+    loaded = std::move(functions);
+    return *loaded;
+}
+
+// The picture of a request, or the end of the command with the module's failure.
+std::string Picture(const std::string& request) {
+    const LoadedModule& module = Module();
+    FerolkaPlotPicture picture{nullptr, 0};
+    const int status =
+        module.Draw(reinterpret_cast<const unsigned char*>(request.data()), request.size(), &picture);
+    if (status == PlotDrawn && picture.Bytes) {
+        std::string png(reinterpret_cast<const char*>(picture.Bytes), picture.Size);
+        module.Free(picture.Bytes);
+        return png;
     }
-    functions = entry();
-    // The module keeps its own copy of the texts' language.
-    functions->UseLanguage(CurrentLanguage());
-    return *functions;
+    if (picture.Bytes) module.Free(picture.Bytes);
+    ShowErrorAndAbort(
+        FillIn(Translate("PlotModule", "Obrázek nelze nakreslit: modul kreslení %1 selhal (chyba %2)."),
+               {module.File, std::to_string(status)}));
+}
+
+std::string ShotPng(const ShotHistory& history, int xIndex, int yIndex) {
+    return Picture(ShotPlotRequest(CurrentLanguage(), history, xIndex, yIndex));
+}
+
+std::string SweepPng(const std::vector<VaryRange>& ranges, const BatchPlan& plan,
+                     const std::vector<BatchShot>& shots, const std::string& gunName) {
+    return Picture(SweepPlotRequest(CurrentLanguage(), ranges, plan, shots, gunName));
+}
+
+std::string ComparisonPng(const std::vector<PlottedGun>& guns, int xIndex, int yIndex) {
+    return Picture(ComparisonPlotRequest(CurrentLanguage(), guns, xIndex, yIndex));
+}
+
+std::string ChronographPng(const ChronographString& string, const ChronographFigures& figures,
+                           const std::string& fileName) {
+    return Picture(ChronographPlotRequest(CurrentLanguage(), string, figures, fileName));
+}
+
+} // namespace
+
+const PlotFunctions& Plots() {
+    static const PlotFunctions functions = {&ShotPng, &SweepPng, &ComparisonPng, &ChronographPng};
+    return functions;
 }
 
 } // namespace ferolka::cli

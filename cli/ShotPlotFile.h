@@ -1,6 +1,6 @@
 #pragma once
 // run --plot: the calculation window's graph of the shot as a PNG file's bytes. Part of the
-// plotting module (PlotPictures.h).
+// plotting module (PlotModuleInterface.h).
 
 #include <string>
 

@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/CalibrateCommand.h"
-#include "cli/ChronoCommand.h"
 #include "cli/CliPresenter.h"
+#include "cli/CommandHelp.h"
 #include "cli/CommandLine.h"
-#include "cli/CompareCommand.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitCodes.h"
-#include "cli/ParamsCommand.h"
-#include "cli/PelletsCommand.h"
-#include "cli/RunCommand.h"
-#include "cli/SolveCommand.h"
-#include "cli/SpreadCommand.h"
-#include "cli/SweepCommand.h"
 #include "frontend/Translation.h"
 
 using namespace ferolka;
@@ -36,40 +29,13 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
 
-    CliPresenter presenter;
-    ScopedPresenter scope(presenter);
     int status = ExitSuccess;
-    switch (options.Command) {
-    case CliCommand::Help:
+    if (!options.Command) {
         std::fputs(HelpText().c_str(), stdout);
-        break;
-    case CliCommand::Run:
-        status = ExecuteRun(options, presenter);
-        break;
-    case CliCommand::Params:
-        status = ExecuteParams(options, presenter);
-        break;
-    case CliCommand::Sweep:
-        status = ExecuteSweep(options, presenter);
-        break;
-    case CliCommand::Solve:
-        status = ExecuteSolve(options, presenter);
-        break;
-    case CliCommand::Spread:
-        status = ExecuteSpread(options, presenter);
-        break;
-    case CliCommand::Compare:
-        status = ExecuteCompare(options, presenter);
-        break;
-    case CliCommand::Chrono:
-        status = ExecuteChrono(options, presenter);
-        break;
-    case CliCommand::Calibrate:
-        status = ExecuteCalibrate(options, presenter);
-        break;
-    case CliCommand::Pellets:
-        status = ExecutePellets(options, presenter);
-        break;
+    } else {
+        CliPresenter presenter;
+        ScopedPresenter scope(presenter);
+        status = options.Command->Execute(options, presenter);
     }
     // Output that cannot be written (a full disk, a closed pipe) is a failed run.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = ExitFailure;

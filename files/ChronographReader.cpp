@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <span>
 
 #include "platform/NumberText.h"
 
@@ -44,6 +45,178 @@ std::string Lower(std::string_view text) {
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower;
+}
+
+// The lower case of a letter of the Latin, Greek or Cyrillic alphabets (two UTF-8 bytes), of an
+// ASCII letter, or the code point itself.
+char32_t LowerCodePoint(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c + (c & 1);
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+// The text in lower case, for labels and units that a phone may write in capitals in any of its
+// languages ("GRAMM", "ГРАНЫ"). Other bytes stay as they are.
+std::string Folded(std::string_view text) {
+    std::string folded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            const char32_t lower =
+                LowerCodePoint(static_cast<char32_t>((lead & 0x1F) << 6 | (text[i + 1] & 0x3F)));
+            folded += static_cast<char>(0xC0 | lower >> 6);
+            folded += static_cast<char>(0x80 | (lower & 0x3F));
+            ++i;
+        } else {
+            folded += lead < 0x80 ? static_cast<char>(LowerCodePoint(lead)) : text[i];
+        }
+    }
+    return folded;
+}
+
+struct UnitName {
+    std::string_view Name; // in lower case
+    double Factor;         // the unit in m/s, metres or grams
+};
+
+// The names the files and the phone apps give their units, full and abbreviated.
+constexpr UnitName VelocityUnits[] = {
+    {"m/s", 1},
+    {"mps", 1},
+    {"metres per second", 1},
+    {"meters per second", 1},
+    {"fps", MetresPerFoot},
+    {"ft/s", MetresPerFoot},
+    {"feet per second", MetresPerFoot},
+};
+constexpr UnitName DistanceUnits[] = {
+    {"m", 1},
+    {"metre", 1},
+    {"metres", 1},
+    {"meter", 1},
+    {"meters", 1},
+    {"yd", MetresPerYard},
+    {"yds", MetresPerYard},
+    {"yard", MetresPerYard},
+    {"yards", MetresPerYard},
+    {"ft", MetresPerFoot},
+    {"foot", MetresPerFoot},
+    {"feet", MetresPerFoot},
+};
+// Grains and grams in the languages of the phone apps; the abbreviations, which a label could
+// also end in by chance, only where they stand alone or in parentheses.
+constexpr UnitName WeightWords[] = {
+    {"grain", GramsPerGrain},
+    {"grains", GramsPerGrain},
+    {"grainy", GramsPerGrain},
+    {"grainů", GramsPerGrain},
+    {"grany", GramsPerGrain},
+    {"gran", GramsPerGrain},
+    {"granów", GramsPerGrain},
+    {"grani", GramsPerGrain},
+    {"grano", GramsPerGrain},
+    {"granos", GramsPerGrain},
+    {"grão", GramsPerGrain},
+    {"grãos", GramsPerGrain},
+    {"grein", GramsPerGrain},
+    {"greinen", GramsPerGrain},
+    {"гран", GramsPerGrain},
+    {"граны", GramsPerGrain},
+    {"гранов", GramsPerGrain},
+    {"грейн", GramsPerGrain},
+    {"グレイン", GramsPerGrain},
+    {"格令", GramsPerGrain},
+    {"gram", 1},
+    {"grams", 1},
+    {"gramm", 1},
+    {"gramme", 1},
+    {"grammes", 1},
+    {"grammi", 1},
+    {"grammo", 1},
+    {"gramo", 1},
+    {"gramos", 1},
+    {"grama", 1},
+    {"gramas", 1},
+    {"gramy", 1},
+    {"gramů", 1},
+    {"gramów", 1},
+    {"грамм", 1},
+    {"граммы", 1},
+    {"граммов", 1},
+    {"グラム", 1},
+    {"克", 1},
+};
+constexpr UnitName WeightAbbreviations[] = {
+    {"gr", GramsPerGrain}, {"gn", GramsPerGrain}, {"grs", GramsPerGrain}, {"g", 1}, {"gm", 1}, {"г", 1}};
+
+std::optional<double> FactorOf(std::string_view name, std::span<const UnitName> units) {
+    const std::string folded = Folded(Trimmed(name));
+    for (const UnitName& unit : units)
+        if (folded == unit.Name) return unit.Factor;
+    return std::nullopt;
+}
+
+std::optional<double> VelocityFactor(std::string_view name) {
+    return FactorOf(name, VelocityUnits);
+}
+
+std::optional<double> DistanceFactor(std::string_view name) {
+    return FactorOf(name, DistanceUnits);
+}
+
+std::optional<double> WeightFactor(std::string_view name) {
+    const std::optional<double> word = FactorOf(name, WeightWords);
+    return word ? word : FactorOf(name, WeightAbbreviations);
+}
+
+// A text split before the parentheses that end it: "(" ")", "[" "]" or the full-width "（" "）"
+// that East Asian apps write.
+struct Parenthesised {
+    std::string_view Before;
+    std::string_view Inside;
+};
+
+std::optional<Parenthesised> EndingParentheses(std::string_view text) {
+    constexpr std::pair<std::string_view, std::string_view> pairs[] = {
+        {"(", ")"}, {"[", "]"}, {"\xEF\xBC\x88", "\xEF\xBC\x89"}};
+    for (const auto& [open, close] : pairs) {
+        if (!text.ends_with(close)) continue;
+        const std::size_t begin = text.rfind(open);
+        if (begin == std::string_view::npos) return std::nullopt;
+        const std::size_t inside = begin + open.size();
+        return Parenthesised{text.substr(0, begin), text.substr(inside, text.size() - close.size() - inside)};
+    }
+    return std::nullopt;
+}
+
+// A unit written alone or with its abbreviation in parentheses ("grain (gr)", "m/s"), in any case:
+// both parts must name the same unit. The factor, or none for a unit the table does not know.
+std::optional<double> UnitFactor(std::string_view text, std::optional<double> (*factorOf)(std::string_view)) {
+    const std::optional<Parenthesised> parts = EndingParentheses(Trimmed(text));
+    if (!parts) return factorOf(text);
+    const std::optional<double> word = factorOf(parts->Before), abbreviation = factorOf(parts->Inside);
+    if (!word || !abbreviation || *word != *abbreviation) return std::nullopt;
+    return word;
+}
+
+// A pellet weight's unit (grams per unit) from the label of a summary row: the unit in the
+// parentheses that end it ("PROJECTILE WEIGHT (GRAINS)", "GESCHOSSGEWICHT(GRAMM)"), else its last
+// word ("PROJECTILE WEIGHT GRAINS"). None for a label of anything else, "AVERAGE POWER FACTOR
+// (GRAIN-FT/S)" among them.
+std::optional<double> WeightUnitOfLabel(std::string_view label) {
+    label = Trimmed(label);
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ' || label.back() == '\t'))
+        label.remove_suffix(1);
+    if (const std::optional<Parenthesised> parts = EndingParentheses(label))
+        return WeightFactor(parts->Inside);
+    const std::size_t blank = label.find_last_of(" \t");
+    return FactorOf(blank == std::string_view::npos ? label : label.substr(blank + 1), WeightWords);
 }
 
 // At most LongestQuotedText bytes, cut before a character rather than inside one.
@@ -204,15 +377,10 @@ ChronographReading ParseXero(const std::vector<std::string_view>& lines) {
         open != std::string::npos && close != std::string::npos && close > open
             ? Lower(Trimmed(std::string_view(speedTitle).substr(open + 1, close - open - 1)))
             : "";
-    double metresPerUnit = 1;
-    if (unit == "fps" || unit == "ft/s") {
-        string.Unit = VelocityUnit::FeetPerSecond;
-        metresPerUnit = MetresPerFoot;
-    } else if (unit == "mps" || unit == "m/s") {
-        string.Unit = VelocityUnit::MetresPerSecond;
-    } else {
+    const std::optional<double> metresPerUnit = VelocityFactor(unit);
+    if (!metresPerUnit)
         return Refusal(ChronographOutcome::UnknownUnit, header.Number, unit.empty() ? speedTitle : unit);
-    }
+    string.Unit = *metresPerUnit == 1 ? VelocityUnit::MetresPerSecond : VelocityUnit::FeetPerSecond;
 
     // Shot rows start with the shot number; a row starting with "-" (or anything that is not a
     // shot number) ends them and the summary block follows.
@@ -231,23 +399,50 @@ ChronographReading ParseXero(const std::vector<std::string_view>& lines) {
     if (!decimal) decimal = '.';
     for (const auto& [line, cell] : shots)
         if (auto refusal =
-                AddVelocity(string, ReadGroupedNumber(cell, decimal), cell, metresPerUnit, line.Number))
+                AddVelocity(string, ReadGroupedNumber(cell, decimal), cell, *metresPerUnit, line.Number))
             return *refusal;
 
-    // The summary: average, SD, spread, then the projectile weight in grains. Only the weight is
-    // used; it is found by its place, as its label may be translated.
-    if (row < filled.size() && Trimmed(filled[row].Text).starts_with('-')) ++row;
-    constexpr std::size_t WeightRow = 3;
-    if (row + WeightRow < filled.size()) {
-        const NumberedLine weightLine = filled[row + WeightRow];
-        const std::vector<std::string> cells = SplitCells(weightLine.Text, ',');
+    // The summary after the shots. Only the pellet weight is used: the first row whose label
+    // names a weight unit and whose value is not empty. Rows the reader does not know (an average,
+    // a power factor, a note, a date, in whatever language) are skipped wherever they stand.
+    for (; row < filled.size(); ++row) {
+        const std::vector<std::string> cells = SplitCells(filled[row].Text, ',');
+        const std::optional<double> gramsPerUnit = WeightUnitOfLabel(cells[0]);
         const std::string cell = cells.size() > 1 ? cells[1] : "";
+        if (!gramsPerUnit || Trimmed(cell).empty()) continue;
         if (auto refusal =
-                SetWeight(string, ReadGroupedNumber(cell, decimal), cell, GramsPerGrain, weightLine.Number))
+                SetWeight(string, ReadGroupedNumber(cell, decimal), cell, *gramsPerUnit, filled[row].Number))
             return *refusal;
+        break;
     }
     return reading;
 }
+
+// The distance a velocity column of a LabRadar table names, in the file's distance unit: "V0" 0,
+// "V20" 20, "V 12.5" 12.5. None for other columns ("Ke0", "PF10", "Proj. Weight").
+std::optional<double> VelocityColumnDistance(std::string_view title) {
+    title = Trimmed(title);
+    if (title.empty() || (title.front() != 'V' && title.front() != 'v')) return std::nullopt;
+    const std::string_view distance = Trimmed(title.substr(1));
+    if (distance.empty() || distance.find_first_not_of("0123456789.,") != std::string_view::npos)
+        return std::nullopt;
+    const NumberReading reading = ReadPlainNumber(distance);
+    if (!reading.Ok()) return std::nullopt;
+    return reading.Value;
+}
+
+// A downrange cell the radar left without a measurement: empty, dashes, or zero.
+bool IsLostTrack(std::string_view cell, const NumberReading& reading) {
+    cell = Trimmed(cell);
+    return cell.find_first_not_of('-') == std::string_view::npos || (reading.Ok() && reading.Value == 0);
+}
+
+// A unit key's value and the line it stands on (0 when the file has no such key).
+struct UnitKey {
+    int Line = 0;
+    std::string Text;
+    std::optional<double> Factor;
+};
 
 ChronographReading ParseLabRadar(const std::vector<std::string_view>& lines) {
     ChronographReading reading;
@@ -257,9 +452,7 @@ ChronographReading ParseLabRadar(const std::vector<std::string_view>& lines) {
     const char separator = first.size() > 4 ? first[4] : ';';
 
     // The key;value block, up to the table's header.
-    std::optional<double> metresPerUnit, gramsPerUnit;
-    int weightUnitLine = 0;
-    std::string weightUnit;
+    UnitKey velocityUnit, weightUnit, distanceUnit;
     std::size_t i = 1;
     for (; i < lines.size(); ++i) {
         const std::vector<std::string> cells = SplitCells(lines[i], separator);
@@ -268,55 +461,75 @@ ChronographReading ParseLabRadar(const std::vector<std::string_view>& lines) {
         const int line = static_cast<int>(i) + 1;
         if (key == "shot id") break;
         if (key == "units velocity") {
-            const std::string unit = Lower(value);
-            if (unit == "fps" || unit == "ft/s") {
-                metresPerUnit = MetresPerFoot;
-                string.Unit = VelocityUnit::FeetPerSecond;
-            } else if (unit == "m/s" || unit == "mps") {
-                metresPerUnit = 1;
-                string.Unit = VelocityUnit::MetresPerSecond;
-            } else {
-                return Refusal(ChronographOutcome::UnknownUnit, line, value);
-            }
+            velocityUnit = {line, value, UnitFactor(value, VelocityFactor)};
+            if (!velocityUnit.Factor) return Refusal(ChronographOutcome::UnknownUnit, line, value);
+            string.Unit =
+                *velocityUnit.Factor == 1 ? VelocityUnit::MetresPerSecond : VelocityUnit::FeetPerSecond;
         } else if (key == "units weight") {
-            weightUnitLine = line;
-            weightUnit = value;
-            const std::string unit = Lower(value);
-            if (unit == "grain" || unit == "grains" || unit == "gr") gramsPerUnit = GramsPerGrain;
-            if (unit == "gram" || unit == "grams" || unit == "g") gramsPerUnit = 1;
+            weightUnit = {line, value, UnitFactor(value, WeightFactor)};
+        } else if (key == "units distances" || key == "units distance") {
+            distanceUnit = {line, value, UnitFactor(value, DistanceFactor)};
         }
     }
     if (i == lines.size()) return Refusal(ChronographOutcome::NoShots, 0);
     const int headerLine = static_cast<int>(i) + 1;
-    if (!metresPerUnit) return Refusal(ChronographOutcome::UnknownUnit, headerLine);
+    if (!velocityUnit.Factor) return Refusal(ChronographOutcome::UnknownUnit, headerLine);
+    const double metresPerUnit = *velocityUnit.Factor;
 
+    // The columns: the muzzle velocity (V0), the downrange velocities by increasing distance, the
+    // weight.
     const std::vector<std::string> header = SplitCells(lines[i], separator);
     std::optional<std::size_t> velocityColumn, weightColumn;
+    std::vector<std::pair<double, std::size_t>> downrangeColumns; // distance in the file's unit, column
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string title = Lower(Trimmed(header[c]));
-        if (title == "v0") velocityColumn = c;
+        if (const std::optional<double> distance = VelocityColumnDistance(title)) {
+            if (*distance == 0 && !velocityColumn) velocityColumn = c;
+            if (*distance > 0) downrangeColumns.push_back({*distance, c});
+        }
         if (title.starts_with("proj. weight") || title.starts_with("proj weight")) weightColumn = c;
     }
     if (!velocityColumn) return Refusal(ChronographOutcome::NoVelocityColumn, headerLine);
+    std::stable_sort(downrangeColumns.begin(), downrangeColumns.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ChronographString> downrange(downrangeColumns.size()); // the velocities of each
 
     // Shot rows up to the first blank one.
     for (++i; i < lines.size(); ++i) {
         const std::vector<std::string> cells = SplitCells(lines[i], separator);
         if (AllBlank(cells)) break;
         const int line = static_cast<int>(i) + 1;
-        const std::string cell = *velocityColumn < cells.size() ? cells[*velocityColumn] : "";
-        if (auto refusal = AddVelocity(string, ReadPlainNumber(cell), cell, *metresPerUnit, line))
+        const auto cellAt = [&](std::size_t c) { return c < cells.size() ? cells[c] : std::string(); };
+        const std::string cell = cellAt(*velocityColumn);
+        if (auto refusal = AddVelocity(string, ReadPlainNumber(cell), cell, metresPerUnit, line))
             return *refusal;
-        const std::string weight = weightColumn && *weightColumn < cells.size() ? cells[*weightColumn] : "";
+        for (std::size_t d = 0; d < downrangeColumns.size(); ++d) {
+            const std::string far = cellAt(downrangeColumns[d].second);
+            const NumberReading value = ReadPlainNumber(far);
+            if (IsLostTrack(far, value)) continue;
+            if (!distanceUnit.Factor)
+                return Refusal(ChronographOutcome::UnknownDistanceUnit,
+                               distanceUnit.Line ? distanceUnit.Line : headerLine, distanceUnit.Text);
+            if (auto refusal = AddVelocity(downrange[d], value, far, metresPerUnit, line)) return *refusal;
+        }
+        const std::string weight = weightColumn ? cellAt(*weightColumn) : "";
         if (!string.PelletMassG && !Trimmed(weight).empty()) {
-            if (!gramsPerUnit)
+            if (!weightUnit.Factor)
                 return Refusal(ChronographOutcome::UnknownWeightUnit,
-                               weightUnitLine ? weightUnitLine : headerLine, weightUnit);
-            if (auto refusal = SetWeight(string, ReadPlainNumber(weight), weight, *gramsPerUnit, line))
+                               weightUnit.Line ? weightUnit.Line : headerLine, weightUnit.Text);
+            if (auto refusal = SetWeight(string, ReadPlainNumber(weight), weight, *weightUnit.Factor, line))
                 return *refusal;
         }
     }
     if (string.Velocities.empty()) return Refusal(ChronographOutcome::HeaderWithoutShots, headerLine);
+    // Of two columns at one distance (in metres) the first that has values.
+    for (std::size_t d = 0; d < downrangeColumns.size(); ++d) {
+        if (downrange[d].Velocities.empty()) continue;
+        const double metres = downrangeColumns[d].first * *distanceUnit.Factor;
+        if (!(metres > 0) || (!string.Downrange.empty() && string.Downrange.back().DistanceM == metres))
+            continue;
+        string.Downrange.push_back({metres, std::move(downrange[d].Velocities)});
+    }
     return reading;
 }
 

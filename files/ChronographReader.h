@@ -3,11 +3,18 @@
 // app exports. The format is told from the content, never from the file name:
 //   - a Garmin Xero C1 CSV export: a quoted session title (after an optional UTF-8 BOM), a header
 //     whose second column is the speed with its unit in parentheses, one row per shot, a row
-//     starting with "-", then a summary block;
-//   - a LabRadar series report: "sep=;", a key;value block, then a table headed "Shot ID";
+//     starting with "-", then a summary block of label,value rows. The app's version decides which
+//     rows the summary holds and the phone's language their labels, so no row is found by its
+//     place: the pellet weight is the first row with a value whose label ends in a weight unit
+//     (grains or grams, in any of the app's languages, in parentheses or not), and every other row
+//     is skipped;
+//   - a LabRadar series report: "sep=;", a key;value block with the units (written with or
+//     without their abbreviations: "grain (gr)", "gram", "fps", "m/s", "yd", ...), then a table
+//     headed "Shot ID" whose columns V0, V10, ... hold the velocity at the muzzle and downrange,
+//     the distances in the unit of "Units distances";
 //   - a plain list: one velocity a line, optionally with its unit.
-// Velocities come out in m/s and the pellet weight in grams. The summaries the files carry are
-// never read as shots and never used: the statistics come from the shots themselves.
+// Velocities come out in m/s, distances in metres and the pellet weight in grams. The summaries the
+// files carry are never read as shots and never used: the statistics come from the shots themselves.
 //
 // Standard library only (no Qt), so that the commands of ferolka-cli that draw nothing can be
 // built without Qt.
@@ -28,6 +35,7 @@ enum class VelocityUnit : std::uint8_t { MetresPerSecond, FeetPerSecond, Mixed }
 
 inline constexpr double MetresPerFoot = 0.3048;
 inline constexpr double GramsPerGrain = 0.06479891;
+inline constexpr double MetresPerYard = 0.9144;
 // Above this a "velocity" is a misreading, not a shot: faster than any gun a chronograph times.
 inline constexpr double HighestChronographVelocity = 5000; // m/s
 // Files larger than this are not chronograph strings; reading stops before holding them.
@@ -35,26 +43,37 @@ inline constexpr std::uintmax_t LargestChronographFile = 16 * 1024 * 1024;
 
 enum class ChronographOutcome : std::uint8_t {
     Read,
-    FileNotRead,        // the file cannot be opened or read
-    TooLarge,           // beyond LargestChronographFile
-    Binary,             // a control byte (a zero byte, ...) on Line: not a text file
-    NoShots,            // no shot at all (an empty file, only comments)
-    HeaderWithoutShots, // the header of the shot table on Line, but no shot after it
-    UnknownUnit,        // the velocity unit Text on Line is none of the known ones (missing: Text "")
-    UnknownWeightUnit,  // the same for the unit of the pellet weight
-    NoVelocityColumn,   // the table header on Line names no velocity column
-    NotANumber,         // the velocity Text on Line is not a number
-    NotPositive,        // the velocity Text on Line is zero or negative
-    TooFast,            // the velocity Text on Line is above HighestChronographVelocity
-    BadWeight,          // the pellet weight Text on Line is not a positive number
+    FileNotRead,         // the file cannot be opened or read
+    TooLarge,            // beyond LargestChronographFile
+    Binary,              // a control byte (a zero byte, ...) on Line: not a text file
+    NoShots,             // no shot at all (an empty file, only comments)
+    HeaderWithoutShots,  // the header of the shot table on Line, but no shot after it
+    UnknownUnit,         // the velocity unit Text on Line is none of the known ones (missing: Text "")
+    UnknownWeightUnit,   // the same for the unit of the pellet weight
+    UnknownDistanceUnit, // the same for the unit of the downrange distances, when a shot has one
+    NoVelocityColumn,    // the table header on Line names no velocity column
+    NotANumber,          // the velocity Text on Line (at the muzzle or downrange) is not a number
+    NotPositive,         // the velocity Text on Line is zero or negative
+    TooFast,             // the velocity Text on Line is above HighestChronographVelocity
+    BadWeight,           // the pellet weight Text on Line is not a positive number
 };
 
 struct ChronographString {
+    // Velocities measured downrange (a LabRadar series report's columns past the muzzle).
+    struct DownrangeVelocities {
+        double DistanceM = 0;           // from the muzzle, in metres (converted from yd/ft as the file says)
+        std::vector<double> Velocities; // m/s, the shots that have a value at this distance, in order shot
+    };
+
     ChronographFormat Format = ChronographFormat::PlainList;
     VelocityUnit Unit = VelocityUnit::MetresPerSecond;
-    std::vector<double> Velocities;    // m/s, in the order shot
+    std::vector<double> Velocities;    // m/s, in the order shot: at the muzzle
     std::optional<double> PelletMassG; // when the file gives the weight
+    // A downrange cell that is empty, zero or dashes is a shot the radar lost: no value there.
+    std::vector<DownrangeVelocities> Downrange; // by increasing distance; empty when the file has none
 };
+
+using DownrangeVelocities = ChronographString::DownrangeVelocities;
 
 // Either the whole string (Read) or where and why the file was refused.
 struct ChronographReading {

@@ -108,6 +108,13 @@ std::string ChronographText(const ChronographReading& reading) {
                                             "Soubor chronografu: řádek %1: chybí jednotka hmotnosti"))
                    : onLine(TextToTranslate("MessageCatalogue",
                                             "Soubor chronografu: řádek %1: neznámá jednotka hmotnosti „%2“"));
+    case ChronographOutcome::UnknownDistanceUnit:
+        return reading.Text.empty()
+                   ? onLine(TextToTranslate("MessageCatalogue",
+                                            "Soubor chronografu: řádek %1: chybí jednotka vzdálenosti"))
+                   : onLine(
+                         TextToTranslate("MessageCatalogue",
+                                         "Soubor chronografu: řádek %1: neznámá jednotka vzdálenosti „%2“"));
     case ChronographOutcome::NoVelocityColumn:
         return onLine(TextToTranslate("MessageCatalogue",
                                       "Soubor chronografu: řádek %1: tabulka nemá sloupec rychlosti V0"));

@@ -1,8 +1,11 @@
 // The chronograph reader on arbitrary bytes. A file is either a string of shots (at least one,
 // every velocity positive, finite and at most the reader's limit, a pellet mass positive and
-// finite when given) or a refusal with a line inside the file and a message; the line ends (LF,
-// CR LF, CR) never change the result.
+// finite when given, downrange velocities only from a LabRadar report, at distances positive,
+// finite and increasing, each with at least one and at most as many velocities as shots, each
+// velocity like the muzzle's) or a refusal with a line inside the file and a message; the line
+// ends (LF, CR LF, CR) never change the result.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -47,7 +50,16 @@ std::string WithCrLf(std::string_view bytes) {
 bool SameReading(const ChronographReading& a, const ChronographReading& b) {
     return a.Outcome == b.Outcome && a.Line == b.Line && a.Text == b.Text &&
            a.String.Velocities == b.String.Velocities && a.String.PelletMassG == b.String.PelletMassG &&
-           a.String.Format == b.String.Format && a.String.Unit == b.String.Unit;
+           a.String.Format == b.String.Format && a.String.Unit == b.String.Unit &&
+           a.String.Downrange.size() == b.String.Downrange.size() &&
+           std::equal(a.String.Downrange.begin(), a.String.Downrange.end(), b.String.Downrange.begin(),
+                      [](const DownrangeVelocities& x, const DownrangeVelocities& y) {
+                          return x.DistanceM == y.DistanceM && x.Velocities == y.Velocities;
+                      });
+}
+
+bool IsShotVelocity(double v) {
+    return std::isfinite(v) && v > 0 && v <= HighestChronographVelocity;
 }
 
 } // namespace
@@ -58,8 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reading.Ok()) {
         Require(!reading.String.Velocities.empty(), "a read string has a shot");
         for (double v : reading.String.Velocities)
-            Require(std::isfinite(v) && v > 0 && v <= HighestChronographVelocity,
-                    "velocities are positive and finite");
+            Require(IsShotVelocity(v), "velocities are positive and finite");
+        const auto& downrange = reading.String.Downrange;
+        Require(downrange.empty() || reading.String.Format == ChronographFormat::LabRadarCsv,
+                "only a LabRadar report has downrange velocities");
+        for (std::size_t d = 0; d < downrange.size(); ++d) {
+            Require(std::isfinite(downrange[d].DistanceM) && downrange[d].DistanceM > 0 &&
+                        (d == 0 || downrange[d].DistanceM > downrange[d - 1].DistanceM),
+                    "downrange distances are positive, finite and increasing");
+            Require(!downrange[d].Velocities.empty() &&
+                        downrange[d].Velocities.size() <= reading.String.Velocities.size(),
+                    "a downrange distance has a velocity of at most every shot");
+            for (double v : downrange[d].Velocities)
+                Require(IsShotVelocity(v), "downrange velocities are positive and finite");
+        }
         if (reading.String.PelletMassG)
             Require(std::isfinite(*reading.String.PelletMassG) && *reading.String.PelletMassG > 0,
                     "a pellet mass is positive and finite");

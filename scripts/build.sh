@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (RelWithDebInfo). Extra arguments go to cmake's configure step.
+# Configures and builds into build/ (the default preset of CMakePresets.json). Extra arguments go
+# to cmake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build
+cmake --preset default "$@" >/dev/null
+cmake --build --preset default

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program's outputs as a contract: runs every case of tests/contract/cases.txt with the given
 # ferolka-cli and keeps, per case, standard output, standard error, the exit status and every
-# file the case wrote. A refactor must leave all of them byte for byte as they are.
+# file the case wrote. A refactor must leave texts, CSV and reports byte for byte as they are, and
+# pictures pixel for pixel: a PNG is compared by its decoded pixels (scripts/same-pixels.py), as
+# its bytes change with the PNG encoder of the Qt and libpng in use.
 #   scripts/output-contract.sh record CLI         writes tests/contract/expected/
 #   scripts/output-contract.sh check CLI [DIR]    runs into DIR (a fresh temporary folder by
 #                                                 default) and compares with expected/
@@ -34,8 +36,22 @@ while read -r name arguments; do
     echo "$status" >"$dir/status"
 done <"$root/tests/contract/cases.txt"
 
+# Every file but the pictures byte for byte; the pictures must be the same set, each with the same
+# pixels.
+same_outputs() {
+    local status=0 picture
+    diff -r -x '*.png' "$expected" "$out" || status=1
+    diff <(cd "$expected" && find . -name '*.png' | sort) <(cd "$out" && find . -name '*.png' | sort) ||
+        status=1
+    while read -r picture; do
+        [ -f "$out/$picture" ] || continue
+        python3 "$root/scripts/same-pixels.py" "$expected/$picture" "$out/$picture" || status=1
+    done < <(cd "$expected" && find . -name '*.png' | sort)
+    return $status
+}
+
 if [ "$mode" = check ]; then
-    if diff -r "$expected" "$out" >"$out.diff" 2>&1; then
+    if same_outputs >"$out.diff" 2>&1; then
         echo "output contract: every case as recorded"
     else
         cat "$out.diff"

@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
-        <translation>Energy [J]</translation>
+        <translation>Muzzle energy [J]</translation>
     </message>
     <message>
         <source>Série z chronografu – %1</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Rychlost střely [m/s]</source>
-        <translation>Muzzle velocity [m/s]</translation>
+        <translation>Pellet velocity [m/s]</translation>
     </message>
     <message>
         <source>Energie střely [J]</source>
@@ -430,46 +430,6 @@
 <context>
     <name>Help</name>
     <message>
-        <source>  ferolka-cli chrono CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]
-  ferolka-cli calibrate SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]
-                        --fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]
-  (chrono nenačítá zbraň a --set nebere.)
-</source>
-        <translation>  ferolka-cli chrono CHRONO_FILE [--pellet-mass GRAMS] [--plot PICTURE.png]
-  ferolka-cli calibrate FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...]
-                        --fit NAME [--fit NAME2] [--report OUT] [--set ...]
-  (chrono loads no gun and takes no --set.)
-</translation>
-    </message>
-    <message>
-        <source>Použití:
-  ferolka-cli run SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]
-                  [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]
-  ferolka-cli params SOUBOR
-  ferolka-cli sweep SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]
-                    [--plot OBRÁZEK.png] [--jobs N]
-  ferolka-cli solve SOUBOR --vary NÁZEV=OD:DO
-                    (--target energy=J | --target velocity=M/S | --maximize VELIČINA)
-  ferolka-cli spread SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]
-  ferolka-cli compare A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]
-  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).
-  ferolka-cli --help
-</source>
-        <translation>Usage:
-  ferolka-cli run FILE [--csv OUT] [--report OUT] [--details]
-                  [--plot PICTURE.png [--x 0|1] [--y 0..5]]
-  ferolka-cli params FILE
-  ferolka-cli sweep FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT]
-                    [--plot PICTURE.png] [--jobs N]
-  ferolka-cli solve FILE --vary NAME=FROM:TO
-                    (--target energy=J | --target velocity=M/S | --maximize QUANTITY)
-  ferolka-cli spread FILE --shots N --sd NAME=PERCENT [--sd ...] [--seed S]
-  ferolka-cli compare A B [C D] [--plot PICTURE.png [--x 0|1] [--y 0..5]]
-  Every command also takes --set NAME=VALUE (repeatable).
-  ferolka-cli --help
-</translation>
-    </message>
-    <message>
         <source>ferolka-cli: vnitřní balistika vzduchovky bez oken.
 
 </source>
@@ -478,11 +438,21 @@
 </translation>
     </message>
     <message>
-        <source>  ferolka-cli pellets [--calibre MM]
-  (pellets nenačítá zbraň a --set nebere.)
+        <source>Použití:
 </source>
-        <translation>  ferolka-cli pellets [--calibre MM]
-  (pellets loads no gun and takes no --set.)
+        <translation>Usage:
+</translation>
+    </message>
+    <message>
+        <source>  Každý příkaz bere také --set NÁZEV=HODNOTA (i opakovaně).
+</source>
+        <translation>  Every command also takes --set NAME=VALUE (repeatable).
+</translation>
+    </message>
+    <message>
+        <source>  (chrono nenačítá zbraň a --set nebere.)
+</source>
+        <translation>  (chrono loads no gun and takes no --set.)
 </translation>
     </message>
     <message>
@@ -491,218 +461,359 @@ SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s paramet
 stejně jako tlačítkem „Načti“.
 
 Příkazy:
-  run     Načte parametry ze SOUBORU, provede výpočet a vypíše sedm řádků výsledku
-          (jako v okně výpočtu) na standardní výstup v UTF-8.
-    --csv VÝSTUP     Zapíše průběhy výstřelu, kroky 0 až počet kroků, jako CSV s hlavičkou
-                     step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,
-                     piston_velocity_m_s,pressure_MPa,temperature_K
-                     (čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).
-    --report VÝSTUP  Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“
-                     (název a parametry tak, jak byly načteny).
-    --details        Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny
-                     (0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu
-                     ve °C s varováním před dieselováním nad 442 °C a rychlost pístu
-                     ve chvíli, kdy střela opouští hlaveň.
-    --plot OBRÁZEK.png  Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto výpočtu
-                     ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky
-                     s desetinným oddělovačem prostředí jako v okně.
-  params  Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct
-          parametrů, jeden na řádek, s desetinnou tečkou.
-  sweep   Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.
-          Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka
-          pokračuje.
-    --vary NÁZEV=OD:DO:POČET  POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).
-    --csv VÝSTUP     Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,
-                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,
-                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.
-    --plot OBRÁZEK.png  Rychlost střely podle měněného parametru, u dvou parametrů
-                     barevná mapa energie střely se stupnicí.
-    --jobs N         Počet souběžných výpočtů (výchozí: počet jader).
-    --lanes N        Počet výstřelů, které každý výpočet počítá naráz ve vektorových
-                     jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší
-                     počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.
-  solve   Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela
-          dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních
-          hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při
-          které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).
-          Vypíše hodnotu a sedm řádků výsledku výstřelu s ní.
-  spread  Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,
-          směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku
-          a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů
-          nad 16 J.
-    --seed S         Počáteční hodnota generátoru; bez ní se zvolí a vypíše.
-    --lanes N        Jako u sweep.
-  compare Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.
-    --plot OBRÁZEK.png  Průběhy všech výstřelů v jednom grafu (červená A, modrá B,
-                     černá C, zelená D).
-    --x 0|1          Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).
-    --y 0..5         Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,
-                     3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).
-  chrono  Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát
-          a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,
-          rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,
-          totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo
-          MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý
-          seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),
-          s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se
-          přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů.
-    --pellet-mass GRAMY  Hmotnost střely v gramech; přednost má před hmotností ze souboru.
-    --plot OBRÁZEK.png  Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná
-                     odchylka, vedle histogram rychlostí.
-  calibrate Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe
-          (nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,
-          každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;
-          hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr
-          jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou
-          sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost
-          podle modelu a rozdíl v m/s a v %.
-    --chrono CHRONOGRAF[@GRAMY]  Série z chronografu (i opakovaně). Hmotnost střely
-                     je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.
-    --fit NÁZEV      Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše
-                     dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.
-    --report VÝSTUP  Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.
 </source>
         <translation>
 FILE is a report written by the “Save” button (or another parameter file), loaded
 as the “Load” button loads it.
 
 Commands:
-  run     Loads the parameters from FILE, calculates the shot and prints the seven
-          result lines (as in the calculation window) on standard output in UTF-8.
-    --csv OUT        Writes the shot’s curves, steps 0 to the step count, as CSV with the
-                     header
-                     step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,
-                     piston_velocity_m_s,pressure_MPa,temperature_K
-                     (numbers in the shortest form that reads back as the same number).
-    --report OUT     Writes the report the “Save” button would write after this shot
-                     (the name and the parameters as loaded).
-    --details        After the seven lines adds the barrel time, the energy the spring
-                     gives up (0.5 × (preload + cocked force) × stroke), the efficiency,
-                     the peak air temperature in °C with a dieseling warning above 442 °C,
-                     and the piston velocity as the pellet leaves the barrel.
-    --plot PICTURE.png  The shot’s graph, 426 × 258 pixels (PNG), exactly as the
-                     calculation window shows it after this shot with the axes chosen by
-                     --x and --y (see compare); labels with the environment’s decimal
-                     separator, as in the window.
-  params  Prints the 17 texts “Load” would put into the fields: the gun’s name and the
-          sixteen parameters, one a line, with a decimal point.
-  sweep   Shots over a grid of values of one or two parameters, on all cores at once.
-          Prints a table; a shot that ends with a message shows the message instead of
-          results, and the grid goes on.
-    --vary NAME=FROM:TO:COUNT  COUNT values evenly from FROM to TO inclusive (twice at
-                     most).
-    --csv OUT        The table as CSV: the varied values, max_pressure_MPa,
-                     max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,
-                     muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.
-    --plot PICTURE.png  Muzzle velocity against the varied parameter; for two
-                     parameters a colour map of the muzzle energy with its scale.
-    --jobs N         How many calculations run at once (default: the number of cores).
-    --lanes N        How many shots each calculation works on at once in the
-                     processor’s vector units, 1 to 32 (1: one after another; default:
-                     the best number for this processor). The results are the same to
-                     the last bit.
-  solve   Finds the value of a parameter between FROM and TO: with --target the one at
-          which the pellet reaches the given energy (J) or velocity (m/s) (by halving
-          the range; the results at its two ends must lie on either side of the
-          target), with --maximize the one that gives the highest velocity, energy or
-          efficiency (a coarse grid, then a golden-section search). Prints the value
-          and the seven result lines of the shot with it.
-  spread  A string of N shots with randomly scattered parameters (normal distribution,
-          standard deviation in per cent of the value). Prints the mean, standard
-          deviation and extreme spread (max. − min.) of velocity and energy as a
-          chronograph would, and the share of shots over 16 J.
-    --seed S         The generator’s seed; without it one is chosen and printed.
-    --lanes N        As for sweep.
-  compare Compares two to four guns: parameters and results side by side, with the
-          differences from A.
-    --plot PICTURE.png  The curves of all shots in one graph (red A, blue B, black C,
-                     green D).
-    --x 0|1          X axis: 0 time [ms], 1 pellet travel [mm] (default 0).
-    --y 0..5         Y axis: 0 pellet velocity, 1 pellet travel, 2 piston velocity,
-                     3 piston travel, 4 cylinder pressure, 5 temperature (default 0).
-  chrono  Reads a string of shots measured by a chronograph and prints the number of
-          shots, the file’s format and unit, and a table as spread does: mean, sample
-          standard deviation, extreme spread (ES), lowest and highest velocity in m/s,
-          and, when the pellet mass is known, the same for the energy. The format is
-          told from the contents: a Garmin Xero C1 export (CSV, FPS or MPS), a LabRadar
-          series report (CSV, fps or m/s, grain or gram) or a plain list, one velocity
-          a line with the unit m/s, fps or ft/s (m/s without one), with a decimal point
-          or comma; empty lines and lines starting with # are skipped. Summaries the
-          file gives are not used: everything is worked out from the shots.
-    --pellet-mass GRAMS  The pellet mass in grams; it wins over the mass in the file.
-    --plot PICTURE.png  The shots’ velocities in order with the mean and a band of
-                     ± one standard deviation, beside a histogram of the velocities.
-  calibrate Finds the values of one or two gun parameters with which the model best
-          (least sum of squared differences) gives the mean velocities of the measured
-          strings, each with its own pellet mass (PelletMassG). It finds the range to
-          search by itself and skips values at which the shot ends with a message.
-          Prints each parameter as NAME = VALUE (the value that gives the same shot
-          in --set) and for each string the pellet mass, the number of shots, the
-          measured mean ± std. dev., the model’s velocity and the difference in m/s
-          and in %.
-    --chrono CHRONO_FILE[@GRAMS]  A string from a chronograph (repeatable). The pellet
-                     mass follows the @, else it comes from the file; a file that does
-                     not give it is an error.
-    --fit NAME       The parameter to find (one of the names of --set except
-                     PelletMassG), twice at most; two parameters need strings of at
-                     least two different pellet masses.
-    --report OUT     Writes the gun with the values found as a “Save” report.
-</translation>
-    </message>
-    <message>
-        <source>  pellets Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem
-          odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný
-          s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele
-          $XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);
-          střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:
-          name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky
-          ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový
-          kód 1), ostatní střely vypíše.
-    --calibre MM     Jen střely této ráže v mm (s desetinnou tečkou).
-</source>
-        <translation>  pellets Prints the pellet catalogue: name, calibre, mass in grams and grains, the BC
-          with its drag law (G1 or const) where the source states one, and where the
-          figures come from. The catalogue shipped with the program
-          (share/ferolka/pellets.csv) is joined by the pellets of the user’s file
-          $XDG_DATA_HOME/ferolka/pellets.csv (default ~/.local/share/ferolka/pellets.csv);
-          a pellet of the same name in the user’s file wins. A line of the file:
-          name,calibre_mm,mass_g,bc,drag,source (with a decimal point). Bad lines are
-          reported with the file’s name and the line on standard error (exit status 1),
-          the other pellets are listed.
-    --calibre MM     Only the pellets of this calibre in mm (with a decimal point).
 </translation>
     </message>
     <message>
         <source>
 Všechny příkazy:
-  --set NÁZEV=HODNOTA  Po načtení nahradí jeden parametr, jako by byl napsán do pole
-                     (s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:
-                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
-                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
-                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
-                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
-                     Tytéž názvy berou --vary a --sd.
-
+</source>
+        <translation>
+All commands:
+</translation>
+    </message>
+    <message>
+        <source>Po načtení nahradí jeden parametr, jako by byl napsán do pole
+(s desetinnou tečkou). NÁZEV je WeaponName nebo jeden z:
+CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
+StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
+SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
+SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
+Tytéž názvy berou --vary a --sd.</source>
+        <translation>After loading, replaces one parameter as if typed into its field
+(with a decimal point). NAME is WeaponName or one of:
+CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
+StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
+SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
+SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
+--vary and --sd take the same names.</translation>
+    </message>
+    <message>
+        <source>
 Výstupní soubor se zapíše celý, nebo vůbec: při chybě zůstane původní soubor beze změny.
 
 Chybová hlášení (tatáž jako v oknech) jdou na standardní chybový výstup, s názvem souboru.
 Návratový kód: 0 úspěch, 1 chyba (hlášení), 2 chybné použití.
 </source>
         <translation>
-All commands:
-  --set NAME=VALUE   After loading, replaces one parameter as if typed into its field
-                     (with a decimal point). NAME is WeaponName or one of:
-                     CalibreMm, PelletMassG, BarrelLengthMm, BarrelResistance,
-                     StartPressureMPa, PistonMassKg, PistonDiameterMm, FrictionCoefficient,
-                     SealThicknessMm, SpringMassKg, MinSpringForceN, MaxSpringForceN,
-                     SpringStrokeMm, AdiabaticExponent, AtmosphericPressureMPa, TimeStepMs.
-                     --vary and --sd take the same names.
-
 An output file is written whole or not at all: on an error the old file stays as it was.
 
 Messages (the same as in the windows) go to standard error, with the file’s name.
 Exit status: 0 success, 1 error (a message), 2 wrong usage.
 </translation>
+    </message>
+    <message>
+        <source>VÝSTUP</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>OBRÁZEK.png</source>
+        <translation>PICTURE.png</translation>
+    </message>
+    <message>
+        <source>NÁZEV=HODNOTA</source>
+        <translation>NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>NÁZEV=OD:DO:POČET</source>
+        <translation>NAME=FROM:TO:COUNT</translation>
+    </message>
+    <message>
+        <source>VELIČINA</source>
+        <translation>QUANTITY</translation>
+    </message>
+    <message>
+        <source>NÁZEV=PROCENTA</source>
+        <translation>NAME=PERCENT</translation>
+    </message>
+    <message>
+        <source>GRAMY</source>
+        <translation>GRAMS</translation>
+    </message>
+    <message>
+        <source>CHRONOGRAF[@GRAMY]</source>
+        <translation>CHRONO_FILE[@GRAMS]</translation>
+    </message>
+    <message>
+        <source>NÁZEV</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Zapíše průběhy výstřelu, kroky 0 až počet kroků, jako CSV s hlavičkou
+step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,
+piston_velocity_m_s,pressure_MPa,temperature_K
+(čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).</source>
+        <translation>Writes the shot’s curves, steps 0 to the step count, as CSV with the
+header
+step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,
+piston_velocity_m_s,pressure_MPa,temperature_K
+(numbers in the shortest form that reads back as the same number).</translation>
+    </message>
+    <message>
+        <source>Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“
+(název a parametry tak, jak byly načteny).</source>
+        <translation>Writes the report the “Save” button would write after this shot
+(the name and the parameters as loaded).</translation>
+    </message>
+    <message>
+        <source>Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny
+(0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu
+ve °C s varováním před dieselováním nad 442 °C a rychlost pístu
+ve chvíli, kdy střela opouští hlaveň.</source>
+        <translation>After the seven lines adds the barrel time, the energy the spring
+gives up (0.5 × (preload + cocked force) × stroke), the efficiency,
+the peak air temperature in °C with a dieseling warning above 442 °C,
+and the piston velocity as the pellet leaves the barrel.</translation>
+    </message>
+    <message>
+        <source>Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto výpočtu
+ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky
+s desetinným oddělovačem prostředí jako v okně.</source>
+        <translation>The shot’s graph, 426 × 258 pixels (PNG), exactly as the
+calculation window shows it after this shot with the axes chosen by
+--x and --y (see compare); labels with the environment’s decimal
+separator, as in the window.</translation>
+    </message>
+    <message>
+        <source>POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).</source>
+        <translation>COUNT values evenly from FROM to TO inclusive (twice at
+most).</translation>
+    </message>
+    <message>
+        <source>Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,
+max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,
+muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.</source>
+        <translation>The table as CSV: the varied values, max_pressure_MPa,
+max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,
+muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.</translation>
+    </message>
+    <message>
+        <source>Rychlost střely podle měněného parametru, u dvou parametrů
+barevná mapa energie střely se stupnicí.</source>
+        <translation>Muzzle velocity against the varied parameter; for two
+parameters a colour map of the muzzle energy with its scale.</translation>
+    </message>
+    <message>
+        <source>Počet souběžných výpočtů (výchozí: počet jader).</source>
+        <translation>How many calculations run at once (default: the number of cores).</translation>
+    </message>
+    <message>
+        <source>Počet výstřelů, které každý výpočet počítá naráz ve vektorových
+jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší
+počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.</source>
+        <translation>How many shots each calculation works on at once in the
+processor’s vector units, 1 to 32 (1: one after another; default:
+the best number for this processor). The results are the same to
+the last bit.</translation>
+    </message>
+    <message>
+        <source>Počáteční hodnota generátoru; bez ní se zvolí a vypíše.</source>
+        <translation>The generator’s seed; without it one is chosen and printed.</translation>
+    </message>
+    <message>
+        <source>Jako u sweep.</source>
+        <translation>As for sweep.</translation>
+    </message>
+    <message>
+        <source>Průběhy všech výstřelů v jednom grafu (červená A, modrá B,
+černá C, zelená D).</source>
+        <translation>The curves of all shots in one graph (red A, blue B, black C,
+green D).</translation>
+    </message>
+    <message>
+        <source>Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).</source>
+        <translation>X axis: 0 time [ms], 1 pellet travel [mm] (default 0).</translation>
+    </message>
+    <message>
+        <source>Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,
+3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).</source>
+        <translation>Y axis: 0 pellet velocity, 1 pellet travel, 2 piston velocity,
+3 piston travel, 4 cylinder pressure, 5 temperature (default 0).</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely v gramech; přednost má před hmotností ze souboru.</source>
+        <translation>The pellet mass in grams; it wins over the mass in the file.</translation>
+    </message>
+    <message>
+        <source>Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná
+odchylka, vedle histogram rychlostí.</source>
+        <translation>The shots’ velocities in order with the mean and a band of
+± one standard deviation, beside a histogram of the velocities.</translation>
+    </message>
+    <message>
+        <source>Série z chronografu (i opakovaně). Hmotnost střely
+je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.</source>
+        <translation>A string from a chronograph (repeatable). The pellet
+mass follows the @, else it comes from the file; a file that does
+not give it is an error.</translation>
+    </message>
+    <message>
+        <source>Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše
+dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.</source>
+        <translation>The parameter to find (one of the names of --set except
+PelletMassG), twice at most; two parameters need strings of at
+least two different pellet masses.</translation>
+    </message>
+    <message>
+        <source>Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.</source>
+        <translation>Writes the gun with the values found as a “Save” report.</translation>
+    </message>
+    <message>
+        <source>SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]
+[--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]</source>
+        <translation>FILE [--csv OUT] [--report OUT] [--details]
+[--plot PICTURE.png [--x 0|1] [--y 0..5]]</translation>
+    </message>
+    <message>
+        <source>Načte parametry ze SOUBORU, provede výpočet a vypíše sedm řádků výsledku
+(jako v okně výpočtu) na standardní výstup v UTF-8.</source>
+        <translation>Loads the parameters from FILE, calculates the shot and prints the seven
+result lines (as in the calculation window) on standard output in UTF-8.</translation>
+    </message>
+    <message>
+        <source>SOUBOR</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct
+parametrů, jeden na řádek, s desetinnou tečkou.</source>
+        <translation>Prints the 17 texts “Load” would put into the fields: the gun’s name and the
+sixteen parameters, one a line, with a decimal point.</translation>
+    </message>
+    <message>
+        <source>SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]
+[--plot OBRÁZEK.png] [--jobs N] [--lanes N]</source>
+        <translation>FILE --vary NAME=FROM:TO:COUNT [--vary ...] [--csv OUT]
+[--plot PICTURE.png] [--jobs N] [--lanes N]</translation>
+    </message>
+    <message>
+        <source>Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.
+Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka
+pokračuje.</source>
+        <translation>Shots over a grid of values of one or two parameters, on all cores at once.
+Prints a table; a shot that ends with a message shows the message instead of
+results, and the grid goes on.</translation>
+    </message>
+    <message>
+        <source>SOUBOR --vary NÁZEV=OD:DO
+(--target energy=J | --target velocity=M/S | --maximize VELIČINA)</source>
+        <translation>FILE --vary NAME=FROM:TO
+(--target energy=J | --target velocity=M/S | --maximize QUANTITY)</translation>
+    </message>
+    <message>
+        <source>Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela
+dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních
+hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při
+které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).
+Vypíše hodnotu a sedm řádků výsledku výstřelu s ní.</source>
+        <translation>Finds the value of a parameter between FROM and TO: with --target the one at
+which the pellet reaches the given energy (J) or velocity (m/s) (by halving
+the range; the results at its two ends must lie on either side of the
+target), with --maximize the one that gives the highest velocity, energy or
+efficiency (a coarse grid, then a golden-section search). Prints the value
+and the seven result lines of the shot with it.</translation>
+    </message>
+    <message>
+        <source>SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]
+[--lanes N]</source>
+        <translation>FILE --shots N --sd NAME=PERCENT [--sd ...] [--seed S]
+[--lanes N]</translation>
+    </message>
+    <message>
+        <source>Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,
+směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku
+a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů
+nad 16 J.</source>
+        <translation>A string of N shots with randomly scattered parameters (normal distribution,
+standard deviation in per cent of the value). Prints the mean, standard
+deviation and extreme spread (max. − min.) of velocity and energy as a
+chronograph would, and the share of shots over 16 J.</translation>
+    </message>
+    <message>
+        <source>A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]</source>
+        <translation>A B [C D] [--plot PICTURE.png [--x 0|1] [--y 0..5]]</translation>
+    </message>
+    <message>
+        <source>Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A.</source>
+        <translation>Compares two to four guns: parameters and results side by side, with the
+differences from A.</translation>
+    </message>
+    <message>
+        <source>CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]</source>
+        <translation>CHRONO_FILE [--pellet-mass GRAMS] [--plot PICTURE.png]</translation>
+    </message>
+    <message>
+        <source>Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát
+a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,
+rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,
+totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo
+MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý
+seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),
+s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se
+přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů.</source>
+        <translation>Reads a string of shots measured by a chronograph and prints the number of
+shots, the file’s format and unit, and a table as spread does: mean, sample
+standard deviation, extreme spread (ES), lowest and highest velocity in m/s,
+and, when the pellet mass is known, the same for the energy. The format is
+told from the contents: a Garmin Xero C1 export (CSV, FPS or MPS), a LabRadar
+series report (CSV, fps or m/s, grain or gram) or a plain list, one velocity
+a line with the unit m/s, fps or ft/s (m/s without one), with a decimal point
+or comma; empty lines and lines starting with # are skipped. Summaries the
+file gives are not used: everything is worked out from the shots.</translation>
+    </message>
+    <message>
+        <source>SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]
+--fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]</source>
+        <translation>FILE --chrono CHRONO_FILE[@GRAMS] [--chrono ...]
+--fit NAME [--fit NAME2] [--report OUT] [--set ...]</translation>
+    </message>
+    <message>
+        <source>Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe
+(nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,
+každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;
+hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr
+jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou
+sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost
+podle modelu a rozdíl v m/s a v %.</source>
+        <translation>Finds the values of one or two gun parameters with which the model best
+(least sum of squared differences) gives the mean velocities of the measured
+strings, each with its own pellet mass (PelletMassG). It finds the range to
+search by itself and skips values at which the shot ends with a message.
+Prints each parameter as NAME = VALUE (the value that gives the same shot
+in --set) and for each string the pellet mass, the number of shots, the
+measured mean ± std. dev., the model’s velocity and the difference in m/s
+and in %.</translation>
+    </message>
+    <message>
+        <source>Jen střely této ráže v mm (s desetinnou tečkou).</source>
+        <translation>Only the pellets of this calibre in mm (with a decimal point).</translation>
+    </message>
+    <message>
+        <source>[--calibre MM]</source>
+        <translation>[--calibre MM]</translation>
+    </message>
+    <message>
+        <source>Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem
+odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný
+s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele
+$XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);
+střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:
+name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky
+ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový
+kód 1), ostatní střely vypíše.</source>
+        <translation>Prints the pellet catalogue: name, calibre, mass in grams and grains, the BC with its
+drag law (G1 or const) where the source states one, and where the figures come from.
+The catalogue shipped with the program (share/ferolka/pellets.csv) is joined by the
+pellets of the user’s file $XDG_DATA_HOME/ferolka/pellets.csv (default
+~/.local/share/ferolka/pellets.csv); a pellet of the same name in the user’s file wins.
+A line of the file: name,calibre_mm,mass_g,bc,drag,source (with a decimal point). Bad
+lines are reported with the file’s name and the line on standard error (exit status 1),
+the other pellets are listed.</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1005,14 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
         <source>Žádná hodnota %1 nedá naměřenou rychlost série %2 (%3 m/s): model při %4 dává střele %5 g jen %6 až %7 m/s.</source>
         <translation>No value of %1 gives the measured velocity of string %2 (%3 m/s): with %4 the model gives the %5 g pellet only %6 to %7 m/s.</translation>
     </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: chybí jednotka vzdálenosti</source>
+        <translation>Chronograph file: line %1: the distance unit is missing</translation>
+    </message>
+    <message>
+        <source>Soubor chronografu: řádek %1: neznámá jednotka vzdálenosti „%2“</source>
+        <translation>Chronograph file: line %1: unknown distance unit “%2”</translation>
+    </message>
 </context>
 <context>
     <name>PelletTexts</name>
@@ -995,6 +1114,14 @@ Exit status: 0 success, 1 error (a message), 2 wrong usage.
     <message>
         <source>Obrázek nelze nakreslit: modul kreslení %1 nelze načíst.</source>
         <translation>Cannot draw the picture: the drawing module %1 cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze nakreslit: modul kreslení %1 má verzi %2, ferolka-cli potřebuje verzi %3.</source>
+        <translation>Cannot draw the picture: the drawing module %1 is version %2, ferolka-cli needs version %3.</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze nakreslit: modul kreslení %1 selhal (chyba %2).</source>
+        <translation>Cannot draw the picture: the drawing module %1 failed (error %2).</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1513,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>&amp;Porovnání</source>
-        <translation>&amp;Compare</translation>
+        <translation>&amp;Comparison</translation>
     </message>
     <message>
         <source>Přidat &amp;výstřel</source>
@@ -1402,7 +1529,7 @@ ferolka-cli does the calculation without windows.
     </message>
     <message>
         <source>Vymazat v&amp;še</source>
-        <translation>Remove a&amp;ll</translation>
+        <translation>Clear a&amp;ll</translation>
     </message>
     <message>
         <source>Osa &amp;X:</source>
@@ -1811,7 +1938,7 @@ The highest value lies at an end of the range.</translation>
     <name>Toprogramu</name>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>About Ferolka</translation>
     </message>
     <message>
         <source>Vnitřní balistika Ferolka</source>
@@ -2076,15 +2203,15 @@ The decimal separator follows the system.</translation>
     </message>
     <message>
         <source>Převody jednotek</source>
-        <translation>Units</translation>
+        <translation>Unit Converter</translation>
     </message>
     <message>
         <source>Výpočet pružiny</source>
-        <translation>Spring</translation>
+        <translation>Spring Force</translation>
     </message>
     <message>
         <source>O programu</source>
-        <translation>About</translation>
+        <translation>About Ferolka</translation>
     </message>
     <message>
         <source>Ladění</source>

@@ -1,6 +1,7 @@
 #include "ui/ProgramWindows.h"
 
 #include "frontend/CommandBoundary.h"
+#include "ui/AccessibleWindows.h"
 #include "ui/ProgramLook.h"
 #include "ui/WindowPlacement.h"
 
@@ -8,6 +9,7 @@ namespace ferolka {
 
 ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs) {
     ApplyProgramLook();
+    PresentWindowsAsWindows();
     ProgramWindows windows;
     windows.Zakladni = std::make_unique<Tzakladni>();
     windows.Vstup = new Tvstup(state, dialogs, windows.Zakladni.get());

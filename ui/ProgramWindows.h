@@ -29,7 +29,8 @@ struct ProgramWindows {
     Tladeni* Ladeni = nullptr; // owned by Vstup too
 };
 
-// state and dialogs must outlive the windows. Applies the program's look (ProgramLook.h).
+// state and dialogs must outlive the windows. Applies the program's look (ProgramLook.h) and
+// presents the windows to assistive technology as windows (AccessibleWindows.h).
 ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs);
 
 // Shows the start window. With a report file (named on the command line) also shows the

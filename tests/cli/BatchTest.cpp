@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CommandLine.h"
+#include "cli/CommandTable.h"
 #include "cli/DetailLines.h"
 #include "cli/LoadedGun.h"
 #include "cli/ProgressBar.h"
@@ -85,7 +86,8 @@ TEST(CommandLine, BatchOptionsParseIntoTheirFields) {
     const CliOptions sweep = ParseCommandLine(
         Arguments({"sweep", "gun.txt", "--vary", "BarrelLengthMm=300:600:7", "--vary=PelletMassG=-0.5:1e-1:2",
                    "--jobs", "3", "--set", "WeaponName=", "--set", "TimeStepMs=0,02"}));
-    EXPECT_EQ(sweep.Command, CliCommand::Sweep);
+    ASSERT_TRUE(sweep.Command);
+    EXPECT_EQ(sweep.Command->Name, "sweep");
     ASSERT_EQ(sweep.Vary.size(), 2u);
     EXPECT_EQ(sweep.Vary[0].Field, 2);
     EXPECT_EQ(sweep.Vary[0].From, 300);

@@ -37,9 +37,10 @@ TEST(Translate, AnswersInTheChosenLanguage) {
         {Language::Czech, "MessageCatalogue", "Soubor nenačten", "Soubor nenačten"},
         {Language::English, "MessageCatalogue", "Soubor nenačten", "File not loaded"},
         {Language::English, "InputLabels", "Ráže [mm]", "Calibre [mm]"},
-        // The context counts: the same Czech words may be translated differently elsewhere.
+        // The context is part of the key; the same Czech text reads the same in every context.
         {Language::English, "SolveCommand", "Rychlost střely", "Muzzle velocity"},
-        {Language::English, "ChronographTexts", "Rychlost střely [m/s]", "Velocity [m/s]"},
+        {Language::English, "ChronographTexts", "Rychlost střely [m/s]", "Pellet velocity [m/s]"},
+        {Language::English, "CompareRows", "Rychlost střely [m/s]", "Pellet velocity [m/s]"},
         // A text the table does not know stays Czech rather than empty.
         {Language::English, "MessageCatalogue", "Žádný takový text", "Žádný takový text"},
         {Language::English, "NoSuchContext", "Soubor nenačten", "Soubor nenačten"},

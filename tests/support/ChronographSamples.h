@@ -19,6 +19,7 @@ struct ChronographSample {
     VelocityUnit Unit = VelocityUnit::MetresPerSecond;
     std::vector<double> Velocities;
     std::optional<double> PelletMassG;
+    std::vector<DownrangeVelocities> Downrange = {}; // distances in m (to 1e-9), velocities in m/s
 };
 
 struct RefusedChronographSample {
@@ -31,6 +32,8 @@ struct RefusedChronographSample {
 
 inline constexpr double Fps = MetresPerFoot;
 inline constexpr double Grain = GramsPerGrain;
+inline constexpr double Yard = 0.9144; // m
+inline constexpr double Foot = 0.3048; // m
 
 inline std::vector<ChronographSample> ReadableChronographSamples() {
     using F = ChronographFormat;
@@ -92,6 +95,91 @@ inline std::vector<ChronographSample> ReadableChronographSamples() {
          U::FeetPerSecond,
          {1012.4 * Fps, 998.0 * Fps},
          std::nullopt},
+        // A newer app: rows of the average energy and power factor before the weight.
+        {"xero-power-factor-rows.csv",
+         "\"Break barrel 4.5, 8.44 gr\"\n" + xeroEnglishHeader +
+             "\n"
+             "1,742.6,1.2,10.35,6.27,9:41:05 AM,,,\n"
+             "2,740.1,-1.3,10.27,6.25,9:41:37 AM,,,\n"
+             "3,741.5,0.1,10.31,6.26,9:42:10 AM,,,\n"
+             "-,,,,,,,,\n"
+             "AVERAGE SPEED,741.4\n"
+             "STD DEV,1.3\n"
+             "SPREAD,2.5\n"
+             "AVERAGE KE (FT-LBS),10.31\n"
+             "AVERAGE POWER FACTOR (GRAIN-FT/S),6.26\n"
+             "PROJECTILE WEIGHT(GRAINS),8.44\n"
+             "SESSION NOTE,\n"
+             "DATE,\"April 2, 2024 9:41 AM\"\n",
+         F::XeroCsv,
+         U::FeetPerSecond,
+         {742.6 * Fps, 740.1 * Fps, 741.5 * Fps},
+         8.44 * Grain},
+        // One shot: no deviation and no spread, so the date stands where the weight stood.
+        {"xero-short-summary.csv",
+         "\"Pistol\"\n"
+         "#,SPEED (MPS),Δ AVG (MPS),KE (J),POWER FACTOR (GRAIN-FT/S),TIME,CLEAN BORE,COLD BORE,SHOT NOTES\n"
+         "1,152.3,0.0,5.51,3.66,4:20:13 PM,,,\n"
+         "-,,,,,,,,\n"
+         "AVERAGE SPEED,152.3\n"
+         "PROJECTILE WEIGHT(GRAINS),7.33\n"
+         "SESSION NOTE,\n"
+         "DATE,\"March 12, 2024 4:20 PM\"\n",
+         F::XeroCsv,
+         U::MetresPerSecond,
+         {152.3},
+         7.33 * Grain},
+        // A French phone: the weight in grams, the decimal comma.
+        {"xero-french-grams.csv",
+         "\"Carabine 5,5\"\n"
+         "N°,VITESSE (MPS),Δ MOY. (MPS),EC (J),FACTEUR DE PUISSANCE,HEURE,CANON PROPRE,CANON FROID,NOTES\n"
+         "1,\"228,15\",\"-0,63\",\"26,81\",\"3,63\",10:15:02,,,\n"
+         "2,\"229,40\",\"0,62\",\"27,10\",\"3,65\",10:15:40,,,\n"
+         "-,,,,,,,,\n"
+         "VITESSE MOYENNE,\"228,78\"\n"
+         "ÉCART TYPE,\"0,88\"\n"
+         "DISPERSION,\"1,25\"\n"
+         "POIDS DU PROJECTILE (GRAMMES),\"1,030\"\n"
+         "NOTE DE SESSION,\n"
+         "DATE,\"2 avril 2024 10:15\"\n",
+         F::XeroCsv,
+         U::MetresPerSecond,
+         {228.15, 229.40},
+         1.030},
+        // A Spanish phone: the weight first, its unit without parentheses.
+        {"xero-spanish-weight-first.csv",
+         "\"Pistola 4,5\"\n"
+         "N.º,VELOCIDAD (FPS),Δ PROM. (FPS),EC (FT-LBS),FACTOR DE POTENCIA,HORA,CAÑÓN LIMPIO,CAÑÓN "
+         "FRÍO,NOTAS\n"
+         "1,498.2,0.9,3.94,3.65,17:05:11,,,\n"
+         "2,496.4,-0.9,3.92,3.64,17:05:52,,,\n"
+         "-,,,,,,,,\n"
+         "PESO DEL PROYECTIL GRANOS,7.33\n"
+         "VELOCIDAD MEDIA,497.3\n"
+         "DESVIACIÓN ESTÁNDAR,1.3\n"
+         "DISPERSIÓN,1.8\n"
+         "FECHA,\"12 de marzo de 2024 17:05\"\n",
+         F::XeroCsv,
+         U::FeetPerSecond,
+         {498.2 * Fps, 496.4 * Fps},
+         7.33 * Grain},
+        // A summary with no weight row at all: no weight, and no other row taken for it.
+        {"xero-no-weight-row.csv",
+         "\"Rifle\"\n" + xeroEnglishHeader +
+             "\n"
+             "1,655.0,1.1,,,8:02:11 AM,,,\n"
+             "2,652.8,-1.1,,,8:02:45 AM,,,\n"
+             "-,,,,,,,,\n"
+             "AVERAGE SPEED,653.9\n"
+             "STD DEV,1.6\n"
+             "SPREAD,2.2\n"
+             "AVERAGE POWER FACTOR (GRAIN-FT/S),\n"
+             "SESSION NOTE,po výměně těsnění\n"
+             "DATE,\"April 3, 2024 8:02 AM\"\n",
+         F::XeroCsv,
+         U::FeetPerSecond,
+         {655.0 * Fps, 652.8 * Fps},
+         std::nullopt},
         {"labradar-fps-grain.csv",
          labRadarHead + "Units velocity;fps;;\n"
                         "Units distances;m;;\n"
@@ -110,9 +198,11 @@ inline std::vector<ChronographSample> ReadableChronographSamples() {
          F::LabRadarCsv,
          U::FeetPerSecond,
          {571.2 * Fps, 574.9 * Fps, 571.4 * Fps},
-         7.87 * Grain},
+         7.87 * Grain,
+         {{10, {565.1 * Fps, 568.7 * Fps, 565.3 * Fps}}, {20, {559.0 * Fps, 562.6 * Fps, 559.2 * Fps}}}},
         {"labradar-mps-gram-crlf.csv",
-         "sep=;\r\nDevice ID;LBR-0041273;;\r\nUnits velocity;m/s;;\r\nUnits weight;gram;;\r\n"
+         "sep=;\r\nDevice ID;LBR-0041273;;\r\nUnits velocity;m/s;;\r\nUnits distances;m;;\r\n"
+         "Units weight;gram;;\r\n"
          "Stats - Average;1,00;;\r\n"
          "Shot ID;V0;V10;Ke0;Proj. Weight;Date;Time;\r\n"
          "0001;176,40;173,10;13,96;0,897;2024/03/10;14:02:11;\r\n"
@@ -120,7 +210,79 @@ inline std::vector<ChronographSample> ReadableChronographSamples() {
          F::LabRadarCsv,
          U::MetresPerSecond,
          {176.40, 177.10},
-         0.897},
+         0.897,
+         {{10, {173.10, 173.80}}}},
+        // The units with their abbreviations, distances in yards, a shot the radar lost at 30 yd.
+        {"labradar-yards-grain-abbreviated.csv",
+         "sep=;\n"
+         "Device ID;LBR-0052218;;\n"
+         "Series No;0003;;\n"
+         "Total number of shots;0004;;\n"
+         "Units velocity;fps;;\n"
+         "Units distances;yd;;\n"
+         "Units kinetic energy;ft-lbs;;\n"
+         "Units weight;grain (gr);;\n"
+         "Stats - Average;811.95;;\n"
+         "Stats - Highest;813.70;;\n"
+         "Stats - Lowest;810.20;;\n"
+         "Stats - Ext. Spread;3.50;;\n"
+         "Stats - Std. Dev;1.46;;\n"
+         "\n"
+         "Shot ID;V0;V10;V20;V30;Ke0;Ke10;Ke20;Ke30;PF10;Proj. Weight;Date;Time;\n"
+         "0001;812.40;781.10;750.70;721.30;12.37;11.44;10.56;9.75;6.59;8.44;04-02-2024;09:41:05;\n"
+         "0002;810.20;779.00;748.60;719.30;12.30;11.37;10.50;9.70;6.57;8.44;04-02-2024;09:41:37;\n"
+         "0003;813.70;782.40;751.90;;12.41;11.47;10.60;;6.60;8.44;04-02-2024;09:42:10;\n"
+         "0004;811.50;780.20;749.80;720.40;12.34;11.41;10.54;9.73;6.58;8.44;04-02-2024;09:42:44;\n",
+         F::LabRadarCsv,
+         U::FeetPerSecond,
+         {812.40 * Fps, 810.20 * Fps, 813.70 * Fps, 811.50 * Fps},
+         8.44 * Grain,
+         {{10 * Yard, {781.10 * Fps, 779.00 * Fps, 782.40 * Fps, 780.20 * Fps}},
+          {20 * Yard, {750.70 * Fps, 748.60 * Fps, 751.90 * Fps, 749.80 * Fps}},
+          {30 * Yard, {721.30 * Fps, 719.30 * Fps, 720.40 * Fps}}}},
+        // Capitals, "gram (g)", distances not in tens, a decimal comma, and the ways a radar writes a
+        // lost track (nothing, dashes, zero).
+        {"labradar-metres-gram-lost-tracks.csv",
+         "sep=;\n"
+         "Device ID;LBR-0041273;;\n"
+         "Units velocity;M/S;;\n"
+         "Units distances;M;;\n"
+         "Units weight;gram (g);;\n"
+         "Shot ID;V0;V15;V30;V45;Ke0;Proj. Weight;Date;Time;\n"
+         "0001;228,15;219,40;210,85;202,50;26,81;1,030;02-04-2024;10:15:02;\n"
+         "0002;229,40;220,60;---;203,70;27,10;1,030;02-04-2024;10:15:40;\n"
+         "0003;228,80;0,00;211,30;;26,96;1,030;02-04-2024;10:16:21;\n",
+         F::LabRadarCsv,
+         U::MetresPerSecond,
+         {228.15, 229.40, 228.80},
+         1.030,
+         {{15, {219.40, 220.60}}, {30, {210.85, 211.30}}, {45, {202.50, 203.70}}}},
+        // Feet written out with the abbreviation, the columns not in order of distance.
+        {"labradar-feet-columns-out-of-order.csv",
+         "sep=;\n"
+         "Units velocity;FT/S;;\n"
+         "Units distances;feet (ft);;\n"
+         "Units weight;GRAINS;;\n"
+         "Shot ID;V0;V100;V50;Proj. Weight;\n"
+         "0001;655.0;610.5;632.4;10.65;\n"
+         "0002;652.8;608.1;630.0;10.65;\n",
+         F::LabRadarCsv,
+         U::FeetPerSecond,
+         {655.0 * Fps, 652.8 * Fps},
+         10.65 * Grain,
+         {{50 * Foot, {632.4 * Fps, 630.0 * Fps}}, {100 * Foot, {610.5 * Fps, 608.1 * Fps}}}},
+        // No distance unit, but no downrange value either: the muzzle velocities are all there is.
+        {"labradar-muzzle-only-no-distance-unit.csv",
+         "sep=;\n"
+         "Units velocity;m/s;;\n"
+         "Units weight;grain;;\n"
+         "Shot ID;V0;V10;V20;Proj. Weight;\n"
+         "0001;176.40;;;;\n"
+         "0002;177.10;---;0;;\n",
+         F::LabRadarCsv,
+         U::MetresPerSecond,
+         {176.40, 177.10},
+         std::nullopt},
         {"list-units-comma-comments.txt",
          "# Série 1, střely 0,51 g\n"
          "174.1\n"
@@ -177,6 +339,31 @@ inline std::vector<RefusedChronographSample> RefusedChronographSamples() {
         {"labradar-weight-unit.csv",
          "sep=;\nUnits velocity;m/s;;\nUnits weight;ounce;;\nShot ID;V0;Proj. Weight;\n0001;176.4;0.02;\n",
          O::UnknownWeightUnit, 3, file + "3: neznámá jednotka hmotnosti „ounce“"},
+        {"xero-bad-weight-after-new-rows.csv",
+         "\"S\"\n#,SPEED (FPS)\n1,571.2\n-,\nAVERAGE SPEED,571.2\nAVERAGE POWER FACTOR (GRAIN-FT/S),4.50\n"
+         "PROJECTILE WEIGHT(GRAINS),7.87 gr\nDATE,\"March 10, 2024 2:02 PM\"\n",
+         O::BadWeight, 7, file + "7: hmotnost střely „7.87 gr“ není kladné číslo"},
+        {"labradar-velocity-units-disagree.csv",
+         "sep=;\nUnits velocity;fps (m/s);;\nShot ID;V0;\n0001;571.2;\n", O::UnknownUnit, 2,
+         file + "2: neznámá jednotka rychlosti „fps (m/s)“"},
+        {"labradar-weight-units-disagree.csv",
+         "sep=;\nUnits velocity;m/s;;\nUnits weight;grain (g);;\nShot ID;V0;Proj. "
+         "Weight;\n0001;176.4;8.44;\n",
+         O::UnknownWeightUnit, 3, file + "3: neznámá jednotka hmotnosti „grain (g)“"},
+        {"labradar-distance-unit.csv",
+         "sep=;\nUnits velocity;fps;;\nUnits distances;mi;;\nShot "
+         "ID;V0;V10;\n0001;812.4;;\n0002;810.2;779.0;\n",
+         O::UnknownDistanceUnit, 3, file + "3: neznámá jednotka vzdálenosti „mi“"},
+        {"labradar-no-distance-unit.csv",
+         "sep=;\nUnits velocity;fps;;\nShot ID;V0;V10;V20;\n0001;812.4;781.1;750.7;\n",
+         O::UnknownDistanceUnit, 3, file + "3: chybí jednotka vzdálenosti"},
+        {"labradar-downrange-word.csv",
+         "sep=;\nUnits velocity;m/s;;\nUnits distances;m;;\nShot ID;V0;V10;V20;\n0001;176.4;173.1;169.9;\n"
+         "0002;177.1;173.8;ztraceno;\n",
+         O::NotANumber, 6, file + "6: rychlost „ztraceno“ není číslo"},
+        {"labradar-downrange-negative.csv",
+         "sep=;\nUnits velocity;m/s;;\nUnits distances;m;;\nShot ID;V0;V10;\n0001;176.4;-173.1;\n",
+         O::NotPositive, 5, file + "5: rychlost „-173.1“ není kladná"},
         {"xero-bad-weight.csv",
          "\"S\"\n#,SPEED (FPS)\n1,571.2\n-,\nAVERAGE SPEED,571.2\nSTD DEV,\nSPREAD,\nPROJECTILE "
          "WEIGHT(GRAINS),lehká\n",

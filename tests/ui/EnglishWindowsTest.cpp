@@ -77,7 +77,7 @@ TEST_F(EnglishWindows, TitlesLabelsButtonsAndMenusAreEnglish) {
         {windows_.Vstup, "Label1", "Calibre:"},
         {windows_.Vstup, "RadioGroup1Item0", "Pellet velocity   [m/s]"},
         {windows_.Vstup, "RadioGroup2Item0", "Time    [ms]"},
-        {windows_.Oprogramu, "", "About"},
+        {windows_.Oprogramu, "", "About Ferolka"},
         {windows_.Prevody, "", "Unit Converter"},
         {windows_.Pruzina, "", "Spring Force"},
         {windows_.Pruzina, "Button1", "Calculate"},
@@ -95,8 +95,9 @@ TEST_F(EnglishWindows, TitlesLabelsButtonsAndMenusAreEnglish) {
         EXPECT_EQ(text, QString::fromUtf8(c.Text));
     }
     const QList<QAction*> menu = windows_.Vstup->menuBar()->actions();
-    const QStringList commands = {QStringLiteral("Units"), QStringLiteral("Spring"), QStringLiteral("About"),
-                                  QStringLiteral("Tuning"), QStringLiteral("Pellet from Catalogue…")};
+    const QStringList commands = {QStringLiteral("Unit Converter"), QStringLiteral("Spring Force"),
+                                  QStringLiteral("About Ferolka"), QStringLiteral("Tuning"),
+                                  QStringLiteral("Pellet from Catalogue…")};
     QStringList texts;
     for (const QAction* action : menu)
         texts << action->text();
@@ -295,7 +296,7 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     EXPECT_TRUE(Find<QLabel>(tuning, "spreadOverLimit")->text().startsWith(QStringLiteral("Over ")));
     auto* figures = Find<QTableWidget>(tuning, "spreadFigures");
     EXPECT_EQ(figures->horizontalHeaderItem(1)->text(), QStringLiteral("Mean"));
-    EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Velocity [m/s]"));
+    EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Pellet velocity [m/s]"));
     for (const QString& text : TextsOf(*tuning))
         EXPECT_FALSE(text.contains(CzechLetters)) << text.toStdString();
 }

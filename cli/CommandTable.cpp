@@ -1,0 +1,237 @@
+// ferolka-cli's commands and options: one entry each, from which the parser, the usage, --help
+// and main's dispatch are made (CommandTable.h).
+
+#include "cli/CommandTable.h"
+
+#include "cli/CalibrateCommand.h"
+#include "cli/ChronoCommand.h"
+#include "cli/CompareCommand.h"
+#include "cli/OptionRules.h"
+#include "cli/ParamsCommand.h"
+#include "cli/PelletsCommand.h"
+#include "cli/RunCommand.h"
+#include "cli/SolveCommand.h"
+#include "cli/SpreadCommand.h"
+#include "cli/SweepCommand.h"
+#include "frontend/Translation.h"
+
+namespace ferolka::cli {
+
+namespace {
+
+// The options: name, the value --help shows after it, what is missing without one, repeatable,
+// setter. A value written without TextToTranslate reads the same in every language.
+constexpr CliOption Csv{"--csv", TextToTranslate("Help", "VÝSTUP"), ValueKind::FileName, false, &SetCsv};
+constexpr CliOption Report{"--report", TextToTranslate("Help", "VÝSTUP"), ValueKind::FileName, false,
+                           &SetReport};
+constexpr CliOption Plot{"--plot", TextToTranslate("Help", "OBRÁZEK.png"), ValueKind::FileName, false,
+                         &SetPlot};
+constexpr CliOption Set{"--set", TextToTranslate("Help", "NÁZEV=HODNOTA"), ValueKind::Value, true,
+                        &SetOverride};
+constexpr CliOption Details{"--details", nullptr, ValueKind::None, false, &SetDetails};
+constexpr CliOption Vary{"--vary", TextToTranslate("Help", "NÁZEV=OD:DO:POČET"), ValueKind::Value, true,
+                         &SetVary};
+constexpr CliOption Jobs{"--jobs", "N", ValueKind::Value, false, &SetJobs};
+constexpr CliOption Lanes{"--lanes", "N", ValueKind::Value, false, &SetLanes};
+constexpr CliOption Target{"--target", "energy=J|velocity=M/S", ValueKind::Value, false, &SetTarget};
+constexpr CliOption Maximize{"--maximize", TextToTranslate("Help", "VELIČINA"), ValueKind::Value, false,
+                             &SetMaximize};
+constexpr CliOption Shots{"--shots", "N", ValueKind::Value, false, &SetShots};
+constexpr CliOption Sd{"--sd", TextToTranslate("Help", "NÁZEV=PROCENTA"), ValueKind::Value, true,
+                       &SetScatter};
+constexpr CliOption Seed{"--seed", "S", ValueKind::Value, false, &SetSeed};
+constexpr CliOption PlotX{"--x", "0|1", ValueKind::Value, false, &SetPlotX};
+constexpr CliOption PlotY{"--y", "0..5", ValueKind::Value, false, &SetPlotY};
+constexpr CliOption PelletMass{"--pellet-mass", TextToTranslate("Help", "GRAMY"), ValueKind::Value, false,
+                               &SetPelletMass};
+constexpr CliOption Chronograph{"--chrono", TextToTranslate("Help", "CHRONOGRAF[@GRAMY]"),
+                                ValueKind::FileName, true, &SetChronograph};
+constexpr CliOption Fit{"--fit", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, true, &SetFit};
+constexpr CliOption Calibre{"--calibre", "MM", ValueKind::Value, false, &SetCalibre};
+
+// Each command's options in the order of its help, with what the help says of each there.
+constexpr CommandOption RunOptions[] = {
+    {&Csv, TextToTranslate("Help", "Zapíše průběhy výstřelu, kroky 0 až počet kroků, jako CSV s hlavičkou\n"
+                                   "step,time_ms,pellet_travel_mm,pellet_velocity_m_s,piston_travel_mm,\n"
+                                   "piston_velocity_m_s,pressure_MPa,temperature_K\n"
+                                   "(čísla v nejkratším tvaru, který se přečte zpět jako totéž číslo).")},
+    {&Report, TextToTranslate("Help", "Zapíše zprávu, jakou by po tomto výpočtu uložilo tlačítko „Ulož“\n"
+                                      "(název a parametry tak, jak byly načteny).")},
+    {&Details,
+     TextToTranslate("Help", "Za sedm řádků přidá čas opuštění hlavně, uvolněnou energii pružiny\n"
+                             "(0,5 × (min. + max. síla) × zdvih), účinnost, nejvyšší teplotu vzduchu\n"
+                             "ve °C s varováním před dieselováním nad 442 °C a rychlost pístu\n"
+                             "ve chvíli, kdy střela opouští hlaveň.")},
+    {&Plot,
+     TextToTranslate("Help", "Graf výstřelu 426 × 258 bodů (PNG) přesně tak, jak jej po tomto výpočtu\n"
+                             "ukáže okno výpočtu s vybranými osami --x a --y (viz compare); popisky\n"
+                             "s desetinným oddělovačem prostředí jako v okně.")},
+    {&PlotX, nullptr},
+    {&PlotY, nullptr},
+};
+constexpr CommandOption SweepOptions[] = {
+    {&Vary, TextToTranslate("Help", "POČET hodnot rovnoměrně od OD do DO včetně (nejvýše dvakrát).")},
+    {&Csv, TextToTranslate("Help", "Tabulka jako CSV: měněné hodnoty, max_pressure_MPa,\n"
+                                   "max_piston_velocity_m_s, max_temperature_K, muzzle_velocity_m_s,\n"
+                                   "muzzle_energy_J, steps, barrel_time_ms, efficiency_pct, message.")},
+    {&Plot, TextToTranslate("Help", "Rychlost střely podle měněného parametru, u dvou parametrů\n"
+                                    "barevná mapa energie střely se stupnicí.")},
+    {&Jobs, TextToTranslate("Help", "Počet souběžných výpočtů (výchozí: počet jader).")},
+    {&Lanes, TextToTranslate("Help", "Počet výstřelů, které každý výpočet počítá naráz ve vektorových\n"
+                                     "jednotkách procesoru, 1 až 32 (1: jeden po druhém; výchozí: nejlepší\n"
+                                     "počet pro tento procesor). Výsledky jsou tytéž do posledního bitu.")},
+};
+constexpr CommandOption SolveOptions[] = {
+    {&Vary, nullptr},
+    {&Target, nullptr},
+    {&Maximize, nullptr},
+};
+constexpr CommandOption SpreadOptions[] = {
+    {&Shots, nullptr},
+    {&Sd, nullptr},
+    {&Seed, TextToTranslate("Help", "Počáteční hodnota generátoru; bez ní se zvolí a vypíše.")},
+    {&Lanes, TextToTranslate("Help", "Jako u sweep.")},
+};
+constexpr CommandOption CompareOptions[] = {
+    {&Plot, TextToTranslate("Help", "Průběhy všech výstřelů v jednom grafu (červená A, modrá B,\n"
+                                    "černá C, zelená D).")},
+    {&PlotX, TextToTranslate("Help", "Osa X: 0 čas [ms], 1 dráha střely [mm] (výchozí 0).")},
+    {&PlotY, TextToTranslate("Help", "Osa Y: 0 rychlost střely, 1 dráha střely, 2 rychlost pístu,\n"
+                                     "3 dráha pístu, 4 tlak ve válci, 5 teplota (výchozí 0).")},
+};
+constexpr CommandOption ChronoOptions[] = {
+    {&PelletMass,
+     TextToTranslate("Help", "Hmotnost střely v gramech; přednost má před hmotností ze souboru.")},
+    {&Plot, TextToTranslate("Help", "Rychlosti výstřelů v pořadí s průměrem a pásem ± směrodatná\n"
+                                    "odchylka, vedle histogram rychlostí.")},
+};
+constexpr CommandOption CalibrateOptions[] = {
+    {&Chronograph,
+     TextToTranslate("Help", "Série z chronografu (i opakovaně). Hmotnost střely\n"
+                             "je za @, jinak ze souboru; když ji soubor neuvádí, je to chyba.")},
+    {&Fit, TextToTranslate("Help", "Hledaný parametr (jeden z názvů u --set kromě PelletMassG), nejvýše\n"
+                                   "dvakrát; dva parametry potřebují série aspoň dvou různých hmotností.")},
+    {&Report, TextToTranslate("Help", "Zapíše zbraň s nalezenými hodnotami jako zprávu tlačítka „Ulož“.")},
+};
+
+constexpr CommandOption PelletsOptions[] = {
+    {&Calibre, TextToTranslate("Help", "Jen střely této ráže v mm (s desetinnou tečkou).")},
+};
+
+constexpr const char* NoGun = TextToTranslate("CommandLine", "chybí SOUBOR s parametry");
+
+// Every command in the order of the help: name, files from..to, the usage error without a file,
+// loads a gun (takes --set), in the short usage, usage, help, options, rules between them, what
+// runs it.
+constexpr CliCommand Table[] = {
+    {"run", 1, 1, NoGun, true, true,
+     TextToTranslate("Help", "SOUBOR [--csv VÝSTUP] [--report VÝSTUP] [--details]\n"
+                             "[--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]"),
+     TextToTranslate("Help", "Načte parametry ze SOUBORU, provede výpočet a vypíše sedm řádků výsledku\n"
+                             "(jako v okně výpočtu) na standardní výstup v UTF-8."),
+     RunOptions, &CheckPlotAxes, &ExecuteRun},
+    {"params",
+     1,
+     1,
+     NoGun,
+     true,
+     true,
+     TextToTranslate("Help", "SOUBOR"),
+     TextToTranslate("Help", "Vypíše 17 textů, které by „Načti“ vložilo do polí: název zbraně a šestnáct\n"
+                             "parametrů, jeden na řádek, s desetinnou tečkou."),
+     {},
+     nullptr,
+     &ExecuteParams},
+    {"sweep", 1, 1, NoGun, true, true,
+     TextToTranslate("Help", "SOUBOR --vary NÁZEV=OD:DO:POČET [--vary ...] [--csv VÝSTUP]\n"
+                             "[--plot OBRÁZEK.png] [--jobs N] [--lanes N]"),
+     TextToTranslate("Help",
+                     "Výstřely na mřížce hodnot jednoho nebo dvou parametrů, souběžně na všech jádrech.\n"
+                     "Vypíše tabulku; výstřel ukončený hlášením má hlášení místo výsledků a mřížka\n"
+                     "pokračuje."),
+     SweepOptions, &CheckSweep, &ExecuteSweep},
+    {"solve", 1, 1, NoGun, true, true,
+     TextToTranslate("Help", "SOUBOR --vary NÁZEV=OD:DO\n"
+                             "(--target energy=J | --target velocity=M/S | --maximize VELIČINA)"),
+     TextToTranslate("Help",
+                     "Najde hodnotu parametru v intervalu OD až DO: s --target tu, při které střela\n"
+                     "dosáhne zadané energie (J) nebo rychlosti (m/s) (půlením intervalu; v krajních\n"
+                     "hodnotách musí být výsledek na opačných stranách cíle), s --maximize tu, při\n"
+                     "které je největší rychlost, energie nebo účinnost (hrubá mřížka a zlatý řez).\n"
+                     "Vypíše hodnotu a sedm řádků výsledku výstřelu s ní."),
+     SolveOptions, &CheckSolve, &ExecuteSolve},
+    {"spread", 1, 1, NoGun, true, true,
+     TextToTranslate("Help", "SOUBOR --shots N --sd NÁZEV=PROCENTA [--sd ...] [--seed S]\n"
+                             "[--lanes N]"),
+     TextToTranslate("Help",
+                     "Série N výstřelů s náhodně rozptýlenými parametry (normální rozdělení,\n"
+                     "směrodatná odchylka v procentech hodnoty). Vypíše průměr, směrodatnou odchylku\n"
+                     "a rozptyl (max. − min.) rychlosti a energie jako chronograf a podíl výstřelů\n"
+                     "nad 16 J."),
+     SpreadOptions, &CheckSpread, &ExecuteSpread},
+    {"compare", 2, 4, NoGun, true, true,
+     TextToTranslate("Help", "A B [C D] [--plot OBRÁZEK.png [--x 0|1] [--y 0..5]]"),
+     TextToTranslate("Help",
+                     "Porovná dvě až čtyři zbraně: parametry a výsledky vedle sebe s rozdíly proti A."),
+     CompareOptions, &CheckPlotAxes, &ExecuteCompare},
+    {"chrono", 1, 1, TextToTranslate("CommandLine", "chybí SOUBOR chronografu"), false, false,
+     TextToTranslate("Help", "CHRONOGRAF [--pellet-mass GRAMY] [--plot OBRÁZEK.png]"),
+     TextToTranslate("Help",
+                     "Načte sérii výstřelů změřenou chronografem a vypíše počet výstřelů, formát\n"
+                     "a jednotku souboru a tabulku jako spread: průměr, směrodatnou odchylku výběru,\n"
+                     "rozptyl (ES), nejnižší a nejvyšší rychlost v m/s, a je-li známa hmotnost střely,\n"
+                     "totéž pro energii. Formát se pozná z obsahu: export Garmin Xero C1 (CSV, FPS nebo\n"
+                     "MPS), report série LabRadar (CSV, fps nebo m/s, grain nebo gram) nebo prostý\n"
+                     "seznam, jedna rychlost na řádek s jednotkou m/s, fps nebo ft/s (bez ní m/s),\n"
+                     "s desetinnou tečkou nebo čárkou; prázdné řádky a řádky s # na začátku se\n"
+                     "přeskočí. Souhrny, které soubor uvádí, se nepoužijí: vše se počítá z výstřelů."),
+     ChronoOptions, nullptr, &ExecuteChrono},
+    {"calibrate", 1, 1, NoGun, true, false,
+     TextToTranslate("Help", "SOUBOR --chrono CHRONOGRAF[@GRAMY] [--chrono ...]\n"
+                             "--fit NÁZEV [--fit NÁZEV2] [--report VÝSTUP] [--set ...]"),
+     TextToTranslate("Help",
+                     "Najde hodnoty jednoho nebo dvou parametrů zbraně, při kterých model nejlépe\n"
+                     "(nejmenší součet čtverců odchylek) dává průměrné rychlosti naměřených sérií,\n"
+                     "každé s její hmotností střely (PelletMassG). Rozsah hledání si najde sám;\n"
+                     "hodnoty, při kterých výstřel skončí hlášením, přeskočí. Vypíše každý parametr\n"
+                     "jako NÁZEV = HODNOTA (hodnotu, která v --set dá tentýž výstřel) a pro každou\n"
+                     "sérii hmotnost střely, počet výstřelů, naměřený průměr ± sm. odchylku, rychlost\n"
+                     "podle modelu a rozdíl v m/s a v %."),
+     CalibrateOptions, &CheckCalibrate, &ExecuteCalibrate},
+    {"pellets", 0, 0, nullptr, false, false, TextToTranslate("Help", "[--calibre MM]"),
+     TextToTranslate("Help",
+                     "Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem\n"
+                     "odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný\n"
+                     "s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele\n"
+                     "$XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);\n"
+                     "střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:\n"
+                     "name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky\n"
+                     "ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový\n"
+                     "kód 1), ostatní střely vypíše."),
+     PelletsOptions, nullptr, &ExecutePellets},
+};
+
+} // namespace
+
+std::span<const CliCommand> Commands() {
+    return Table;
+}
+
+const CliCommand* FindCommand(std::string_view name) {
+    for (const CliCommand& command : Table)
+        if (command.Name == name) return &command;
+    return nullptr;
+}
+
+const CliOption& SetOption() {
+    return Set;
+}
+
+const CliOption* FindOption(const CliCommand& command, std::string_view name) {
+    if (command.LoadsGun && name == Set.Name) return &Set;
+    for (const CommandOption& option : command.Options)
+        if (option.Option->Name == name) return option.Option;
+    return nullptr;
+}
+
+} // namespace ferolka::cli

@@ -1,0 +1,276 @@
+#include "cli/OptionRules.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/InputFields.h"
+#include "engine/ShotLanes.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+
+namespace ferolka::cli {
+
+UsageError UsageProblem(std::string_view text, std::initializer_list<std::string_view> values) {
+    return UsageError(FillIn(text, values));
+}
+
+namespace {
+
+UsageError TwiceGiven(std::string_view option, std::string_view input) {
+    return UsageProblem(Translate("CommandLine", "volba „%1“: parametr „%2“ je zadán dvakrát"),
+                        {option, input});
+}
+
+std::filesystem::path PathOf(std::string_view value) {
+    return std::filesystem::path(std::string(value));
+}
+
+// A number of a command-line value: point notation, as the report file writes numbers.
+double NumberOf(std::string_view text, std::string_view option) {
+    const NumberReading reading = ReadNumber(text, '.');
+    if (!reading.Ok())
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: „%2“ není číslo"), {option, text});
+    return reading.Value;
+}
+
+// A whole number from min to max, digits only.
+long long WholeNumberOf(std::string_view text, std::string_view option, long long min, long long max) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-' ||
+        value < min || value > max)
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: „%2“ není celé číslo od %3 do %4"),
+                           {option, text, std::to_string(min), std::to_string(max)});
+    return value;
+}
+
+// NAME=REST, split at the first '='.
+std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view value, std::string_view option,
+                                                              std::string_view form) {
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos)
+        throw UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {option, form, value});
+    return {value.substr(0, equals), value.substr(equals + 1)};
+}
+
+std::vector<std::string_view> SplitColons(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t begin = 0;
+    for (size_t colon; (colon = text.find(':', begin)) != std::string_view::npos; begin = colon + 1)
+        parts.push_back(text.substr(begin, colon - begin));
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+
+} // namespace
+
+void SetCsv(CliOptions& o, std::string_view, std::string_view value) {
+    o.CsvFile = PathOf(value);
+}
+void SetReport(CliOptions& o, std::string_view, std::string_view value) {
+    o.ReportFile = PathOf(value);
+}
+void SetPlot(CliOptions& o, std::string_view, std::string_view value) {
+    o.PlotFile = PathOf(value);
+}
+void SetDetails(CliOptions& o, std::string_view, std::string_view) {
+    o.Details = true;
+}
+
+void SetOverride(CliOptions& o, std::string_view name, std::string_view value) {
+    const auto [field, text] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=HODNOTA"));
+    o.Overrides.push_back({ParseInputName(field, name, true), std::string(text)});
+}
+
+void SetVary(CliOptions& o, std::string_view name, std::string_view value) {
+    const std::string_view form =
+        Translate("CommandLine", "NÁZEV=OD:DO:POČET (sweep) nebo NÁZEV=OD:DO (solve)");
+    const auto [field, range] = SplitAssignment(value, name, form);
+    const std::vector<std::string_view> parts = SplitColons(range);
+    if (parts.size() < 2 || parts.size() > 3)
+        throw UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {name, form, value});
+    VaryRange vary;
+    vary.Field = ParseInputName(field, name, false);
+    vary.From = NumberOf(parts[0], name);
+    vary.To = NumberOf(parts[1], name);
+    if (parts.size() == 3) vary.Count = static_cast<int>(WholeNumberOf(parts[2], name, 2, MaxBatchShots));
+    for (const VaryRange& other : o.Vary)
+        if (other.Field == vary.Field) throw TwiceGiven(name, field);
+    o.Vary.push_back(vary);
+}
+
+void SetJobs(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Jobs = static_cast<int>(WholeNumberOf(value, name, 1, 1024));
+}
+
+void SetLanes(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Lanes = static_cast<int>(WholeNumberOf(value, name, 1, MaxShotsInFlight));
+}
+
+namespace {
+
+ShotQuantity QuantityOf(std::string_view text, std::string_view option, bool allowEfficiency) {
+    if (text == "velocity") return ShotQuantity::Velocity;
+    if (text == "energy") return ShotQuantity::Energy;
+    if (allowEfficiency && text == "efficiency") return ShotQuantity::Efficiency;
+    throw UsageProblem(
+        allowEfficiency
+            ? Translate("CommandLine", "volba „%1“: neznámá veličina „%2“ (velocity, energy nebo efficiency)")
+            : Translate("CommandLine", "volba „%1“: neznámá veličina „%2“ (velocity nebo energy)"),
+        {option, text});
+}
+
+void SetGoal(CliOptions& o, SolveGoal goal) {
+    if (o.Goal)
+        throw UsageProblem(
+            Translate("CommandLine", "zadejte jen jednu z voleb „--target“ a „--maximize“, jednou"));
+    o.Goal = goal;
+}
+
+} // namespace
+
+void SetTarget(CliOptions& o, std::string_view name, std::string_view value) {
+    const auto [quantity, target] =
+        SplitAssignment(value, name, Translate("CommandLine", "energy=J nebo velocity=M/S"));
+    SetGoal(o, {false, QuantityOf(quantity, name, false), NumberOf(target, name)});
+}
+
+void SetMaximize(CliOptions& o, std::string_view name, std::string_view value) {
+    SetGoal(o, {true, QuantityOf(value, name, true), 0});
+}
+
+void SetShots(CliOptions& o, std::string_view name, std::string_view value) {
+    o.Shots = static_cast<int>(WholeNumberOf(value, name, 1, MaxBatchShots));
+}
+
+void SetScatter(CliOptions& o, std::string_view name, std::string_view value) {
+    const auto [field, percent] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=PROCENTA"));
+    InputScatter scatter{ParseInputName(field, name, false), NumberOf(percent, name)};
+    if (!(scatter.Percent >= 0))
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: směrodatná odchylka nesmí být záporná"),
+                           {name});
+    for (const InputScatter& other : o.Scatter)
+        if (other.Field == scatter.Field) throw TwiceGiven(name, field);
+    o.Scatter.push_back(scatter);
+}
+
+void SetSeed(CliOptions& o, std::string_view name, std::string_view value) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (error != std::errc() || end != value.data() + value.size() || value.empty())
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: „%2“ není celé nezáporné číslo"),
+                           {name, value});
+    o.Seed = seed;
+}
+
+void SetPlotX(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PlotX = static_cast<int>(WholeNumberOf(value, name, 0, 1));
+}
+
+void SetPlotY(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PlotY = static_cast<int>(WholeNumberOf(value, name, 0, 5));
+}
+
+namespace {
+
+// A pellet mass in grams: a positive number with the point.
+double MassOf(std::string_view text, std::string_view option) {
+    const double grams = NumberOf(text, option);
+    if (!(grams > 0))
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: hmotnost střely musí být kladná"), {option});
+    return grams;
+}
+
+} // namespace
+
+void SetPelletMass(CliOptions& o, std::string_view name, std::string_view value) {
+    o.PelletMassG = MassOf(value, name);
+}
+
+void SetCalibre(CliOptions& o, std::string_view name, std::string_view value) {
+    const double calibre = NumberOf(value, name);
+    if (!(calibre > 0))
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: ráže musí být kladná"), {name});
+    o.CalibreMm = calibre;
+}
+
+// FILE or FILE@GRAMS: the mass after the last '@'.
+void SetChronograph(CliOptions& o, std::string_view name, std::string_view value) {
+    ChronographFileOption string;
+    const size_t at = value.rfind('@');
+    string.File = PathOf(value.substr(0, at));
+    if (at != std::string_view::npos) string.PelletMassG = MassOf(value.substr(at + 1), name);
+    if (string.File.empty())
+        throw UsageProblem(Translate("CommandLine", "volba „%1“ potřebuje název souboru"), {name});
+    o.Chronographs.push_back(std::move(string));
+}
+
+void SetFit(CliOptions& o, std::string_view name, std::string_view value) {
+    const int field = ParseInputName(value, name, false);
+    if (field == FindInputField("PelletMassG"))
+        throw UsageProblem(
+            Translate("CommandLine",
+                      "volba „%1“: hmotnost střely se nehledá, dává ji každá série (--chrono SOUBOR@GRAMY)"),
+            {name});
+    for (int other : o.Fit)
+        if (other == field) throw TwiceGiven(name, value);
+    o.Fit.push_back(field);
+}
+
+void CheckSweep(const CliOptions& o, const std::set<std::string_view>&) {
+    if (o.Vary.empty() || o.Vary.size() > 2)
+        throw UsageProblem(
+            Translate("CommandLine", "příkaz „sweep“ potřebuje jednu nebo dvě volby „--vary“"));
+    long long shots = 1;
+    for (const VaryRange& vary : o.Vary) {
+        if (vary.Count == 0)
+            throw UsageProblem(
+                Translate("CommandLine", "volba „--vary“ příkazu „sweep“ čeká NÁZEV=OD:DO:POČET"));
+        shots *= vary.Count;
+    }
+    if (shots > MaxBatchShots)
+        throw UsageProblem(Translate("CommandLine", "příliš mnoho výstřelů (nejvýše %1)"),
+                           {std::to_string(MaxBatchShots)});
+}
+
+void CheckSolve(const CliOptions& o, const std::set<std::string_view>&) {
+    if (o.Vary.size() != 1)
+        throw UsageProblem(Translate("CommandLine", "příkaz „solve“ potřebuje právě jednu volbu „--vary“"));
+    if (o.Vary[0].Count != 0)
+        throw UsageProblem(Translate("CommandLine", "volba „--vary“ příkazu „solve“ čeká NÁZEV=OD:DO"));
+    if (!(o.Vary[0].From < o.Vary[0].To) && !(o.Vary[0].From > o.Vary[0].To))
+        throw UsageProblem(Translate("CommandLine", "volba „--vary“: meze intervalu musí být různé"));
+    if (!o.Goal)
+        throw UsageProblem(
+            Translate("CommandLine", "příkaz „solve“ potřebuje volbu „--target“ nebo „--maximize“"));
+}
+
+void CheckSpread(const CliOptions& o, const std::set<std::string_view>&) {
+    if (o.Shots == 0)
+        throw UsageProblem(Translate("CommandLine", "příkaz „spread“ potřebuje volbu „--shots“"));
+    if (o.Scatter.empty())
+        throw UsageProblem(Translate("CommandLine", "příkaz „spread“ potřebuje aspoň jednu volbu „--sd“"));
+}
+
+void CheckCalibrate(const CliOptions& o, const std::set<std::string_view>&) {
+    if (o.Chronographs.empty())
+        throw UsageProblem(
+            Translate("CommandLine", "příkaz „calibrate“ potřebuje aspoň jednu volbu „--chrono“"));
+    if (o.Fit.empty())
+        throw UsageProblem(
+            Translate("CommandLine", "příkaz „calibrate“ potřebuje jednu nebo dvě volby „--fit“"));
+    if (o.Fit.size() > 2)
+        throw UsageProblem(
+            Translate("CommandLine", "příkaz „calibrate“ hledá nejvýše dva parametry („--fit“)"));
+}
+
+void CheckPlotAxes(const CliOptions& o, const std::set<std::string_view>& given) {
+    if ((given.count("--x") || given.count("--y")) && !o.PlotFile)
+        throw UsageProblem(Translate("CommandLine", "volby „--x“ a „--y“ platí jen s volbou „--plot“"));
+    if (o.PlotX == 1 && o.PlotY >= 1 && o.PlotY <= 3)
+        throw UsageProblem(Translate(
+            "CommandLine", "dráhu střely nelze vykreslit proti dráze střely, rychlosti ani dráze pístu"));
+}
+
+} // namespace ferolka::cli
