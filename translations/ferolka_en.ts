@@ -450,9 +450,9 @@
 </translation>
     </message>
     <message>
-        <source>  (chrono nenačítá zbraň a --set nebere.)
+        <source>  (chrono a pellets nenačítají zbraň a --set neberou.)
 </source>
-        <translation>  (chrono loads no gun and takes no --set.)
+        <translation>  (chrono and pellets load no gun and take no --set.)
 </translation>
     </message>
     <message>
