@@ -74,7 +74,7 @@ std::string HelpText() {
     out += UsageText();
     for (const CliCommand& command : Commands())
         if (!command.InShortUsage) out += CommandUsage(command);
-    out += Translate("Help", "  (chrono nenačítá zbraň a --set nebere.)\n");
+    out += Translate("Help", "  (chrono a pellets nenačítají zbraň a --set neberou.)\n");
     out += Translate("Help",
                      "\n"
                      "SOUBOR je zpráva uložená tlačítkem „Ulož“ (nebo jiný soubor s parametry), načtená\n"

@@ -8,6 +8,7 @@
 #include "cli/CompareCommand.h"
 #include "cli/OptionRules.h"
 #include "cli/ParamsCommand.h"
+#include "cli/PelletsCommand.h"
 #include "cli/RunCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
@@ -62,6 +63,7 @@ constexpr CliOption Temperature{"--temperature", "C", ValueKind::Value, false, &
 constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false, &SetPressure};
 constexpr CliOption Near{"--near", "V@D", ValueKind::Value, false, &SetNear};
 constexpr CliOption Far{"--far", "V@D", ValueKind::Value, false, &SetFar};
+constexpr CliOption Calibre{"--calibre", "MM", ValueKind::Value, false, &SetCalibre};
 
 // Each command's options in the order of its help, with what the help says of each there.
 constexpr CommandOption RunOptions[] = {
@@ -135,6 +137,8 @@ constexpr CommandOption TrajectoryOptions[] = {
 };
 constexpr CommandOption BcOptions[] = {
     {&Near, nullptr}, {&Far, nullptr}, {&Drag, nullptr}, {&Temperature, nullptr}, {&Pressure, nullptr},
+constexpr CommandOption PelletsOptions[] = {
+    {&Calibre, TextToTranslate("Help", "Jen střely této ráže v mm (s desetinnou tečkou).")},
 };
 
 constexpr const char* NoGun = TextToTranslate("CommandLine", "chybí SOUBOR s parametry");
@@ -240,6 +244,17 @@ constexpr CliCommand Table[] = {
                      "LabRadar, nebo ze dvou chronografů (--near a --far, např. 790fps@0 a 241.5@30m).\n"
                      "Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti."),
      BcOptions, &CheckBc, &ExecuteBc},
+    {"pellets", 0, 0, nullptr, false, false, TextToTranslate("Help", "[--calibre MM]"),
+     TextToTranslate("Help",
+                     "Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem\n"
+                     "odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný\n"
+                     "s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele\n"
+                     "$XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);\n"
+                     "střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:\n"
+                     "name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky\n"
+                     "ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový\n"
+                     "kód 1), ostatní střely vypíše."),
+     PelletsOptions, nullptr, &ExecutePellets},
 };
 
 } // namespace

@@ -188,6 +188,13 @@ void SetPelletMass(CliOptions& o, std::string_view name, std::string_view value)
     o.PelletMassG = MassOf(value, name);
 }
 
+void SetCalibre(CliOptions& o, std::string_view name, std::string_view value) {
+    const double calibre = NumberOf(value, name);
+    if (!(calibre > 0))
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: ráže musí být kladná"), {name});
+    o.CalibreMm = calibre;
+}
+
 // FILE or FILE@GRAMS: the mass after the last '@'.
 void SetChronograph(CliOptions& o, std::string_view name, std::string_view value) {
     ChronographFileOption string;

@@ -31,6 +31,7 @@ void SetSeed(CliOptions& o, std::string_view name, std::string_view value);
 void SetPlotX(CliOptions& o, std::string_view name, std::string_view value);
 void SetPlotY(CliOptions& o, std::string_view name, std::string_view value);
 void SetPelletMass(CliOptions& o, std::string_view name, std::string_view value);
+void SetCalibre(CliOptions& o, std::string_view name, std::string_view value);
 void SetChronograph(CliOptions& o, std::string_view name, std::string_view value);
 void SetFit(CliOptions& o, std::string_view name, std::string_view value);
 

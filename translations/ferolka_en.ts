@@ -349,6 +349,8 @@
     <message>
         <source>bc potřebuje buď soubor chronografu, nebo obě volby --near a --far</source>
         <translation>bc needs either a chronograph file or both --near and --far</translation>
+        <source>volba „%1“: ráže musí být kladná</source>
+        <translation>option “%1”: the calibre must be positive</translation>
     </message>
 </context>
 <context>
@@ -462,9 +464,9 @@
 </translation>
     </message>
     <message>
-        <source>  (chrono nenačítá zbraň a --set nebere.)
+        <source>  (chrono a pellets nenačítají zbraň a --set neberou.)
 </source>
-        <translation>  (chrono loads no gun and takes no --set.)
+        <translation>  (chrono and pellets load no gun and take no --set.)
 </translation>
     </message>
     <message>
@@ -850,6 +852,30 @@ Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti.</source>
 mean velocities measured at distances: from a LabRadar report&apos;s V10, V20… columns, or
 from two chronographs (--near and --far, e.g. 790fps@0 and 241.5@30m). Prints
 BC = VALUE and a table of the measured and the model velocity.</translation>
+        <source>Jen střely této ráže v mm (s desetinnou tečkou).</source>
+        <translation>Only the pellets of this calibre in mm (with a decimal point).</translation>
+    </message>
+    <message>
+        <source>[--calibre MM]</source>
+        <translation>[--calibre MM]</translation>
+    </message>
+    <message>
+        <source>Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem
+odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný
+s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele
+$XDG_DATA_HOME/ferolka/pellets.csv (výchozí ~/.local/share/ferolka/pellets.csv);
+střela téhož názvu ze souboru uživatele má přednost. Řádek souboru:
+name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky
+ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový
+kód 1), ostatní střely vypíše.</source>
+        <translation>Prints the pellet catalogue: name, calibre, mass in grams and grains, the BC with its
+drag law (G1 or const) where the source states one, and where the figures come from.
+The catalogue shipped with the program (share/ferolka/pellets.csv) is joined by the
+pellets of the user’s file $XDG_DATA_HOME/ferolka/pellets.csv (default
+~/.local/share/ferolka/pellets.csv); a pellet of the same name in the user’s file wins.
+A line of the file: name,calibre_mm,mass_g,bc,drag,source (with a decimal point). Bad
+lines are reported with the file’s name and the line on standard error (exit status 1),
+the other pellets are listed.</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1188,97 @@ BC = VALUE and a table of the measured and the model velocity.</translation>
         <translation>The ballistic coefficient is missing: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
         <source>Tisk se nezdařil</source>
         <translation>Printing failed</translation>
+    </message>
+</context>
+<context>
+    <name>PelletTexts</name>
+    <message>
+        <source>ráže</source>
+        <translation>calibre</translation>
+    </message>
+    <message>
+        <source>hmotnost</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>BC</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>pole</source>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>Katalog střel: soubor nelze přečíst</source>
+        <translation>Pellet catalogue: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Katalog střel: soubor je příliš velký (nejvýše 4 MiB)</source>
+        <translation>Pellet catalogue: the file is too large (4 MiB at most)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: binární data, nejde o textový soubor</source>
+        <translation>Pellet catalogue: line %1: binary data, not a text file</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: chybí pole, řádek má mít šest polí name,calibre_mm,mass_g,bc,drag,source: „%2“</source>
+        <translation>Pellet catalogue: line %1: fields missing, a line has six fields name,calibre_mm,mass_g,bc,drag,source: “%2”</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: příliš mnoho polí, řádek má mít šest polí (čárku v textu dejte do uvozovek): „%2“</source>
+        <translation>Pellet catalogue: line %1: too many fields, a line has six fields (put a comma inside a text in quotes): “%2”</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: neuzavřené uvozovky: „%2“</source>
+        <translation>Pellet catalogue: line %1: quotes not closed: “%2”</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: chybí název střely</source>
+        <translation>Pellet catalogue: line %1: the pellet’s name is missing</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: %3 „%2“ není číslo (s desetinnou tečkou)</source>
+        <translation>Pellet catalogue: line %1: %3 “%2” is not a number (with a decimal point)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: %3 „%2“ není kladné číslo</source>
+        <translation>Pellet catalogue: line %1: %3 “%2” is not a positive number</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: neznámý zákon odporu „%2“ (známé: G1, const)</source>
+        <translation>Pellet catalogue: line %1: unknown drag law “%2” (known: G1, const)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: BC „%2“ bez zákona odporu, ke kterému patří (G1 nebo const)</source>
+        <translation>Pellet catalogue: line %1: a BC “%2” without the drag law it belongs to (G1 or const)</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: zákon odporu „%2“ bez BC</source>
+        <translation>Pellet catalogue: line %1: a drag law “%2” without a BC</translation>
+    </message>
+    <message>
+        <source>Katalog střel: řádek %1: střela „%2“ už je na řádku %3</source>
+        <translation>Pellet catalogue: line %1: the pellet “%2” is already on line %3</translation>
+    </message>
+    <message>
+        <source>Střela</source>
+        <translation>Pellet</translation>
+    </message>
+    <message>
+        <source>Ráže [mm]</source>
+        <translation>Calibre [mm]</translation>
+    </message>
+    <message>
+        <source>Hmotnost [g]</source>
+        <translation>Mass [g]</translation>
+    </message>
+    <message>
+        <source>Hmotnost [gr]</source>
+        <translation>Mass [gr]</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2498,8 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Tisk…</source>
         <translation>Print…</translation>
+        <source>Střela z katalogu…</source>
+        <translation>Pellet from Catalogue…</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2523,33 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Konec</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>ferolka::PelletDialog</name>
+    <message>
+        <source>Střela z katalogu</source>
+        <translation>Pellet from Catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;Ráže:</source>
+        <translation>&amp;Calibre:</translation>
+    </message>
+    <message>
+        <source>Ráže</source>
+        <translation>Calibre</translation>
+    </message>
+    <message>
+        <source>Střely z katalogu</source>
+        <translation>Pellets of the catalogue</translation>
+    </message>
+    <message>
+        <source>Chyby katalogu</source>
+        <translation>Catalogue problems</translation>
+    </message>
+    <message>
+        <source>Všechny ráže</source>
+        <translation>All calibres</translation>
     </message>
 </context>
 <context>

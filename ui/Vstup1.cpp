@@ -22,12 +22,14 @@
 #include "graph/GraphVectors.h"
 #include "graph/ReportPages.h"
 #include "graph/ShotPlot.h"
+#include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/PrintDialogs.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Ladeni1.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/Oprogramu1.h"
+#include "ui/PelletDialog.h"
 #include "ui/Prevody1.h"
 #include "ui/ProgramState.h"
 #include "ui/Pruzina1.h"
@@ -111,6 +113,7 @@ Tvstup::Tvstup(ProgramState& state, FileDialogs& dialogs, QWidget* parent)
     connect(ui_->Vpoetpruiny1, &QAction::triggered, this, &Tvstup::Vpoetpruiny1Click);
     connect(ui_->Oprogramu1, &QAction::triggered, this, &Tvstup::Oprogramu1Click);
     connect(ui_->Ladeni1, &QAction::triggered, this, &Tvstup::Ladeni1Click);
+    connect(ui_->Strela1, &QAction::triggered, this, &Tvstup::Strela1Click);
     connect(ui_->TiskPdf1, &QAction::triggered, this, &Tvstup::TiskPdf1Click);
     connect(ui_->Tisk1, &QAction::triggered, this, &Tvstup::Tisk1Click);
 
@@ -253,6 +256,27 @@ void Tvstup::Ladeni1Click() {
     RunHandler([this] {
         if (ladeni_) ShowInFront(*ladeni_);
     });
+}
+
+void Tvstup::Strela1Click() {
+    RunHandler([this] {
+        if (!pelletDialog_) {
+            pelletDialog_ = new PelletDialog(this);
+            connect(pelletDialog_, &QDialog::accepted, this, &Tvstup::PelletChosen);
+        }
+        // Read anew each time, so that a user's file edited meanwhile shows.
+        pelletDialog_->SetCatalogue(LoadPelletCatalogue(PelletFilesOfThisProgram()));
+        pelletDialog_->open();
+    });
+}
+
+void Tvstup::PelletChosen() {
+    const std::optional<Pellet> pellet = pelletDialog_->ChosenPellet();
+    if (!pellet) return;
+    SetFieldText(FindInputField("CalibreMm"),
+                 QString::fromStdString(FloatToStr(pellet->CalibreMm, DecimalSeparator())));
+    SetFieldText(FindInputField("PelletMassG"),
+                 QString::fromStdString(FloatToStr(pellet->MassG, DecimalSeparator())));
 }
 
 void Tvstup::KeepCompletedShot() {

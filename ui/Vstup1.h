@@ -1,8 +1,8 @@
 #pragma once
 // The calculation window: the weapon name, the sixteen parameter fields, the load, calculate and
 // save commands, the result memo, the graph with its cursor readout and axis selectors, and a
-// menu bar that opens the unit converter, the spring calculator, the About window and the tuning
-// window.
+// menu bar that opens the unit converter, the spring calculator, the About window, the tuning
+// window and the pellet catalogue.
 //
 // How data flows from input to display. The fields hold texts; nothing is converted while the
 // user types. "Výpočet" hands the sixteen texts and the locale's decimal separator to the
@@ -45,6 +45,7 @@ class Toprogramu;
 class Tprevody;
 class Tpruzina;
 class Tladeni;
+class PelletDialog;
 
 class Tvstup : public QMainWindow {
     Q_OBJECT
@@ -92,6 +93,8 @@ class Tvstup : public QMainWindow {
     void Vpoetpruiny1Click(); // menu "Výpočet pružiny": the spring calculator, modeless, in front
     void Oprogramu1Click();   // menu "O programu": the About window, modal
     void Ladeni1Click();      // menu "Ladění": the tuning window, modeless, in front
+    void Strela1Click();      // menu "Střela z katalogu…": the pellet dialog, modal to this window
+    void PelletChosen();      // the dialog's pellet: its calibre and mass into the fields
     void KeepCompletedShot(); // the shot just completed, for the tuning window's comparison
     void TiskPdf1Click();     // menu "Tisk do PDF…": the report of the last shot to a PDF file
     void Tisk1Click();        // menu "Tisk…": the same pages to a printer
@@ -118,6 +121,7 @@ class Tvstup : public QMainWindow {
     Tprevody* prevody_ = nullptr;
     Tpruzina* pruzina_ = nullptr;
     Tladeni* ladeni_ = nullptr;
+    PelletDialog* pelletDialog_ = nullptr; // made when first opened
     std::shared_ptr<const KeptShot> lastShot_;
     GraphContext graph_;
 };

@@ -4,7 +4,7 @@
 Starts the program, finds the calculation window's sixteen fields by their labels' texts, types
 the reference gun into them, presses "Výpočet" and reads the muzzle velocity from the memo; then
 opens the tuning window from the menu and checks that its five tabs and every visible control
-have names; then opens the unit converter, the spring calculator and the About window and checks
+have names, and the pellet catalogue's dialog that its controls have; then opens the unit converter, the spring calculator and the About window and checks
 that every window of the program is on the bus as a window (a frame, or a dialog where it is one)
 named by its title, as a screen reader announces it when it becomes active. Run it on a display
 inside its own D-Bus session, with the language the program is expected to speak (cs or en):
@@ -42,6 +42,10 @@ TEXTS = {
             "spring": ("Výpočet pružiny", "Výpočet pružiny", pyatspi.ROLE_DIALOG),
             "about": ("O programu", "O programu", pyatspi.ROLE_DIALOG),
         },
+        # The pellet catalogue's dialog: menu item, title, role; its table, the label of its
+        # calibre list and the button that closes it.
+        "pellets": {"window": ("Střela z katalogu…", "Střela z katalogu", pyatspi.ROLE_DIALOG),
+                    "table": "Střely z katalogu", "label": "Ráže:", "cancel": "Zrušit"},
     },
     "en": {
         "fields": ["Calibre", "Pellet mass", "Barrel length", "Bore resistance", "Start pressure",
@@ -60,6 +64,8 @@ TEXTS = {
             "spring": ("Spring Force", "Spring Force", pyatspi.ROLE_DIALOG),
             "about": ("About Ferolka", "About Ferolka", pyatspi.ROLE_DIALOG),
         },
+        "pellets": {"window": ("Pellet from Catalogue…", "Pellet from Catalogue", pyatspi.ROLE_DIALOG),
+                    "table": "Pellets of the catalogue", "label": "Calibre:", "cancel": "Cancel"},
     },
 }
 REFERENCE = ["4.5", "0.5", "450", "1.1", "1", "0.2", "25", "0.1",
@@ -172,6 +178,24 @@ def main(program, language):
         for node in descendants(tuning):
             if node.getRole() in NAMED_ROLES and showing(node):
                 check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the tuning window")
+
+        # The pellet catalogue's dialog, opened from the same menu: its list, table and buttons named.
+        item, title, role = texts["pellets"]["window"]
+        press(wait_for(lambda: find(calculation, pyatspi.ROLE_MENU_ITEM, item), f"the menu item {item}"))
+        pellets = window(application, title)
+        check(pellets.getRole() == role, f"the pellet dialog {title!r} is a {pellets.getRoleName()}")
+        table = texts["pellets"]["table"]
+        wait_for(lambda: find(pellets, pyatspi.ROLE_TABLE, table), "the pellet table")
+        # A list speaks its chosen item; its label tells what it chooses.
+        calibres = next((n for n in descendants(pellets) if n.getRole() == pyatspi.ROLE_COMBO_BOX), None)
+        labels = [r.getTarget(i).name for r in (calibres.getRelationSet() if calibres else [])
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+        check(labels == [texts["pellets"]["label"]], f"the calibre list labelled {labels!r}")
+        for node in descendants(pellets):
+            if node.getRole() in NAMED_ROLES and showing(node):
+                check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the pellet dialog")
+        press(find(pellets, pyatspi.ROLE_PUSH_BUTTON, texts["pellets"]["cancel"]))
+        wait_for(lambda: None if showing(pellets) else True, "the pellet dialog closed", 10)
 
         # The About window is modal: opened last.
         found = {"start": start, "calculation": calculation, "tuning": tuning}

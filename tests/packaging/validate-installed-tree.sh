@@ -28,7 +28,7 @@ expected=(
     usr/bin/ferolka usr/bin/ferolka-cli
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man1/ferolka.1.gz usr/share/man/man1/ferolka-cli.1.gz
-    usr/share/ferolka/examples/reference-4.5mm.txt usr/share/ferolka/g1-drag.csv
+    usr/share/ferolka/examples/reference-4.5mm.txt usr/share/ferolka/g1-drag.csv usr/share/ferolka/pellets.csv
     usr/share/doc/ferolka/copyright usr/share/doc/ferolka/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -56,4 +56,8 @@ png="$tree/plot.png"
 "$tree/usr/bin/ferolka-cli" run "$source/examples/reference-4.5mm.txt" --plot "$png" >/dev/null ||
     fail "installed ferolka-cli run --plot"
 [ "$(file -b --mime-type "$png" 2>/dev/null)" = image/png ] || fail "installed ferolka-cli drew no PNG"
+# The installed ferolka-cli finds the shipped pellet catalogue (and no user's file here).
+pellets="$(env -u FEROLKA_PELLETS XDG_DATA_HOME="$tree/no-user" "$tree/usr/bin/ferolka-cli" pellets --calibre 6.35)" ||
+    fail "installed ferolka-cli pellets"
+grep -q '^JSB Exact King 6.35 ' <<<"$pellets" || fail "installed ferolka-cli pellets lists no shipped pellet"
 exit $status

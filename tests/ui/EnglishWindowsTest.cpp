@@ -14,6 +14,7 @@
 #include "frontend/MessageCatalogue.h"
 #include "tests/support/ClippedTexts.h"
 #include "tests/support/WindowLanguage.h"
+#include "tests/ui/PelletDialogDriver.h"
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/ProgramArguments.h"
 
@@ -94,10 +95,14 @@ TEST_F(EnglishWindows, TitlesLabelsButtonsAndMenusAreEnglish) {
         EXPECT_EQ(text, QString::fromUtf8(c.Text));
     }
     const QList<QAction*> menu = windows_.Vstup->menuBar()->actions();
-    ASSERT_EQ(menu.size(), 6);
-    const char* const commands[] = {"Unit Converter", "Spring Force", "About Ferolka", "Tuning", "Print to PDF…", "Print…"};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(menu[i]->text(), QString::fromUtf8(commands[i]));
+    const QStringList commands = {QStringLiteral("Unit Converter"),        QStringLiteral("Spring Force"),
+                                  QStringLiteral("About Ferolka"),         QStringLiteral("Tuning"),
+                                  QStringLiteral("Pellet from Catalogue…"), QStringLiteral("Print to PDF…"),
+                                  QStringLiteral("Print…")};
+    QStringList texts;
+    for (const QAction* action : menu)
+        texts << action->text();
+    EXPECT_EQ(texts, commands);
     EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Results:")});
 }
 
@@ -301,6 +306,35 @@ TEST_F(EnglishWindows, TuningWindowWorksInEnglish) {
     EXPECT_EQ(figures->item(0, 0)->text(), QStringLiteral("Pellet velocity [m/s]"));
     for (const QString& text : TextsOf(*tuning))
         EXPECT_FALSE(text.contains(CzechLetters)) << text.toStdString();
+}
+
+class EnglishPelletDialog : public PelletCatalogueFiles, public EnglishWindows {};
+
+TEST_F(EnglishPelletDialog, PelletDialogIsEnglish) {
+    const std::filesystem::path user = WriteUserPellets(DataHome(), "A,4.5,0.5,0.02,,x\n");
+    windows_.Zakladni->show();
+    Click(Find<QPushButton>(windows_.Zakladni.get(), "Button1"));
+    PelletDialog* dialog = OpenPelletDialog(windows_.Vstup);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pellet from Catalogue"));
+    EXPECT_EQ(Find<QComboBox>(dialog, "CalibreFilter")->itemText(0), QStringLiteral("All calibres"));
+    EXPECT_EQ(Find<QComboBox>(dialog, "CalibreFilter")->accessibleName(), QStringLiteral("Calibre"));
+    QTableWidget* table = PelletTable(dialog);
+    EXPECT_EQ(table->accessibleName(), QStringLiteral("Pellets of the catalogue"));
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Pellet"));
+    EXPECT_EQ(
+        Find<QLabel>(dialog, "CatalogueProblems")->text(),
+        QString::fromStdString(user.string() +
+                               ": Pellet catalogue: line 1: a BC “0.02” without the drag law it belongs to "
+                               "(G1 or const)"));
+    for (const QString& text : TextsOf(*dialog))
+        EXPECT_FALSE(text.contains(CzechLetters)) << text.toStdString();
+    EXPECT_EQ(ClippedTexts(*dialog), QStringList());
+
+    ClickRow(table, RowOf(table, QStringLiteral("JSB Exact 4.52")));
+    Click(DialogButton(dialog, QDialogButtonBox::Ok));
+    EXPECT_EQ(VstupField(1)->text(), Typed("4.5"));
+    EXPECT_EQ(VstupField(2)->text(), Typed("0.546903"));
 }
 
 TEST_F(EnglishWindows, ProgramUsageIsEnglish) {

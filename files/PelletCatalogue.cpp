@@ -1,0 +1,296 @@
+#include "files/PelletCatalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t LongestQuotedText = 60;
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(begin, i - begin));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size()) lines.push_back(text.substr(begin));
+    return lines;
+}
+
+bool IsControl(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// At most LongestQuotedText bytes, cut before a character rather than inside one.
+std::string Shortened(std::string_view text) {
+    if (text.size() <= LongestQuotedText) return std::string(text);
+    std::size_t end = LongestQuotedText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
+// The cells of one line, each trimmed of blanks outside quotes; nullopt when a quote is left open.
+std::optional<std::vector<std::string>> SplitCells(std::string_view line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cells.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cells.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    if (quoted) return std::nullopt;
+    for (std::string& cell : cells)
+        cell = std::string(Trimmed(cell));
+    return cells;
+}
+
+bool IsHeader(const std::vector<std::string>& cells) {
+    return !cells.empty() && Lower(cells[0]) == "name";
+}
+
+struct LineReading {
+    std::optional<Pellet> Read;
+    std::optional<PelletProblem> Problem;
+};
+
+PelletProblem Problem(PelletProblemKind kind, int line, PelletColumn column, std::string_view text) {
+    PelletProblem problem;
+    problem.Kind = kind;
+    problem.Line = line;
+    problem.Column = column;
+    problem.Text = Shortened(text);
+    return problem;
+}
+
+// A positive number cell, or the problem of it.
+std::optional<PelletProblem> ReadPositive(const std::string& cell, int line, PelletColumn column,
+                                          double& value) {
+    const NumberReading reading = ReadNumber(cell, '.');
+    if (!reading.Ok() || !std::isfinite(reading.Value))
+        return Problem(PelletProblemKind::NotANumber, line, column, cell);
+    if (!(reading.Value > 0)) return Problem(PelletProblemKind::NotPositive, line, column, cell);
+    value = reading.Value;
+    return std::nullopt;
+}
+
+LineReading ReadLine(const std::vector<std::string>& cells, std::string_view text, int line) {
+    if (cells.size() < PelletColumnCount)
+        return {std::nullopt, Problem(PelletProblemKind::MissingFields, line, PelletColumn::Name, text)};
+    if (cells.size() > PelletColumnCount)
+        return {std::nullopt, Problem(PelletProblemKind::ExtraFields, line, PelletColumn::Name, text)};
+    Pellet pellet;
+    pellet.Name = cells[0];
+    if (pellet.Name.empty())
+        return {std::nullopt, Problem(PelletProblemKind::EmptyName, line, PelletColumn::Name, "")};
+    if (auto problem = ReadPositive(cells[1], line, PelletColumn::Calibre, pellet.CalibreMm))
+        return {std::nullopt, problem};
+    if (auto problem = ReadPositive(cells[2], line, PelletColumn::Mass, pellet.MassG))
+        return {std::nullopt, problem};
+    const std::string& bc = cells[3];
+    const std::string& law = cells[4];
+    if (!law.empty()) {
+        if (law == "G1" || law == "g1") {
+            pellet.Law = DragLaw::G1;
+        } else if (Lower(law) == "const") {
+            pellet.Law = DragLaw::Constant;
+        } else {
+            return {std::nullopt, Problem(PelletProblemKind::UnknownLaw, line, PelletColumn::Drag, law)};
+        }
+    }
+    if (!bc.empty()) {
+        double value = 0;
+        if (auto problem = ReadPositive(bc, line, PelletColumn::Bc, value)) return {std::nullopt, problem};
+        if (pellet.Law == DragLaw::None)
+            return {std::nullopt, Problem(PelletProblemKind::BcWithoutLaw, line, PelletColumn::Bc, bc)};
+        pellet.Bc = value;
+    } else if (pellet.Law != DragLaw::None) {
+        return {std::nullopt, Problem(PelletProblemKind::LawWithoutBc, line, PelletColumn::Drag, law)};
+    }
+    pellet.Source = cells[5];
+    return {std::move(pellet), std::nullopt};
+}
+
+PelletCatalogue FileProblem(const std::filesystem::path& path, PelletProblemKind kind) {
+    PelletCatalogue catalogue;
+    catalogue.Problems.push_back(Problem(kind, 0, PelletColumn::Name, ""));
+    catalogue.Problems.back().File = path;
+    return catalogue;
+}
+
+} // namespace
+
+PelletCatalogue ParsePelletLines(std::string_view bytes) {
+    PelletCatalogue catalogue;
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) bytes.remove_prefix(ByteOrderMark.size());
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    // A file with control bytes is not a catalogue: nothing of it is taken.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (char c : lines[i])
+            if (IsControl(static_cast<unsigned char>(c))) {
+                catalogue.Problems.push_back(
+                    Problem(PelletProblemKind::Binary, static_cast<int>(i + 1), PelletColumn::Name, ""));
+                return catalogue;
+            }
+    std::map<std::string, int> firstLineOfName;
+    bool first = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        const std::string_view text = Trimmed(lines[i]);
+        if (text.empty() || text.front() == '#') continue;
+        const std::optional<std::vector<std::string>> cells = SplitCells(text);
+        const bool header = first && cells && IsHeader(*cells);
+        first = false;
+        if (header) continue;
+        if (!cells) {
+            catalogue.Problems.push_back(
+                Problem(PelletProblemKind::UnclosedQuote, line, PelletColumn::Name, text));
+            continue;
+        }
+        LineReading reading = ReadLine(*cells, text, line);
+        if (reading.Problem) {
+            catalogue.Problems.push_back(std::move(*reading.Problem));
+            continue;
+        }
+        const auto [earlier, added] = firstLineOfName.emplace(reading.Read->Name, line);
+        if (!added) {
+            PelletProblem problem =
+                Problem(PelletProblemKind::DuplicateName, line, PelletColumn::Name, reading.Read->Name);
+            problem.OtherLine = earlier->second;
+            catalogue.Problems.push_back(std::move(problem));
+            continue;
+        }
+        catalogue.Pellets.push_back(std::move(*reading.Read));
+    }
+    return catalogue;
+}
+
+PelletCatalogue ReadPelletFile(const std::filesystem::path& path, bool required) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (!exists && !error && !required) return {};
+    if (!exists || std::filesystem::is_directory(path, error))
+        return FileProblem(path, PelletProblemKind::FileNotRead);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileProblem(path, PelletProblemKind::FileNotRead);
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > LargestPelletFile) return FileProblem(path, PelletProblemKind::TooLarge);
+    }
+    if (in.bad()) return FileProblem(path, PelletProblemKind::FileNotRead);
+    PelletCatalogue catalogue = ParsePelletLines(bytes);
+    for (PelletProblem& problem : catalogue.Problems)
+        problem.File = path;
+    return catalogue;
+}
+
+PelletCatalogue MergePellets(PelletCatalogue shipped, PelletCatalogue user) {
+    PelletCatalogue merged;
+    merged.Problems = std::move(shipped.Problems);
+    merged.Problems.insert(merged.Problems.end(), user.Problems.begin(), user.Problems.end());
+    std::vector<bool> used(user.Pellets.size(), false);
+    for (Pellet& pellet : shipped.Pellets) {
+        const auto own = std::find_if(user.Pellets.begin(), user.Pellets.end(),
+                                      [&](const Pellet& p) { return p.Name == pellet.Name; });
+        if (own != user.Pellets.end()) {
+            used[static_cast<std::size_t>(own - user.Pellets.begin())] = true;
+            merged.Pellets.push_back(*own);
+        } else {
+            merged.Pellets.push_back(std::move(pellet));
+        }
+    }
+    for (std::size_t i = 0; i < user.Pellets.size(); ++i)
+        if (!used[i]) merged.Pellets.push_back(std::move(user.Pellets[i]));
+    return merged;
+}
+
+std::vector<Pellet> PelletsOfCalibre(const std::vector<Pellet>& pellets, std::optional<double> calibreMm) {
+    std::vector<Pellet> chosen;
+    for (const Pellet& pellet : pellets)
+        if (!calibreMm || std::abs(pellet.CalibreMm - *calibreMm) < 0.005) chosen.push_back(pellet);
+    return chosen;
+}
+
+PelletFiles LocatePelletFiles(const PelletFileSettings& settings) {
+    PelletFiles files;
+    const std::filesystem::path name = "pellets.csv";
+    if (settings.Override && *settings.Override) {
+        files.Shipped = settings.Override;
+    } else {
+        const std::filesystem::path beside =
+            (settings.ProgramFolder / FEROLKA_DATA_FROM_PROGRAM / name).lexically_normal();
+        std::error_code error;
+        files.Shipped = !settings.ProgramFolder.empty() && std::filesystem::exists(beside, error)
+                            ? beside
+                            : std::filesystem::path(FEROLKA_INSTALLED_DATA_DIR) / name;
+    }
+    const std::filesystem::path xdg = settings.XdgDataHome ? settings.XdgDataHome : "";
+    if (xdg.is_absolute()) {
+        files.User = xdg / "ferolka" / name;
+    } else if (settings.Home && *settings.Home) {
+        files.User = std::filesystem::path(settings.Home) / ".local" / "share" / "ferolka" / name;
+    }
+    return files;
+}
+
+PelletFiles PelletFilesOfThisProgram() {
+    std::error_code error;
+    PelletFileSettings settings;
+    settings.Override = std::getenv("FEROLKA_PELLETS");
+    settings.XdgDataHome = std::getenv("XDG_DATA_HOME");
+    settings.Home = std::getenv("HOME");
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) settings.ProgramFolder = program.parent_path();
+    return LocatePelletFiles(settings);
+}
+
+PelletCatalogue LoadPelletCatalogue(const PelletFiles& files) {
+    PelletCatalogue shipped = ReadPelletFile(files.Shipped, true);
+    if (files.User.empty()) return shipped;
+    return MergePellets(std::move(shipped), ReadPelletFile(files.User, false));
+}
+
+} // namespace ferolka

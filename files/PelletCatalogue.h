@@ -1,0 +1,112 @@
+#pragma once
+// The catalogue of pellets: a CSV file shipped with the program (share/ferolka/pellets.csv) and the
+// user's own pellets.csv, whose entries join the list and win over shipped ones of the same name.
+//
+// A file holds one pellet a line: name,calibre_mm,mass_g,bc,drag,source. The first line may be
+// that header; blank lines and lines starting with '#' are skipped; a cell in double quotes may
+// hold commas ("" inside quotes is one quote); numbers take a decimal point. The BC is optional,
+// and given only with the drag law it belongs to (G1, or const for a constant drag coefficient).
+// A bad line is left out with a problem naming its line; the rest of the file still loads.
+//
+// Standard library only (no Qt), so that ferolka-cli and the fuzz target link nothing else.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ferolka {
+
+enum class DragLaw : std::uint8_t { None, G1, Constant };
+
+struct Pellet {
+    std::string Name;
+    double CalibreMm = 0;
+    double MassG = 0;
+    std::optional<double> Bc; // only with Law other than None
+    DragLaw Law = DragLaw::None;
+    std::string Source; // where the figures come from
+};
+
+// The columns of a line, in their order.
+enum class PelletColumn : std::uint8_t { Name, Calibre, Mass, Bc, Drag, Source };
+inline constexpr int PelletColumnCount = 6;
+
+// Files larger than this are not catalogues; reading stops before holding them.
+inline constexpr std::uintmax_t LargestPelletFile = 4 * 1024 * 1024;
+
+enum class PelletProblemKind : std::uint8_t {
+    FileNotRead,   // the file exists but cannot be read (Line 0)
+    TooLarge,      // beyond LargestPelletFile (Line 0)
+    Binary,        // a control byte on Line: not a text file; nothing of it is read
+    MissingFields, // fewer than six cells on Line (Text: the line)
+    ExtraFields,   // more than six cells on Line (Text: the line)
+    UnclosedQuote, // a quoted cell runs to the end of Line
+    EmptyName,     // the name cell is empty
+    NotANumber,    // Column's Text is not a number
+    NotPositive,   // Column's Text is zero or negative
+    UnknownLaw,    // the drag law Text is neither G1 nor const
+    BcWithoutLaw,  // a BC (Text) but no drag law
+    LawWithoutBc,  // a drag law (Text) but no BC
+    DuplicateName, // the name Text appears on an earlier line (OtherLine) of the same file
+};
+
+struct PelletProblem {
+    std::filesystem::path File; // set by the readers of files; empty from ParsePelletLines
+    PelletProblemKind Kind = PelletProblemKind::FileNotRead;
+    int Line = 0; // 1-based; 0 when it concerns the whole file
+    PelletColumn Column = PelletColumn::Name;
+    std::string Text;  // the offending cell or line as the file has it (at most 60 bytes)
+    int OtherLine = 0; // DuplicateName: the line of the first entry
+};
+
+struct PelletCatalogue {
+    std::vector<Pellet> Pellets;         // in the order of the files
+    std::vector<PelletProblem> Problems; // in the order found
+};
+
+// The pellets of a file's bytes and the problems of its bad lines. Line ends may be LF, CR LF or
+// CR; a UTF-8 byte order mark is skipped.
+PelletCatalogue ParsePelletLines(std::string_view bytes);
+
+// ParsePelletLines on the file at path, its problems naming it. A file that does not exist gives
+// nothing, or a FileNotRead problem where required.
+PelletCatalogue ReadPelletFile(const std::filesystem::path& path, bool required);
+
+// shipped's pellets, each replaced by the user's of the same name, then the user's other pellets;
+// the problems of both.
+PelletCatalogue MergePellets(PelletCatalogue shipped, PelletCatalogue user);
+
+// The pellets of the given calibre (within 0.005 mm), or all when calibreMm is empty.
+std::vector<Pellet> PelletsOfCalibre(const std::vector<Pellet>& pellets, std::optional<double> calibreMm);
+
+// The two files of the catalogue.
+struct PelletFiles {
+    std::filesystem::path Shipped;
+    std::filesystem::path User;
+};
+
+// What decides where the files are: the environment's values (null when unset) and the folder of
+// the running program.
+struct PelletFileSettings {
+    const char* Override = nullptr;    // FEROLKA_PELLETS: the shipped file itself
+    const char* XdgDataHome = nullptr; // XDG_DATA_HOME
+    const char* Home = nullptr;        // HOME
+    std::filesystem::path ProgramFolder;
+};
+
+// The shipped file: the override; else share/ferolka/pellets.csv beside the program's folder as
+// installed (which the build tree mirrors); else where the program is installed by default.
+// The user's: $XDG_DATA_HOME/ferolka/pellets.csv, ~/.local/share/ferolka/pellets.csv when that is
+// unset or not absolute.
+PelletFiles LocatePelletFiles(const PelletFileSettings& settings);
+
+// LocatePelletFiles for this process (its environment and /proc/self/exe).
+PelletFiles PelletFilesOfThisProgram();
+
+// The shipped file (required) merged with the user's (if there is one).
+PelletCatalogue LoadPelletCatalogue(const PelletFiles& files);
+
+} // namespace ferolka

@@ -1,0 +1,107 @@
+#include "frontend/PelletTexts.h"
+
+#include "files/ChronographReader.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr const char* Context = "PelletTexts";
+
+std::string_view ColumnName(PelletColumn column) {
+    switch (column) {
+    case PelletColumn::Calibre:
+        return Translate("PelletTexts", "ráže");
+    case PelletColumn::Mass:
+        return Translate("PelletTexts", "hmotnost");
+    case PelletColumn::Bc:
+        return Translate("PelletTexts", "BC");
+    default:
+        return Translate("PelletTexts", "pole");
+    }
+}
+
+} // namespace
+
+std::string PelletProblemText(const PelletProblem& p) {
+    const std::string line = std::to_string(p.Line);
+    const auto onLine = [&](const char* czech) { return FillIn(Translate(Context, czech), {line, p.Text}); };
+    switch (p.Kind) {
+    case PelletProblemKind::FileNotRead:
+        return std::string(Translate("PelletTexts", "Katalog střel: soubor nelze přečíst"));
+    case PelletProblemKind::TooLarge:
+        return std::string(Translate("PelletTexts", "Katalog střel: soubor je příliš velký (nejvýše 4 MiB)"));
+    case PelletProblemKind::Binary:
+        return onLine(
+            TextToTranslate("PelletTexts", "Katalog střel: řádek %1: binární data, nejde o textový soubor"));
+    case PelletProblemKind::MissingFields:
+        return onLine(TextToTranslate("PelletTexts",
+                                      "Katalog střel: řádek %1: chybí pole, řádek má mít šest polí "
+                                      "name,calibre_mm,mass_g,bc,drag,source: „%2“"));
+    case PelletProblemKind::ExtraFields:
+        return onLine(TextToTranslate("PelletTexts",
+                                      "Katalog střel: řádek %1: příliš mnoho polí, řádek má mít šest "
+                                      "polí (čárku v textu dejte do uvozovek): „%2“"));
+    case PelletProblemKind::UnclosedQuote:
+        return onLine(TextToTranslate("PelletTexts", "Katalog střel: řádek %1: neuzavřené uvozovky: „%2“"));
+    case PelletProblemKind::EmptyName:
+        return onLine(TextToTranslate("PelletTexts", "Katalog střel: řádek %1: chybí název střely"));
+    case PelletProblemKind::NotANumber:
+        return FillIn(
+            Translate("PelletTexts", "Katalog střel: řádek %1: %3 „%2“ není číslo (s desetinnou tečkou)"),
+            {line, p.Text, ColumnName(p.Column)});
+    case PelletProblemKind::NotPositive:
+        return FillIn(Translate("PelletTexts", "Katalog střel: řádek %1: %3 „%2“ není kladné číslo"),
+                      {line, p.Text, ColumnName(p.Column)});
+    case PelletProblemKind::UnknownLaw:
+        return onLine(TextToTranslate(
+            "PelletTexts", "Katalog střel: řádek %1: neznámý zákon odporu „%2“ (známé: G1, const)"));
+    case PelletProblemKind::BcWithoutLaw:
+        return onLine(TextToTranslate(
+            "PelletTexts",
+            "Katalog střel: řádek %1: BC „%2“ bez zákona odporu, ke kterému patří (G1 nebo const)"));
+    case PelletProblemKind::LawWithoutBc:
+        return onLine(TextToTranslate("PelletTexts", "Katalog střel: řádek %1: zákon odporu „%2“ bez BC"));
+    case PelletProblemKind::DuplicateName:
+        return FillIn(Translate("PelletTexts", "Katalog střel: řádek %1: střela „%2“ už je na řádku %3"),
+                      {line, p.Text, std::to_string(p.OtherLine)});
+    }
+    return "";
+}
+
+std::string PelletProblemLine(const PelletProblem& problem) {
+    return problem.File.string() + ": " + PelletProblemText(problem);
+}
+
+std::string_view DragLawText(DragLaw law) {
+    switch (law) {
+    case DragLaw::G1:
+        return "G1";
+    case DragLaw::Constant:
+        return "const";
+    case DragLaw::None:
+        break;
+    }
+    return "";
+}
+
+std::string PelletBcText(const Pellet& pellet) {
+    if (!pellet.Bc || pellet.Law == DragLaw::None) return "–";
+    return ShortestRoundTrip(*pellet.Bc) + " (" + std::string(DragLawText(pellet.Law)) + ")";
+}
+
+TextRows PelletRows(const std::vector<Pellet>& pellets) {
+    TextRows rows = {
+        {std::string(Translate("PelletTexts", "Střela")), std::string(Translate("PelletTexts", "Ráže [mm]")),
+         std::string(Translate("PelletTexts", "Hmotnost [g]")),
+         std::string(Translate("PelletTexts", "Hmotnost [gr]")), std::string(Translate("PelletTexts", "BC")),
+         std::string(Translate("PelletTexts", "Zdroj"))}};
+    for (const Pellet& p : pellets)
+        rows.push_back({p.Name, ShortestRoundTrip(p.CalibreMm), FormatFixed(p.MassG, 0, 3),
+                        FormatFixed(p.MassG / GramsPerGrain, 0, 2), PelletBcText(p), p.Source});
+    return rows;
+}
+
+} // namespace ferolka

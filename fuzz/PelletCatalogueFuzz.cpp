@@ -1,0 +1,93 @@
+// The pellet catalogue's reader on arbitrary bytes. Every pellet it gives has a name, a positive
+// finite calibre and mass, and a BC only with its law; every problem names a line of the file (a
+// binary file gives no pellets at all); no name appears twice; the line ends (LF, CR LF, CR) never
+// change the result; and every problem has a message.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "files/PelletCatalogue.h"
+#include "frontend/PelletTexts.h"
+
+using namespace ferolka;
+
+namespace {
+
+void Require(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "property failed: %s\n", property);
+    std::abort();
+}
+
+int LineCount(std::string_view bytes) {
+    int lines = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++lines;
+    return lines;
+}
+
+std::string WithCrLf(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            out += "\r\n";
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+bool Same(const PelletCatalogue& a, const PelletCatalogue& b) {
+    if (a.Pellets.size() != b.Pellets.size() || a.Problems.size() != b.Problems.size()) return false;
+    for (std::size_t i = 0; i < a.Pellets.size(); ++i) {
+        const Pellet &p = a.Pellets[i], &q = b.Pellets[i];
+        if (p.Name != q.Name || p.CalibreMm != q.CalibreMm || p.MassG != q.MassG || p.Bc != q.Bc ||
+            p.Law != q.Law || p.Source != q.Source)
+            return false;
+    }
+    for (std::size_t i = 0; i < a.Problems.size(); ++i) {
+        const PelletProblem &p = a.Problems[i], &q = b.Problems[i];
+        if (p.Kind != q.Kind || p.Line != q.Line || p.Column != q.Column || p.Text != q.Text ||
+            p.OtherLine != q.OtherLine)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const PelletCatalogue catalogue = ParsePelletLines(bytes);
+    std::set<std::string> names;
+    for (const Pellet& p : catalogue.Pellets) {
+        Require(!p.Name.empty(), "a pellet has a name");
+        Require(names.insert(p.Name).second, "a name appears once");
+        Require(std::isfinite(p.CalibreMm) && p.CalibreMm > 0, "the calibre is positive and finite");
+        Require(std::isfinite(p.MassG) && p.MassG > 0, "the mass is positive and finite");
+        Require(p.Bc.has_value() == (p.Law != DragLaw::None), "a BC comes with its law");
+        if (p.Bc) Require(std::isfinite(*p.Bc) && *p.Bc > 0, "a BC is positive and finite");
+    }
+    const int lines = LineCount(bytes);
+    bool binary = false;
+    for (const PelletProblem& problem : catalogue.Problems) {
+        Require(problem.Line >= 1 && problem.Line <= lines, "a problem names a line of the file");
+        Require(problem.Text.size() <= 64, "a problem quotes a short text");
+        Require(!PelletProblemText(problem).empty(), "a problem has a message");
+        binary = binary || problem.Kind == PelletProblemKind::Binary;
+    }
+    if (binary) {
+        Require(catalogue.Pellets.empty() && catalogue.Problems.size() == 1, "a binary file gives nothing");
+        return 0;
+    }
+    Require(Same(catalogue, ParsePelletLines(WithCrLf(bytes))), "line ends change nothing");
+    return 0;
+}

@@ -1,0 +1,255 @@
+// The pellet catalogue: the shipped file against the makers' grain figures it quotes, the user's
+// file joining it and winning by name, every kind of bad line left out with its line while the
+// rest loads, and where the files are looked for.
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "files/PelletCatalogue.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/PelletFiles.h"
+
+using namespace ferolka;
+using namespace ferolka::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double GramsPerGrainByDefinition = 0.06479891; // the international grain
+
+const Pellet* Find(const std::vector<Pellet>& pellets, const std::string& name) {
+    for (const Pellet& p : pellets)
+        if (p.Name == name) return &p;
+    return nullptr;
+}
+
+TEST(ShippedPellets, LoadWithoutProblemsInTheThreeCalibres) {
+    const PelletCatalogue catalogue = ReadPelletFile(ShippedPellets, true);
+    for (const PelletProblem& problem : catalogue.Problems)
+        ADD_FAILURE() << "line " << problem.Line << ": " << problem.Text;
+    EXPECT_GE(catalogue.Pellets.size(), 20u);
+    std::set<double> calibres;
+    for (const Pellet& p : catalogue.Pellets)
+        calibres.insert(p.CalibreMm);
+    EXPECT_EQ(calibres, (std::set<double>{4.5, 5.5, 6.35}));
+    for (double calibre : calibres)
+        EXPECT_GE(PelletsOfCalibre(catalogue.Pellets, calibre).size(), 4u) << calibre;
+}
+
+TEST(ShippedPellets, MassesAreTheQuotedGrainsInGrams) {
+    for (const Pellet& p : ReadPelletFile(ShippedPellets, true).Pellets) {
+        const std::optional<double> grains = GrainsQuoted(p.Source);
+        ASSERT_TRUE(grains) << p.Name << " quotes no grain figure: " << p.Source;
+        // Six decimals of a gram: a hundredth of a grain would be 0.00065 g.
+        EXPECT_NEAR(p.MassG, *grains * GramsPerGrainByDefinition, 5e-7) << p.Name;
+        EXPECT_FALSE(p.Bc) << p.Name << ": no source of the shipped file states a BC with its law";
+    }
+}
+
+// The shipped file as written, with a user's own catalogue beside it.
+class PelletCatalogueTest : public testing::Test {
+  protected:
+    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    fs::path Write(const std::string& name, const std::string& bytes) const {
+        WriteBytes(Dir() / name, bytes);
+        return Dir() / name;
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(PelletCatalogueTest, UserPelletsJoinAndWinByName) {
+    const fs::path shipped = Write("shipped.csv", "name,calibre_mm,mass_g,bc,drag,source\n"
+                                                  "A,4.5,0.5,,,maker\n"
+                                                  "B,5.5,1.0,,,maker\n"
+                                                  "C,6.35,1.6,,,maker\n");
+    const fs::path user = Write("user.csv", "B,5.5,1.05,0.03,G1,weighed\n"
+                                            "D,4.5,0.55,0.012,const,weighed\n");
+    const PelletCatalogue merged = LoadPelletCatalogue({shipped, user});
+    EXPECT_TRUE(merged.Problems.empty());
+    std::vector<std::string> names;
+    for (const Pellet& p : merged.Pellets)
+        names.push_back(p.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D"}));
+    const Pellet* b = Find(merged.Pellets, "B");
+    EXPECT_EQ(b->MassG, 1.05);
+    EXPECT_EQ(b->Bc, 0.03);
+    EXPECT_EQ(b->Law, DragLaw::G1);
+    EXPECT_EQ(b->Source, "weighed");
+    EXPECT_EQ(Find(merged.Pellets, "D")->Law, DragLaw::Constant);
+}
+
+TEST_F(PelletCatalogueTest, MissingUserFileIsNoProblemMissingShippedFileIs) {
+    const fs::path shipped = Write("shipped.csv", "A,4.5,0.5,,,maker\n");
+    const PelletCatalogue without = LoadPelletCatalogue({shipped, Dir() / "none" / "pellets.csv"});
+    EXPECT_EQ(without.Pellets.size(), 1u);
+    EXPECT_TRUE(without.Problems.empty());
+
+    const PelletCatalogue lost = LoadPelletCatalogue({Dir() / "lost.csv", shipped});
+    ASSERT_EQ(lost.Problems.size(), 1u);
+    EXPECT_EQ(lost.Problems[0].Kind, PelletProblemKind::FileNotRead);
+    EXPECT_EQ(lost.Problems[0].File, Dir() / "lost.csv");
+    EXPECT_EQ(lost.Pellets.size(), 1u) << "the user's pellets still load";
+
+    const PelletCatalogue folder = ReadPelletFile(Dir(), false);
+    ASSERT_EQ(folder.Problems.size(), 1u);
+    EXPECT_EQ(folder.Problems[0].Kind, PelletProblemKind::FileNotRead);
+}
+
+// What a file may hold besides pellets, and how a cell may be written.
+TEST(PelletLines, HeaderCommentsQuotesBlanksAndLineEnds) {
+    const std::string bytes = "\xEF\xBB\xBF# my pellets\r\n"
+                              "Name , Calibre_mm,mass_g,bc,drag,source\r\n"
+                              "\r\n"
+                              " \"Exact, 4.52\" , 4.5 , 0.547 , , , \"JSB: \"\"8.44 gr\"\"\"\r"
+                              "King,6.35,1.645,0.05,g1,x\n"
+                              "   # indented comment\n"
+                              "Jumbo,5.5,1.03,1e-2,CONST,";
+    const PelletCatalogue catalogue = ParsePelletLines(bytes);
+    EXPECT_TRUE(catalogue.Problems.empty()) << catalogue.Problems[0].Line;
+    ASSERT_EQ(catalogue.Pellets.size(), 3u);
+    EXPECT_EQ(catalogue.Pellets[0].Name, "Exact, 4.52");
+    EXPECT_EQ(catalogue.Pellets[0].MassG, 0.547);
+    EXPECT_EQ(catalogue.Pellets[0].Source, "JSB: \"8.44 gr\"");
+    EXPECT_EQ(catalogue.Pellets[1].Law, DragLaw::G1);
+    EXPECT_EQ(catalogue.Pellets[2].Bc, 0.01);
+    EXPECT_EQ(catalogue.Pellets[2].Law, DragLaw::Constant);
+    EXPECT_EQ(catalogue.Pellets[2].Source, "");
+}
+
+struct BadLine {
+    const char* Fault;
+    const char* Line;
+    PelletProblemKind Kind;
+    PelletColumn Column;
+    const char* Text;
+};
+
+const BadLine BadLines[] = {
+    {"calibre not a number", "X,4.5mm,0.5,,,s", PelletProblemKind::NotANumber, PelletColumn::Calibre,
+     "4.5mm"},
+    {"decimal comma splits the line", "X,4,5,0.5,,,s", PelletProblemKind::ExtraFields, PelletColumn::Name,
+     "X,4,5,0.5,,,s"},
+    {"mass not a number", "X,4.5,abc,,,s", PelletProblemKind::NotANumber, PelletColumn::Mass, "abc"},
+    {"empty mass", "X,4.5,,,,s", PelletProblemKind::NotANumber, PelletColumn::Mass, ""},
+    {"negative mass", "X,4.5,-0.5,,,s", PelletProblemKind::NotPositive, PelletColumn::Mass, "-0.5"},
+    {"zero mass", "X,4.5,0,,,s", PelletProblemKind::NotPositive, PelletColumn::Mass, "0"},
+    {"zero calibre", "X,0.0,0.5,,,s", PelletProblemKind::NotPositive, PelletColumn::Calibre, "0.0"},
+    {"mass out of range", "X,4.5,1e999,,,s", PelletProblemKind::NotANumber, PelletColumn::Mass, "1e999"},
+    {"BC not a number", "X,4.5,0.5,high,G1,s", PelletProblemKind::NotANumber, PelletColumn::Bc, "high"},
+    {"negative BC", "X,4.5,0.5,-0.02,G1,s", PelletProblemKind::NotPositive, PelletColumn::Bc, "-0.02"},
+    {"missing field", "X,4.5,0.5,,", PelletProblemKind::MissingFields, PelletColumn::Name, "X,4.5,0.5,,"},
+    {"one cell", "just a name", PelletProblemKind::MissingFields, PelletColumn::Name, "just a name"},
+    {"extra field", "X,4.5,0.5,,,s,t", PelletProblemKind::ExtraFields, PelletColumn::Name, "X,4.5,0.5,,,s,t"},
+    {"unknown law", "X,4.5,0.5,0.02,G7,s", PelletProblemKind::UnknownLaw, PelletColumn::Drag, "G7"},
+    {"BC without a law", "X,4.5,0.5,0.02,,s", PelletProblemKind::BcWithoutLaw, PelletColumn::Bc, "0.02"},
+    {"law without a BC", "X,4.5,0.5,,G1,s", PelletProblemKind::LawWithoutBc, PelletColumn::Drag, "G1"},
+    {"empty name", " ,4.5,0.5,,,s", PelletProblemKind::EmptyName, PelletColumn::Name, ""},
+    {"open quote", "\"X,4.5,0.5,,,s", PelletProblemKind::UnclosedQuote, PelletColumn::Name,
+     "\"X,4.5,0.5,,,s"},
+    {"same name twice", "Good,5.5,1,,,s", PelletProblemKind::DuplicateName, PelletColumn::Name, "Good"},
+};
+
+TEST(PelletLines, ABadLineIsLeftOutWithItsLineAndTheRestLoads) {
+    for (const BadLine& bad : BadLines) {
+        SCOPED_TRACE(bad.Fault);
+        const PelletCatalogue catalogue =
+            ParsePelletLines(std::string("name,calibre_mm,mass_g,bc,drag,source\n"
+                                         "Good,4.5,0.5,,,s\n") +
+                             bad.Line + "\nAfter,5.5,1.0,,,s\n");
+        ASSERT_EQ(catalogue.Problems.size(), 1u);
+        const PelletProblem& problem = catalogue.Problems[0];
+        EXPECT_EQ(problem.Kind, bad.Kind);
+        EXPECT_EQ(problem.Line, 3);
+        EXPECT_EQ(problem.Column, bad.Column);
+        EXPECT_EQ(problem.Text, bad.Text);
+        ASSERT_EQ(catalogue.Pellets.size(), 2u);
+        EXPECT_EQ(catalogue.Pellets[0].Name, "Good");
+        EXPECT_EQ(catalogue.Pellets[0].MassG, 0.5) << "the first of a name stays";
+        EXPECT_EQ(catalogue.Pellets[1].Name, "After");
+    }
+}
+
+TEST(PelletLines, BinaryFileGivesNothingAndLongTextsAreCut) {
+    const PelletCatalogue binary = ParsePelletLines(std::string("A,4.5,0.5,,,s\nB\0,4.5,0.5,,,s\n", 28));
+    EXPECT_TRUE(binary.Pellets.empty());
+    ASSERT_EQ(binary.Problems.size(), 1u);
+    EXPECT_EQ(binary.Problems[0].Kind, PelletProblemKind::Binary);
+    EXPECT_EQ(binary.Problems[0].Line, 2);
+
+    const std::string longCell(200, 'x');
+    const PelletCatalogue cut = ParsePelletLines("A,4.5," + longCell + ",,,s\n");
+    ASSERT_EQ(cut.Problems.size(), 1u);
+    EXPECT_EQ(cut.Problems[0].Text, std::string(60, 'x') + "…");
+}
+
+TEST_F(PelletCatalogueTest, ProblemsOfAFileNameIt) {
+    const fs::path user = Write("user.csv", "A,4.5,0.5,,,s\nB,4.5,-1,,,s\n");
+    const PelletCatalogue catalogue = ReadPelletFile(user, false);
+    ASSERT_EQ(catalogue.Problems.size(), 1u);
+    EXPECT_EQ(catalogue.Problems[0].File, user);
+    EXPECT_EQ(catalogue.Problems[0].Line, 2);
+}
+
+struct Location {
+    const char* Case;
+    const char* Override;
+    const char* XdgDataHome;
+    const char* Home;
+    const char* Shipped; // under the program's folder; "" the default install place
+    const char* User;
+};
+
+TEST_F(PelletCatalogueTest, FilesAreLookedForWhereTheEnvironmentSays) {
+    // A program folder with the catalogue where an installed program keeps it.
+    const fs::path program = Dir() / "prefix" / "bin";
+    fs::create_directories(Dir() / "prefix" / "share" / "ferolka");
+    WriteBytes(Dir() / "prefix" / "share" / "ferolka" / "pellets.csv", "");
+    const Location cases[] = {
+        {"XDG_DATA_HOME set", nullptr, "/data", "/home/u", "prefix/share/ferolka/pellets.csv",
+         "/data/ferolka/pellets.csv"},
+        {"XDG_DATA_HOME unset", nullptr, nullptr, "/home/u", "prefix/share/ferolka/pellets.csv",
+         "/home/u/.local/share/ferolka/pellets.csv"},
+        {"XDG_DATA_HOME relative: ignored", nullptr, "data", "/home/u", "prefix/share/ferolka/pellets.csv",
+         "/home/u/.local/share/ferolka/pellets.csv"},
+        {"XDG_DATA_HOME empty", nullptr, "", "/home/u", "prefix/share/ferolka/pellets.csv",
+         "/home/u/.local/share/ferolka/pellets.csv"},
+        {"no home at all", nullptr, nullptr, nullptr, "prefix/share/ferolka/pellets.csv", ""},
+        {"override", "/tmp/p.csv", "/data", "/home/u", "/tmp/p.csv", "/data/ferolka/pellets.csv"},
+    };
+    for (const Location& c : cases) {
+        SCOPED_TRACE(c.Case);
+        PelletFileSettings settings;
+        settings.Override = c.Override;
+        settings.XdgDataHome = c.XdgDataHome;
+        settings.Home = c.Home;
+        settings.ProgramFolder = program;
+        const PelletFiles files = LocatePelletFiles(settings);
+        const fs::path shipped = fs::path(c.Shipped).is_absolute() ? fs::path(c.Shipped) : Dir() / c.Shipped;
+        EXPECT_EQ(files.Shipped, shipped);
+        EXPECT_EQ(files.User, fs::path(c.User));
+    }
+}
+
+TEST(PelletFileLocation, BuildTreeProgramsFindTheCopyOfTheShippedFile) {
+    PelletFileSettings settings;
+    settings.ProgramFolder = fs::path(FEROLKA_BINARY_DIR) / "cli";
+    const fs::path found = LocatePelletFiles(settings).Shipped;
+    EXPECT_EQ(found, fs::path(FEROLKA_BINARY_DIR) / "share" / "ferolka" / "pellets.csv");
+    EXPECT_EQ(ReadBytes(found), ReadBytes(ShippedPellets));
+
+    // Elsewhere the installed place, an absolute path ending as packaging installs it.
+    settings.ProgramFolder = "/nonexistent/bin";
+    const fs::path installed = LocatePelletFiles(settings).Shipped;
+    EXPECT_TRUE(installed.is_absolute());
+    EXPECT_TRUE(installed.string().ends_with("/share/ferolka/pellets.csv")) << installed;
+}
+
+} // namespace

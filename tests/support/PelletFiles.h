@@ -1,0 +1,65 @@
+#pragma once
+// The pellet catalogue in tests: the shipped file of the source tree, a user's own pellets.csv in a
+// folder of its own, and the grain figure a source cell quotes. The test target defines
+// FEROLKA_SOURCE_DIR.
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "tests/support/FileBytes.h"
+
+namespace ferolka::test {
+
+inline const std::filesystem::path ShippedPellets =
+    std::filesystem::path(FEROLKA_SOURCE_DIR) / "data" / "pellets.csv";
+
+// The grains a source cell quotes ("JSB catalogue: 8.44 gr" gives 8.44), read here apart from the
+// program's number texts.
+inline std::optional<double> GrainsQuoted(const std::string& source) {
+    static const std::regex pattern(R"(([0-9]+(\.[0-9]+)?) gr\b)");
+    std::smatch match;
+    if (!std::regex_search(source, match, pattern)) return std::nullopt;
+    const std::string digits = match[1].str();
+    double grains = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), grains); // whatever the C locale
+    return grains;
+}
+
+// A user's data folder ($XDG_DATA_HOME) under root, with pellets.csv of the given bytes; returns
+// the file's path.
+inline std::filesystem::path WriteUserPellets(const std::filesystem::path& dataHome,
+                                              const std::string& bytes) {
+    std::filesystem::create_directories(dataHome / "ferolka");
+    const std::filesystem::path file = dataHome / "ferolka" / "pellets.csv";
+    WriteBytes(file, bytes);
+    return file;
+}
+
+// Sets an environment variable (nullptr: unsets it) for the scope, for the programs and windows
+// that look for the catalogue, and restores it after.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    void Set(const char* value) {
+        if (value)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+} // namespace ferolka::test
