@@ -7,8 +7,8 @@
 #                 lintian (scripts/package.sh builds the package that is handed out);
 #   build-asan/   the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   build-tsan/   the tuning window's tests under ThreadSanitizer (its work off the GUI thread);
-#   build-fuzz/   bounded libFuzzer runs of the loader, the number texts, the calculation and the
-#                 chronograph reader
+#   build-fuzz/   bounded libFuzzer runs of the loader, the number texts, the calculation, the
+#                 chronograph reader and the notebook reader
 #                 (clang; FEROLKA_FUZZ_SECONDS each, 20 by default).
 # docs/reliability.md tells how to run one configuration alone or fuzz for longer.
 set -euo pipefail
@@ -65,7 +65,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DFEROLKA_BUILD_FUZZ=ON -DFEROLKA_SANITIZE=ON -DFEROLKA_BUILD_BENCH=OFF \
     -DFEROLKA_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
 cmake --build build-fuzz --target number_text_fuzz parameter_loader_fuzz calculation_fuzz \
-    chronograph_reader_fuzz
+    chronograph_reader_fuzz notebook_reader_fuzz
 phase "fuzz runs"
 ctest --test-dir build-fuzz -R '^fuzz\.' --output-on-failure -j2
 phase "done"
