@@ -84,7 +84,8 @@ NotebookReading ParseNotebook(std::string_view bytes);
 NotebookReading ReadNotebookFile(const std::filesystem::path& path);
 
 // The notebook as JSON text (UTF-8, two-space indents, a line end at the end). A text that is not
-// valid UTF-8 is written with U+FFFD in place of its bad bytes.
+// valid UTF-8 is written with U+FFFD in place of its bad bytes; a number that is not finite, or a
+// field index or choice outside its names, is written as null, which reading back refuses.
 std::string NotebookJson(const Notebook& notebook);
 
 // Writes NotebookJson atomically (AtomicFile.h): false when the file cannot be written, and then
