@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -122,6 +123,21 @@ TEST(NotebookTest, NumbersReadBackToTheSameBitsWithADecimalPoint) {
         EXPECT_NE(text.find("\"values\": [" + written + "]"), std::string::npos) << written;
         EXPECT_EQ(written.find(','), std::string::npos);
     }
+}
+
+TEST(NotebookTest, ValuesANotebookCannotHoldAreWrittenAsNullAndRefusedOnReading) {
+    // The writer never writes what is not JSON; reading it back names the value.
+    Notebook notebook;
+    notebook.LegalLimitJ = std::numeric_limits<double>::quiet_NaN();
+    NotebookReading reading = ParseNotebook(NotebookJson(notebook));
+    EXPECT_EQ(reading.Outcome, NotebookOutcome::WrongType);
+    EXPECT_EQ(reading.Path, "limit_J");
+
+    notebook = {};
+    notebook.Sweep.Input = InputFieldCount;
+    reading = ParseNotebook(NotebookJson(notebook));
+    EXPECT_EQ(reading.Outcome, NotebookOutcome::WrongType);
+    EXPECT_EQ(reading.Path, "sweep.input");
 }
 
 TEST(NotebookTest, MissingKeysTakeANewSessionsValues) {
