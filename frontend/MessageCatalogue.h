@@ -13,6 +13,7 @@
 #include "engine/ShotOutcome.h"
 #include "engine/ShotSummary.h"
 #include "files/ChronographReader.h"
+#include "files/NotebookFile.h"
 #include "files/ParameterLoader.h"
 #include "frontend/Translation.h"
 
@@ -81,6 +82,10 @@ inline constexpr std::string_view UnknownPelletMassText =
 std::string CalibrationText(const CalibrationResult& result, const std::vector<std::string>& inputs,
                             const std::vector<std::string>& strings,
                             const std::vector<MeasuredString>& measured);
+
+// The message of a notebook that was not read ("" when it was), naming the file by fileName and
+// the place in it: the line and column of a fault of the JSON, the key path of a bad value.
+std::string NotebookText(const NotebookReading& reading, std::string_view fileName);
 
 using SummaryLines = std::array<std::string, 7>;
 

@@ -8,12 +8,12 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
     qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nlohmann-json3-dev
     clang-14 libclang-rt-14-dev clang-format-14
     fonts-liberation fontconfig locales xvfb xauth x11-utils
     dbus at-spi2-core python3-pyatspi
     imagemagick python3 poppler-utils qpdf
-    file man-db lintian desktop-file-utils appstream
+    file man-db lintian desktop-file-utils appstream shared-mime-info libxml2-utils
 )
 
 missing=()

@@ -1279,6 +1279,96 @@ the other pellets are listed.</translation>
     <message>
         <source>Zdroj</source>
         <translation>Source</translation>
+        <source>objekt { }</source>
+        <translation>an object { }</translation>
+    </message>
+    <message>
+        <source>seznam [ ]</source>
+        <translation>a list [ ]</translation>
+    </message>
+    <message>
+        <source>text v uvozovkách</source>
+        <translation>a text in quotes</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>celé číslo</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>true nebo false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>%1: sešit je příliš velký (nejvýše %2 MiB)</source>
+        <translation>%1: the notebook is too large (at most %2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: sešit je prázdný</source>
+        <translation>%1: the notebook is empty</translation>
+    </message>
+    <message>
+        <source>%1: sešit končí uprostřed zápisu (řádek %2, sloupec %3), soubor je neúplný</source>
+        <translation>%1: the notebook ends in the middle of its text (line %2, column %3); the file is incomplete</translation>
+    </message>
+    <message>
+        <source>%1: řádek %2, sloupec %3 (bajt %4): chyba v zápisu JSON u „%5“</source>
+        <translation>%1: line %2, column %3 (byte %4): JSON syntax error at “%5”</translation>
+    </message>
+    <message>
+        <source>%1: řádek %2, sloupec %3: číslo %4 je mimo rozsah čísel</source>
+        <translation>%1: line %2, column %3: the number %4 is out of the range of numbers</translation>
+    </message>
+    <message>
+        <source>%1: sešit je vnořený hlouběji než do %2 úrovní</source>
+        <translation>%1: the notebook is nested deeper than %2 levels</translation>
+    </message>
+    <message>
+        <source>%1: nejde o sešit Ferolky (chybí &quot;format&quot;: &quot;%2&quot;)</source>
+        <translation>%1: not a Ferolka notebook (&quot;format&quot;: &quot;%2&quot; is missing)</translation>
+    </message>
+    <message>
+        <source>%1: sešit neuvádí svou verzi (&quot;version&quot;)</source>
+        <translation>%1: the notebook does not give its version (&quot;version&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: neplatná verze sešitu „%2“ (má být hlavní.vedlejší, například 1.0)</source>
+        <translation>%1: invalid notebook version “%2” (must be major.minor, for example 1.0)</translation>
+    </message>
+    <message>
+        <source>%1: sešit je ve verzi %2 z novější verze programu; tato verze čte sešity verze %3.x, otevřete jej novější verzí</source>
+        <translation>%1: the notebook is of version %2, from a newer version of the program; this version reads notebooks of version %3.x, open it with a newer one</translation>
+    </message>
+    <message>
+        <source>%1: %2 má být %3, je tam %4</source>
+        <translation>%1: %2 must be %3, but is %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 je mimo rozsah: má být větší než %4 a nejvýše %5</source>
+        <translation>%1: %2 = %3 is out of range: it must be above %4 and at most %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 je mimo rozsah %4 až %5</source>
+        <translation>%1: %2 = %3 is out of the range %4 to %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 nezná hodnotu „%3“</source>
+        <translation>%1: %2 does not know the value “%3”</translation>
+    </message>
+    <message>
+        <source>%1: %2 má %3 položek, nejvýše smí %4</source>
+        <translation>%1: %2 has %3 items, at most %4 are allowed</translation>
+    </message>
+    <message>
+        <source>%1: %2 nemá žádnou položku, potřebuje aspoň jednu</source>
+        <translation>%1: %2 has no item, it needs one at least</translation>
+    </message>
+    <message>
+        <source>%1: %2 má %3 položek místo %4</source>
+        <translation>%1: %2 has %3 items instead of %4</translation>
     </message>
 </context>
 <context>

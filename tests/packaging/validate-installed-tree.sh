@@ -24,12 +24,24 @@ echo "$report"
 appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net --strict "$tree" || fail "appstreamcli validate-tree"
 
+# The notebook's file type: a valid shared-mime-info package that tells *.ferolka, by name and by
+# content, as the type the desktop entry opens.
+mime="$share/mime/packages/$id.xml"
+xmllint --noout "$mime" || fail "$mime is not well-formed"
+cp -r "$share/mime" "$tree/mime-database"
+update-mime-database "$tree/mime-database" || fail "update-mime-database refused $mime"
+grep -q '^application/x-ferolka-notebook:\*\.ferolka$' "$tree/mime-database/globs" ||
+    fail "*.ferolka is not a notebook in the built database"
+grep -q '^MimeType=.*application/x-ferolka-notebook;' "$share/applications/$id.desktop" ||
+    fail "the desktop entry does not open notebooks"
+
 expected=(
     usr/bin/ferolka usr/bin/ferolka-cli
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man1/ferolka.1.gz usr/share/man/man1/ferolka-cli.1.gz
     usr/share/ferolka/examples/reference-4.5mm.txt usr/share/ferolka/g1-drag.csv usr/share/ferolka/pellets.csv
     usr/share/doc/ferolka/copyright usr/share/doc/ferolka/changelog.gz
+    usr/share/mime/packages/$id.xml
 )
 for size in 16 22 24 32 48 64 128 256; do
     png="usr/share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -1,0 +1,60 @@
+#pragma once
+// A notebook with every part filled and every value unlike a new session's, as the hand-written
+// tests/files/fixtures/full.ferolka holds it.
+
+#include "files/Notebook.h"
+#include "tests/support/Guns.h"
+
+namespace ferolka::test {
+
+inline Notebook FullNotebook() {
+    Notebook n;
+    n.Gun.WeaponName = "Zalamovací puška 4,5 mm \"zkouška\"";
+    n.Gun.Fields = WithDecimalComma(Changed(ReferenceFields(), {{2, "0.53"}}));
+    n.LegalLimitJ = 7.5;
+
+    n.Sweep = {4, 0.8, 1.2, 21, true, 6, 20, 30, 6, SweepResult::MaxTemperature};
+    n.Target = {12, 35, 65, TargetGoal::LimitLessMargin, 12.5, 180.25, 3.5, TargetMaximum::Efficiency};
+    n.Spread.Shots = 250;
+    n.Spread.Seed = 2147483647;
+    n.Spread.StandardDeviationsPct = {0.5, 1.5, 0, 0, 0, 0, 0, 12.25, 0, 0, 0, 0, 0, 0, 0, 100};
+    n.Chronograph = {7, 3};
+
+    n.KeptShots = {{"A", ReferenceFields()}, {"", Changed(HeavyPelletGunFields(), {{2, ""}})}};
+
+    NotebookString xero{"xero-0.51g.csv",
+                        ChronographFormat::XeroCsv,
+                        VelocityUnit::FeetPerSecond,
+                        {161.90976, 162.1056, 0.1},
+                        0.51,
+                        {{10, {155.5, 156.25, 100}}, {20, {149.75, 150, 0.5}}}};
+    NotebookString labRadar{"labradar.csv",      ChronographFormat::LabRadarCsv,
+                            VelocityUnit::Mixed, {153.5, 1e-05, 5000},
+                            std::nullopt,        {}};
+    NotebookString list{
+        "list.txt", ChronographFormat::PlainList, VelocityUnit::MetresPerSecond, {131.33}, 0.68, {}};
+    n.Strings = {xero, labRadar, list};
+
+    n.Fits = {{{3, 7},
+               {1.3501616298871193, 0.21},
+               {{"xero-0.51g.csv", 0.51, 162.02, 161.86}, {"list.txt", 0.68, 131.33, 131.26}}},
+              {{3}, {1.7976931348623157e+308}, {}}};
+
+    n.Trajectory = {VelocitySource::Chronograph,
+                    162.5,
+                    "JSB Exact 4,52",
+                    0.547,
+                    0.025,
+                    "GA",
+                    25,
+                    45.5,
+                    -2.5,
+                    -5,
+                    980,
+                    5,
+                    60,
+                    2.5};
+    return n;
+}
+
+} // namespace ferolka::test
