@@ -137,6 +137,7 @@ constexpr CommandOption TrajectoryOptions[] = {
 };
 constexpr CommandOption BcOptions[] = {
     {&Near, nullptr}, {&Far, nullptr}, {&Drag, nullptr}, {&Temperature, nullptr}, {&Pressure, nullptr},
+};
 constexpr CommandOption PelletsOptions[] = {
     {&Calibre, TextToTranslate("Help", "Jen střely této ráže v mm (s desetinnou tečkou).")},
 };

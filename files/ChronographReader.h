@@ -63,6 +63,7 @@ struct ChronographString {
     struct DownrangeVelocities {
         double DistanceM = 0;           // from the muzzle, in metres (converted from yd/ft as the file says)
         std::vector<double> Velocities; // m/s, the shots that have a value at this distance, in order shot
+        bool operator==(const DownrangeVelocities&) const = default;
     };
 
     ChronographFormat Format = ChronographFormat::PlainList;

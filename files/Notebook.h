@@ -104,13 +104,6 @@ struct ChronographTabSettings {
     bool operator==(const ChronographTabSettings&) const = default;
 };
 
-// Velocities measured further down the range (a Doppler chronograph's): one per shot of the string.
-struct DownrangeVelocities {
-    double DistanceM = 0;           // from the muzzle, above 0
-    std::vector<double> Velocities; // m/s, in the order shot
-    bool operator==(const DownrangeVelocities&) const = default;
-};
-
 // A chronograph string as read from its file, with everything needed without the file.
 struct NotebookString {
     std::string FileName; // the original file's name
@@ -118,7 +111,7 @@ struct NotebookString {
     VelocityUnit Unit = VelocityUnit::MetresPerSecond; // the unit the file was written in
     std::vector<double> Velocities;                    // m/s, in the order shot; at least one
     std::optional<double> PelletMassG; // from the file or typed into the list; absent when unknown
-    std::vector<DownrangeVelocities> Downrange;
+    std::vector<DownrangeVelocities> Downrange; // as the reader gives them
     bool operator==(const NotebookString&) const = default;
 };
 

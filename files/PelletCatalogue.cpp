@@ -132,9 +132,9 @@ LineReading ReadLine(const std::vector<std::string>& cells, std::string_view tex
     const std::string& law = cells[4];
     if (!law.empty()) {
         if (law == "G1" || law == "g1") {
-            pellet.Law = DragLaw::G1;
+            pellet.Law = PelletDragLaw::G1;
         } else if (Lower(law) == "const") {
-            pellet.Law = DragLaw::Constant;
+            pellet.Law = PelletDragLaw::Constant;
         } else {
             return {std::nullopt, Problem(PelletProblemKind::UnknownLaw, line, PelletColumn::Drag, law)};
         }
@@ -142,10 +142,10 @@ LineReading ReadLine(const std::vector<std::string>& cells, std::string_view tex
     if (!bc.empty()) {
         double value = 0;
         if (auto problem = ReadPositive(bc, line, PelletColumn::Bc, value)) return {std::nullopt, problem};
-        if (pellet.Law == DragLaw::None)
+        if (pellet.Law == PelletDragLaw::None)
             return {std::nullopt, Problem(PelletProblemKind::BcWithoutLaw, line, PelletColumn::Bc, bc)};
         pellet.Bc = value;
-    } else if (pellet.Law != DragLaw::None) {
+    } else if (pellet.Law != PelletDragLaw::None) {
         return {std::nullopt, Problem(PelletProblemKind::LawWithoutBc, line, PelletColumn::Drag, law)};
     }
     pellet.Source = cells[5];

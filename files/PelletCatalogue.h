@@ -19,14 +19,14 @@
 
 namespace ferolka {
 
-enum class DragLaw : std::uint8_t { None, G1, Constant };
+enum class PelletDragLaw : std::uint8_t { None, G1, Constant };
 
 struct Pellet {
     std::string Name;
     double CalibreMm = 0;
     double MassG = 0;
     std::optional<double> Bc; // only with Law other than None
-    DragLaw Law = DragLaw::None;
+    PelletDragLaw Law = PelletDragLaw::None;
     std::string Source; // where the figures come from
 };
 

@@ -75,20 +75,20 @@ std::string PelletProblemLine(const PelletProblem& problem) {
     return problem.File.string() + ": " + PelletProblemText(problem);
 }
 
-std::string_view DragLawText(DragLaw law) {
+std::string_view DragLawText(PelletDragLaw law) {
     switch (law) {
-    case DragLaw::G1:
+    case PelletDragLaw::G1:
         return "G1";
-    case DragLaw::Constant:
+    case PelletDragLaw::Constant:
         return "const";
-    case DragLaw::None:
+    case PelletDragLaw::None:
         break;
     }
     return "";
 }
 
 std::string PelletBcText(const Pellet& pellet) {
-    if (!pellet.Bc || pellet.Law == DragLaw::None) return "–";
+    if (!pellet.Bc || pellet.Law == PelletDragLaw::None) return "–";
     return ShortestRoundTrip(*pellet.Bc) + " (" + std::string(DragLawText(pellet.Law)) + ")";
 }
 

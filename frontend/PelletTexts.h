@@ -17,7 +17,7 @@ std::string PelletProblemText(const PelletProblem& problem);
 std::string PelletProblemLine(const PelletProblem& problem);
 
 // How a drag law is written in the files and shown: "G1", "const", "" for none.
-std::string_view DragLawText(DragLaw law);
+std::string_view DragLawText(PelletDragLaw law);
 
 // The BC with its law ("0.021 (G1)"), or "–" without one. Numbers with the decimal point.
 std::string PelletBcText(const Pellet& pellet);

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(names.insert(p.Name).second, "a name appears once");
         Require(std::isfinite(p.CalibreMm) && p.CalibreMm > 0, "the calibre is positive and finite");
         Require(std::isfinite(p.MassG) && p.MassG > 0, "the mass is positive and finite");
-        Require(p.Bc.has_value() == (p.Law != DragLaw::None), "a BC comes with its law");
+        Require(p.Bc.has_value() == (p.Law != PelletDragLaw::None), "a BC comes with its law");
         if (p.Bc) Require(std::isfinite(*p.Bc) && *p.Bc > 0, "a BC is positive and finite");
     }
     const int lines = LineCount(bytes);

@@ -81,9 +81,9 @@ TEST_F(PelletCatalogueTest, UserPelletsJoinAndWinByName) {
     const Pellet* b = Find(merged.Pellets, "B");
     EXPECT_EQ(b->MassG, 1.05);
     EXPECT_EQ(b->Bc, 0.03);
-    EXPECT_EQ(b->Law, DragLaw::G1);
+    EXPECT_EQ(b->Law, PelletDragLaw::G1);
     EXPECT_EQ(b->Source, "weighed");
-    EXPECT_EQ(Find(merged.Pellets, "D")->Law, DragLaw::Constant);
+    EXPECT_EQ(Find(merged.Pellets, "D")->Law, PelletDragLaw::Constant);
 }
 
 TEST_F(PelletCatalogueTest, MissingUserFileIsNoProblemMissingShippedFileIs) {
@@ -118,9 +118,9 @@ TEST(PelletLines, HeaderCommentsQuotesBlanksAndLineEnds) {
     EXPECT_EQ(catalogue.Pellets[0].Name, "Exact, 4.52");
     EXPECT_EQ(catalogue.Pellets[0].MassG, 0.547);
     EXPECT_EQ(catalogue.Pellets[0].Source, "JSB: \"8.44 gr\"");
-    EXPECT_EQ(catalogue.Pellets[1].Law, DragLaw::G1);
+    EXPECT_EQ(catalogue.Pellets[1].Law, PelletDragLaw::G1);
     EXPECT_EQ(catalogue.Pellets[2].Bc, 0.01);
-    EXPECT_EQ(catalogue.Pellets[2].Law, DragLaw::Constant);
+    EXPECT_EQ(catalogue.Pellets[2].Law, PelletDragLaw::Constant);
     EXPECT_EQ(catalogue.Pellets[2].Source, "");
 }
 
