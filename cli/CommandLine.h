@@ -73,7 +73,7 @@ struct CliOptions {
     RangeSteps Range;
     double WindMS = 0, TemperatureC = 15, PressureHPa = 1013.25;
     std::optional<VelocityAtDistance> Near, Far;
-    std::optional<double> CalibreMm;                 // pellets: only this calibre
+    std::optional<double> CalibreMm; // pellets: only this calibre
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.

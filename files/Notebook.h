@@ -110,7 +110,7 @@ struct NotebookString {
     ChronographFormat Format = ChronographFormat::PlainList;
     VelocityUnit Unit = VelocityUnit::MetresPerSecond; // the unit the file was written in
     std::vector<double> Velocities;                    // m/s, in the order shot; at least one
-    std::optional<double> PelletMassG; // from the file or typed into the list; absent when unknown
+    std::optional<double> PelletMassG;          // from the file or typed into the list; absent when unknown
     std::vector<DownrangeVelocities> Downrange; // as the reader gives them
     bool operator==(const NotebookString&) const = default;
 };
