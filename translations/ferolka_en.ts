@@ -349,6 +349,8 @@
     <message>
         <source>bc potřebuje buď soubor chronografu, nebo obě volby --near a --far</source>
         <translation>bc needs either a chronograph file or both --near and --far</translation>
+    </message>
+    <message>
         <source>volba „%1“: ráže musí být kladná</source>
         <translation>option “%1”: the calibre must be positive</translation>
     </message>
@@ -852,6 +854,8 @@ Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti.</source>
 mean velocities measured at distances: from a LabRadar report&apos;s V10, V20… columns, or
 from two chronographs (--near and --far, e.g. 790fps@0 and 241.5@30m). Prints
 BC = VALUE and a table of the measured and the model velocity.</translation>
+    </message>
+    <message>
         <source>Jen střely této ráže v mm (s desetinnou tečkou).</source>
         <translation>Only the pellets of this calibre in mm (with a decimal point).</translation>
     </message>
@@ -1186,8 +1190,102 @@ the other pellets are listed.</translation>
     <message>
         <source>Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
         <translation>The ballistic coefficient is missing: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
+    </message>
+    <message>
         <source>Tisk se nezdařil</source>
         <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>objekt { }</source>
+        <translation>an object { }</translation>
+    </message>
+    <message>
+        <source>seznam [ ]</source>
+        <translation>a list [ ]</translation>
+    </message>
+    <message>
+        <source>text v uvozovkách</source>
+        <translation>a text in quotes</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>celé číslo</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>true nebo false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>%1: sešit je příliš velký (nejvýše %2 MiB)</source>
+        <translation>%1: the notebook is too large (at most %2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: sešit je prázdný</source>
+        <translation>%1: the notebook is empty</translation>
+    </message>
+    <message>
+        <source>%1: sešit končí uprostřed zápisu (řádek %2, sloupec %3), soubor je neúplný</source>
+        <translation>%1: the notebook ends in the middle of its text (line %2, column %3); the file is incomplete</translation>
+    </message>
+    <message>
+        <source>%1: řádek %2, sloupec %3 (bajt %4): chyba v zápisu JSON u „%5“</source>
+        <translation>%1: line %2, column %3 (byte %4): JSON syntax error at “%5”</translation>
+    </message>
+    <message>
+        <source>%1: řádek %2, sloupec %3: číslo %4 je mimo rozsah čísel</source>
+        <translation>%1: line %2, column %3: the number %4 is out of the range of numbers</translation>
+    </message>
+    <message>
+        <source>%1: sešit je vnořený hlouběji než do %2 úrovní</source>
+        <translation>%1: the notebook is nested deeper than %2 levels</translation>
+    </message>
+    <message>
+        <source>%1: nejde o sešit Ferolky (chybí &quot;format&quot;: &quot;%2&quot;)</source>
+        <translation>%1: not a Ferolka notebook (&quot;format&quot;: &quot;%2&quot; is missing)</translation>
+    </message>
+    <message>
+        <source>%1: sešit neuvádí svou verzi (&quot;version&quot;)</source>
+        <translation>%1: the notebook does not give its version (&quot;version&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: neplatná verze sešitu „%2“ (má být hlavní.vedlejší, například 1.0)</source>
+        <translation>%1: invalid notebook version “%2” (must be major.minor, for example 1.0)</translation>
+    </message>
+    <message>
+        <source>%1: sešit je ve verzi %2 z novější verze programu; tato verze čte sešity verze %3.x, otevřete jej novější verzí</source>
+        <translation>%1: the notebook is of version %2, from a newer version of the program; this version reads notebooks of version %3.x, open it with a newer one</translation>
+    </message>
+    <message>
+        <source>%1: %2 má být %3, je tam %4</source>
+        <translation>%1: %2 must be %3, but is %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 je mimo rozsah: má být větší než %4 a nejvýše %5</source>
+        <translation>%1: %2 = %3 is out of range: it must be above %4 and at most %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 je mimo rozsah %4 až %5</source>
+        <translation>%1: %2 = %3 is out of the range %4 to %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 nezná hodnotu „%3“</source>
+        <translation>%1: %2 does not know the value “%3”</translation>
+    </message>
+    <message>
+        <source>%1: %2 má %3 položek, nejvýše smí %4</source>
+        <translation>%1: %2 has %3 items, at most %4 are allowed</translation>
+    </message>
+    <message>
+        <source>%1: %2 nemá žádnou položku, potřebuje aspoň jednu</source>
+        <translation>%1: %2 has no item, it needs one at least</translation>
+    </message>
+    <message>
+        <source>%1: %2 má %3 položek místo %4</source>
+        <translation>%1: %2 has %3 items instead of %4</translation>
     </message>
 </context>
 <context>
@@ -1279,96 +1377,6 @@ the other pellets are listed.</translation>
     <message>
         <source>Zdroj</source>
         <translation>Source</translation>
-        <source>objekt { }</source>
-        <translation>an object { }</translation>
-    </message>
-    <message>
-        <source>seznam [ ]</source>
-        <translation>a list [ ]</translation>
-    </message>
-    <message>
-        <source>text v uvozovkách</source>
-        <translation>a text in quotes</translation>
-    </message>
-    <message>
-        <source>číslo</source>
-        <translation>a number</translation>
-    </message>
-    <message>
-        <source>celé číslo</source>
-        <translation>a whole number</translation>
-    </message>
-    <message>
-        <source>true nebo false</source>
-        <translation>true or false</translation>
-    </message>
-    <message>
-        <source>%1: sešit je příliš velký (nejvýše %2 MiB)</source>
-        <translation>%1: the notebook is too large (at most %2 MiB)</translation>
-    </message>
-    <message>
-        <source>%1: sešit je prázdný</source>
-        <translation>%1: the notebook is empty</translation>
-    </message>
-    <message>
-        <source>%1: sešit končí uprostřed zápisu (řádek %2, sloupec %3), soubor je neúplný</source>
-        <translation>%1: the notebook ends in the middle of its text (line %2, column %3); the file is incomplete</translation>
-    </message>
-    <message>
-        <source>%1: řádek %2, sloupec %3 (bajt %4): chyba v zápisu JSON u „%5“</source>
-        <translation>%1: line %2, column %3 (byte %4): JSON syntax error at “%5”</translation>
-    </message>
-    <message>
-        <source>%1: řádek %2, sloupec %3: číslo %4 je mimo rozsah čísel</source>
-        <translation>%1: line %2, column %3: the number %4 is out of the range of numbers</translation>
-    </message>
-    <message>
-        <source>%1: sešit je vnořený hlouběji než do %2 úrovní</source>
-        <translation>%1: the notebook is nested deeper than %2 levels</translation>
-    </message>
-    <message>
-        <source>%1: nejde o sešit Ferolky (chybí &quot;format&quot;: &quot;%2&quot;)</source>
-        <translation>%1: not a Ferolka notebook (&quot;format&quot;: &quot;%2&quot; is missing)</translation>
-    </message>
-    <message>
-        <source>%1: sešit neuvádí svou verzi (&quot;version&quot;)</source>
-        <translation>%1: the notebook does not give its version (&quot;version&quot;)</translation>
-    </message>
-    <message>
-        <source>%1: neplatná verze sešitu „%2“ (má být hlavní.vedlejší, například 1.0)</source>
-        <translation>%1: invalid notebook version “%2” (must be major.minor, for example 1.0)</translation>
-    </message>
-    <message>
-        <source>%1: sešit je ve verzi %2 z novější verze programu; tato verze čte sešity verze %3.x, otevřete jej novější verzí</source>
-        <translation>%1: the notebook is of version %2, from a newer version of the program; this version reads notebooks of version %3.x, open it with a newer one</translation>
-    </message>
-    <message>
-        <source>%1: %2 má být %3, je tam %4</source>
-        <translation>%1: %2 must be %3, but is %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 = %3 je mimo rozsah: má být větší než %4 a nejvýše %5</source>
-        <translation>%1: %2 = %3 is out of range: it must be above %4 and at most %5</translation>
-    </message>
-    <message>
-        <source>%1: %2 = %3 je mimo rozsah %4 až %5</source>
-        <translation>%1: %2 = %3 is out of the range %4 to %5</translation>
-    </message>
-    <message>
-        <source>%1: %2 nezná hodnotu „%3“</source>
-        <translation>%1: %2 does not know the value “%3”</translation>
-    </message>
-    <message>
-        <source>%1: %2 má %3 položek, nejvýše smí %4</source>
-        <translation>%1: %2 has %3 items, at most %4 are allowed</translation>
-    </message>
-    <message>
-        <source>%1: %2 nemá žádnou položku, potřebuje aspoň jednu</source>
-        <translation>%1: %2 has no item, it needs one at least</translation>
-    </message>
-    <message>
-        <source>%1: %2 má %3 položek místo %4</source>
-        <translation>%1: %2 has %3 items instead of %4</translation>
     </message>
 </context>
 <context>
@@ -2588,6 +2596,8 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Tisk…</source>
         <translation>Print…</translation>
+    </message>
+    <message>
         <source>Střela z katalogu…</source>
         <translation>Pellet from Catalogue…</translation>
     </message>
