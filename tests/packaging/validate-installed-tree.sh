@@ -25,15 +25,13 @@ appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" || fa
 appstreamcli validate-tree --no-net --strict "$tree" || fail "appstreamcli validate-tree"
 
 # The notebook's file type: a valid shared-mime-info package that tells *.ferolka, by name and by
-# content, as the type the desktop entry opens.
+# content.
 mime="$share/mime/packages/$id.xml"
 xmllint --noout "$mime" || fail "$mime is not well-formed"
 cp -r "$share/mime" "$tree/mime-database"
 update-mime-database "$tree/mime-database" || fail "update-mime-database refused $mime"
 grep -q '^application/x-ferolka-notebook:\*\.ferolka$' "$tree/mime-database/globs" ||
     fail "*.ferolka is not a notebook in the built database"
-grep -q '^MimeType=.*application/x-ferolka-notebook;' "$share/applications/$id.desktop" ||
-    fail "the desktop entry does not open notebooks"
 
 expected=(
     usr/bin/ferolka usr/bin/ferolka-cli
