@@ -652,15 +652,19 @@ void Tladeni::SavePicture(const ChartView& chart, const char* name) {
     });
 }
 
-void Tladeni::CopyTable(const CellRows& rows) {
-    QString text;
-    for (const std::vector<std::string>& row : Localized(rows)) {
-        QStringList cells;
-        for (const std::string& cell : row)
-            cells << Q(cell);
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+// The table as CSV with the decimal point, as the file and the command line write it.
+static std::string CsvText(const CellRows& rows) {
+    std::string csv;
+    for (const std::vector<std::string>& row : CellTexts(rows, '.')) {
+        for (size_t i = 0; i < row.size(); ++i)
+            csv += (i ? "," : "") + CsvCell(row[i]);
+        csv += '\n';
     }
-    QApplication::clipboard()->setText(text);
+    return csv;
+}
+
+void Tladeni::CopyTable(const CellRows& rows) {
+    QApplication::clipboard()->setText(QString::fromStdString(CsvText(rows)));
 }
 
 void Tladeni::SaveCsv(const CellRows& rows, const char* name) {
@@ -669,13 +673,7 @@ void Tladeni::SaveCsv(const CellRows& rows, const char* name) {
             dialogs_.AskExportPath(this, Q(Translate("Tladeni", name)) + QStringLiteral(".csv"),
                                    Q(Translate("Tladeni", "Tabulky CSV (*.csv)")), QStringLiteral("csv"));
         if (path.isEmpty()) return;
-        std::string csv;
-        for (const std::vector<std::string>& row : CellTexts(rows, '.')) {
-            for (size_t i = 0; i < row.size(); ++i)
-                csv += (i ? "," : "") + CsvCell(row[i]);
-            csv += '\n';
-        }
-        if (!WriteFileAtomically(QStringToPath(path), csv))
+        if (!WriteFileAtomically(QStringToPath(path), CsvText(rows)))
             ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
     });
 }

@@ -91,7 +91,7 @@ class Tladeni : public QWidget {
     CellRows ChronoRows() const;
 
     void SavePicture(const ChartView& chart, const char* name);
-    void CopyTable(const CellRows& rows); // with the locale's separator, to paste into a spreadsheet
+    void CopyTable(const CellRows& rows);                 // the CSV that "Uložit CSV…" writes
     void SaveCsv(const CellRows& rows, const char* name); // with the decimal point
     CellRows SweepRows() const;
     CellRows CompareRows() const;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -211,6 +213,10 @@ TEST_F(TuningWindow, TwoKeptShotsAreOverlaidAndTabled) {
     ASSERT_GT(rows.size(), 17u);
     EXPECT_EQ(CsvCells(rows[0]), (std::vector<std::string>{"", "A", "B", "B−A"}));
     EXPECT_EQ(CsvCells(rows[12]), (std::vector<std::string>{"Maximální síla [N]", "400", "500", "+100"}));
+    // The clipboard gets the same CSV, with the decimal point in every locale.
+    Click(Control<QPushButton>("compareCopyTable"));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              ReadBytes(folder_.filePath(QStringLiteral("tabulka.csv")).toStdString()));
 
     Control<QListWidget>("compareShots")->setCurrentRow(0);
     Click(Control<QPushButton>("compareRemove"));
