@@ -2,50 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <span>
 
+#include "files/TextFile.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t LongestQuotedText = 60;
-
-// The line breaks of the text: LF, CR LF or a lone CR, each one break.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        lines.push_back(text.substr(begin, i - begin));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size()) lines.push_back(text.substr(begin));
-    return lines;
-}
-
-bool IsControl(unsigned char c) {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
+using namespace text_file;
 
 // The lower case of a letter of the Latin, Greek or Cyrillic alphabets (two UTF-8 bytes), of an
 // ASCII letter, or the code point itself.
@@ -217,15 +183,6 @@ std::optional<double> WeightUnitOfLabel(std::string_view label) {
         return WeightFactor(parts->Inside);
     const std::size_t blank = label.find_last_of(" \t");
     return FactorOf(blank == std::string_view::npos ? label : label.substr(blank + 1), WeightWords);
-}
-
-// At most LongestQuotedText bytes, cut before a character rather than inside one.
-std::string Shortened(std::string_view text) {
-    if (text.size() <= LongestQuotedText) return std::string(text);
-    std::size_t end = LongestQuotedText;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end)) + "…";
 }
 
 // The cells of one CSV line: separated by separator, a cell in double quotes may hold it, and
@@ -588,17 +545,15 @@ ChronographReading ParseChronograph(std::string_view bytes) {
 }
 
 ChronographReading ReadChronographFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return Refusal(ChronographOutcome::FileNotRead, 0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Refusal(ChronographOutcome::FileNotRead, 0);
     std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > LargestChronographFile) return Refusal(ChronographOutcome::TooLarge, 0);
+    switch (ReadWholeFile(path, LargestChronographFile, bytes)) {
+    case FileRead::NotRead:
+        return Refusal(ChronographOutcome::FileNotRead, 0);
+    case FileRead::TooLarge:
+        return Refusal(ChronographOutcome::TooLarge, 0);
+    case FileRead::Read:
+        break;
     }
-    if (in.bad()) return Refusal(ChronographOutcome::FileNotRead, 0);
     return ParseChronograph(bytes);
 }
 

@@ -1,38 +1,16 @@
 #include "files/DragTableReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <vector>
 
+#include "files/TextFile.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t LongestQuotedText = 60;
-
-bool IsControl(unsigned char c) {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-// At most LongestQuotedText bytes, cut between UTF-8 characters, "…" marking the cut.
-std::string Shortened(std::string_view text) {
-    if (text.size() <= LongestQuotedText) return std::string(text);
-    std::size_t end = LongestQuotedText;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end)) + "…";
-}
+using namespace text_file;
 
 DragTableReading Refusal(DragTableOutcome outcome, int line, std::string_view text = {}) {
     DragTableReading reading;
@@ -128,17 +106,15 @@ DragTableReading ParseDragTable(std::string_view bytes) {
 }
 
 DragTableReading ReadDragTableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return Refusal(DragTableOutcome::FileNotRead, 0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Refusal(DragTableOutcome::FileNotRead, 0);
     std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > LargestDragTableFile) return Refusal(DragTableOutcome::TooLarge, 0);
+    switch (ReadWholeFile(path, LargestDragTableFile, bytes)) {
+    case FileRead::NotRead:
+        return Refusal(DragTableOutcome::FileNotRead, 0);
+    case FileRead::TooLarge:
+        return Refusal(DragTableOutcome::TooLarge, 0);
+    case FileRead::Read:
+        break;
     }
-    if (in.bad()) return Refusal(DragTableOutcome::FileNotRead, 0);
     return ParseDragTable(bytes);
 }
 

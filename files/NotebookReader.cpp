@@ -5,16 +5,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "files/NotebookFile.h"
 #include "files/NotebookLayout.h"
+#include "files/TextFile.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
@@ -435,31 +434,17 @@ NotebookReading ParseNotebook(std::string_view bytes) {
 }
 
 NotebookReading ReadNotebookFile(const std::filesystem::path& path) {
-    NotebookReading refused;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        refused.Outcome = NotebookOutcome::FileNotRead;
-        return refused;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        refused.Outcome = NotebookOutcome::FileNotRead;
-        return refused;
-    }
-    // Read as it goes, so that a huge file is refused before it is held.
     std::string bytes;
-    std::vector<char> chunk(1 << 16);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > LargestNotebookFile) {
-            refused.Outcome = NotebookOutcome::TooLarge;
-            return refused;
-        }
-    }
-    if (in.bad()) {
+    NotebookReading refused;
+    switch (text_file::ReadWholeFile(path, LargestNotebookFile, bytes)) {
+    case text_file::FileRead::NotRead:
         refused.Outcome = NotebookOutcome::FileNotRead;
         return refused;
+    case text_file::FileRead::TooLarge:
+        refused.Outcome = NotebookOutcome::TooLarge;
+        return refused;
+    case text_file::FileRead::Read:
+        break;
     }
     return ParseNotebook(bytes);
 }

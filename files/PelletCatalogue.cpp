@@ -3,59 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <system_error>
 
+#include "files/TextFile.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t LongestQuotedText = 60;
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        lines.push_back(text.substr(begin, i - begin));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size()) lines.push_back(text.substr(begin));
-    return lines;
-}
-
-bool IsControl(unsigned char c) {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-// At most LongestQuotedText bytes, cut before a character rather than inside one.
-std::string Shortened(std::string_view text) {
-    if (text.size() <= LongestQuotedText) return std::string(text);
-    std::size_t end = LongestQuotedText;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end)) + "…";
-}
+using namespace text_file;
 
 // The cells of one line, each trimmed of blanks outside quotes; nullopt when a quote is left open.
 std::optional<std::vector<std::string>> SplitCells(std::string_view line) {
@@ -210,17 +168,16 @@ PelletCatalogue ReadPelletFile(const std::filesystem::path& path, bool required)
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
     if (!exists && !error && !required) return {};
-    if (!exists || std::filesystem::is_directory(path, error))
-        return FileProblem(path, PelletProblemKind::FileNotRead);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileProblem(path, PelletProblemKind::FileNotRead);
+    if (!exists) return FileProblem(path, PelletProblemKind::FileNotRead);
     std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > LargestPelletFile) return FileProblem(path, PelletProblemKind::TooLarge);
+    switch (ReadWholeFile(path, LargestPelletFile, bytes)) {
+    case FileRead::NotRead:
+        return FileProblem(path, PelletProblemKind::FileNotRead);
+    case FileRead::TooLarge:
+        return FileProblem(path, PelletProblemKind::TooLarge);
+    case FileRead::Read:
+        break;
     }
-    if (in.bad()) return FileProblem(path, PelletProblemKind::FileNotRead);
     PelletCatalogue catalogue = ParsePelletLines(bytes);
     for (PelletProblem& problem : catalogue.Problems)
         problem.File = path;

@@ -1,0 +1,83 @@
+#pragma once
+// What the readers of text files from outside share (chronograph strings, the pellet catalogue,
+// drag tables, notebooks): the whole file read with a size limit, its lines, and the small text
+// helpers of their parsers. Standard library only.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace ferolka::text_file {
+
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// How many bytes of an offending cell a message quotes.
+inline constexpr std::size_t LongestQuotedText = 60;
+
+enum class FileRead : std::uint8_t { Read, NotRead, TooLarge };
+
+// The bytes of the file at path. Read as it goes, so that a file larger than largest is refused
+// before it is held; a folder, or a file that cannot be opened or read, is NotRead.
+inline FileRead ReadWholeFile(const std::filesystem::path& path, std::uintmax_t largest, std::string& bytes) {
+    bytes.clear();
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return FileRead::NotRead;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileRead::NotRead;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > largest) return FileRead::TooLarge;
+    }
+    return in.bad() ? FileRead::NotRead : FileRead::Read;
+}
+
+// The line breaks of the text: LF, CR LF or a lone CR, each one break.
+inline std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(begin, i - begin));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size()) lines.push_back(text.substr(begin));
+    return lines;
+}
+
+// A control byte that no text file holds (a tab and the line ends are text).
+inline bool IsControl(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+}
+
+inline std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// ASCII letters in lower case; other bytes as they are.
+inline std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// At most LongestQuotedText bytes, cut before a character rather than inside one, "…" marking
+// the cut.
+inline std::string Shortened(std::string_view text) {
+    if (text.size() <= LongestQuotedText) return std::string(text);
+    std::size_t end = LongestQuotedText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
+} // namespace ferolka::text_file
