@@ -1,6 +1,7 @@
 // The language the windows are built in: Czech windows with Qt's own Czech translation installed,
 // as the program installs it, look exactly as without it, while Qt's standard buttons speak Czech.
 
+#include <QApplication>
 #include <QImage>
 #include <QTranslator>
 
@@ -29,6 +30,14 @@ std::vector<QImage> GrabbedWindows() {
 }
 
 TEST(WindowLanguage, QtsCzechTranslationChangesNoCzechWindow) {
+    // A blinking text cursor would make two grabs differ by when they were taken, not by the
+    // translation: on a loaded machine the cursor's half-second can pass between show and grab.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    struct RestoreFlash {
+        int Time;
+        ~RestoreFlash() { QApplication::setCursorFlashTime(Time); }
+    } restore{flashTime};
     ScopedWindowLanguage czech(Language::Czech);
     ASSERT_TRUE(czech.Loaded) << "Qt's Czech translation was not found at "
                               << QtTranslationFile(Language::Czech).toStdString();
