@@ -157,7 +157,10 @@ class TreeReader {
             flag = Require(*value, key, value->is_boolean(), NotebookValueKind::TrueOrFalse).get<bool>();
     }
     void Number(const char* key, notebook::Range range, double& number) {
-        if (const Json* value = Find(key)) number = NumberIn(*value, Path(key), range);
+        // A missing key takes its default, unless the default is outside the key's range (a fitted
+        // string's mass of 0): such a key is needed, and its absence is refused as that value.
+        const Json* value = Find(key);
+        number = NumberIn(value ? *value : Json(number), Path(key), range);
     }
     void OptionalNumber(const char* key, notebook::Range range, std::optional<double>& number) {
         const Json* value = Find(key);

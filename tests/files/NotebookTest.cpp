@@ -275,6 +275,13 @@ std::vector<RefusedFile> RefusedFiles() {
          NotebookOutcome::OutOfRange, 0, 0, "strings[0].pellet_mass_g",
          "nb.ferolka: strings[0].pellet_mass_g = 1e+300 je mimo rozsah: má být větší než 0 a nejvýše 100",
          "nb.ferolka: strings[0].pellet_mass_g = 1e+300 is out of range: it must be above 0 and at most 100"},
+        {"a fitted string without its pellet mass",
+         Head +
+             R"("fits": [{"inputs": ["BarrelResistance"], "values": [1.3], "strings": [{"name": "a.csv"}]}]})",
+         NotebookOutcome::OutOfRange, 0, 0, "fits[0].strings[0].pellet_mass_g",
+         "nb.ferolka: fits[0].strings[0].pellet_mass_g = 0 je mimo rozsah: má být větší než 0 a nejvýše 100",
+         "nb.ferolka: fits[0].strings[0].pellet_mass_g = 0 is out of range: it must be above 0 and at most "
+         "100"},
         {"a negative downrange velocity",
          Head +
              R"("strings": [{"velocities_m_s": [150], "downrange": [{"distance_m": 10, "velocities_m_s": [0]}]}]})",
