@@ -15,31 +15,11 @@
 #include "fuzz/FuzzSupport.h"
 
 using namespace ferolka;
+using ferolka::fuzz::LineCount;
 using ferolka::fuzz::Require;
+using ferolka::fuzz::WithCrLf;
 
 namespace {
-
-int LineCount(std::string_view bytes) {
-    int lines = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
-            ++lines;
-    return lines;
-}
-
-// Every line end as CR LF.
-std::string WithCrLf(std::string_view bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        if (bytes[i] == '\n' || bytes[i] == '\r') {
-            out += "\r\n";
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
 
 void CheckTable(const DragTable& table) {
     Require(table.Mach.size() >= 2 && table.Mach.size() == table.Cd.size(), "a table has two points or more");

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace ferolka::fuzz {
@@ -32,6 +33,29 @@ inline bool HasNonFiniteText(std::string_view text) {
 // (the tests run under the Czech one) as the windowed program does.
 inline void TakeLocaleFromEnvironment() {
     std::setlocale(LC_ALL, "");
+}
+
+// The lines of a text file as the readers count them: LF, CR LF or a lone CR ends one.
+inline int LineCount(std::string_view bytes) {
+    int lines = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++lines;
+    return lines;
+}
+
+// Every line end as CR LF.
+inline std::string WithCrLf(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            out += "\r\n";
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
 }
 
 } // namespace ferolka::fuzz

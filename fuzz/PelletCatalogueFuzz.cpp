@@ -14,36 +14,14 @@
 #include "files/PelletCatalogue.h"
 #include "frontend/PelletTexts.h"
 
+#include "fuzz/FuzzSupport.h"
+
 using namespace ferolka;
+using ferolka::fuzz::LineCount;
+using ferolka::fuzz::Require;
+using ferolka::fuzz::WithCrLf;
 
 namespace {
-
-void Require(bool holds, const char* property) {
-    if (holds) return;
-    std::fprintf(stderr, "property failed: %s\n", property);
-    std::abort();
-}
-
-int LineCount(std::string_view bytes) {
-    int lines = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
-            ++lines;
-    return lines;
-}
-
-std::string WithCrLf(std::string_view bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        if (bytes[i] == '\n' || bytes[i] == '\r') {
-            out += "\r\n";
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
 
 bool Same(const PelletCatalogue& a, const PelletCatalogue& b) {
     if (a.Pellets.size() != b.Pellets.size() || a.Problems.size() != b.Problems.size()) return false;
