@@ -185,31 +185,8 @@ std::optional<double> WeightUnitOfLabel(std::string_view label) {
     return FactorOf(blank == std::string_view::npos ? label : label.substr(blank + 1), WeightWords);
 }
 
-// The cells of one CSV line: separated by separator, a cell in double quotes may hold it, and
-// "" inside quotes is one quote.
 std::vector<std::string> SplitCells(std::string_view line, char separator) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cells.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == separator) {
-            cells.emplace_back();
-        } else {
-            cells.back() += c;
-        }
-    }
-    return cells;
+    return SplitCsvCells(line, separator).Cells;
 }
 
 bool AllBlank(const std::vector<std::string>& cells) {

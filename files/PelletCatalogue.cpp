@@ -17,31 +17,11 @@ using namespace text_file;
 
 // The cells of one line, each trimmed of blanks outside quotes; nullopt when a quote is left open.
 std::optional<std::vector<std::string>> SplitCells(std::string_view line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cells.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            cells.emplace_back();
-        } else {
-            cells.back() += c;
-        }
-    }
-    if (quoted) return std::nullopt;
-    for (std::string& cell : cells)
+    CsvCells split = SplitCsvCells(line, ',');
+    if (split.QuoteOpen) return std::nullopt;
+    for (std::string& cell : split.Cells)
         cell = std::string(Trimmed(cell));
-    return cells;
+    return split.Cells;
 }
 
 bool IsHeader(const std::vector<std::string>& cells) {

@@ -80,4 +80,36 @@ inline std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, end)) + "…";
 }
 
+// The cells of one CSV line: separated by separator, a cell in double quotes may hold it, and ""
+// inside quotes is one quote. QuoteOpen when the line ends inside quotes.
+struct CsvCells {
+    std::vector<std::string> Cells;
+    bool QuoteOpen = false;
+};
+inline CsvCells SplitCsvCells(std::string_view line, char separator) {
+    CsvCells split{std::vector<std::string>(1), false};
+    std::vector<std::string>& cells = split.Cells;
+    bool& quoted = split.QuoteOpen;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cells.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cells.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return split;
+}
+
 } // namespace ferolka::text_file
