@@ -1289,6 +1289,45 @@ the other pellets are listed.</translation>
     </message>
 </context>
 <context>
+    <name>PelletChoiceRows</name>
+    <message>
+        <source>Střela</source>
+        <translation>Pellet</translation>
+    </message>
+    <message>
+        <source>Hmotnost [g]</source>
+        <translation>Mass [g]</translation>
+    </message>
+    <message>
+        <source>BC</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost [m/s]</source>
+        <translation>Muzzle velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Úsťová energie [J]</source>
+        <translation>Muzzle energy [J]</translation>
+    </message>
+    <message>
+        <source>Pokles na %1 m [mm]</source>
+        <translation>Drop at %1 m [mm]</translation>
+    </message>
+    <message>
+        <source>Rychlost na %1 m [m/s]</source>
+        <translation>Velocity at %1 m [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie na %1 m [J]</source>
+        <translation>Energy at %1 m [J]</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>PelletTexts</name>
     <message>
         <source>ráže</source>

@@ -1,0 +1,90 @@
+#include "frontend/PelletChoiceRows.h"
+
+#include <cmath>
+
+#include "frontend/MessageCatalogue.h"
+#include "frontend/TrajectoryTexts.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr const char* Context = "PelletChoiceRows";
+
+std::string Title(std::string_view czech, const std::string& range = {}) {
+    return FillIn(Translate(Context, czech), {range});
+}
+
+// A fixed cell whose value rounds to zero shows as zero, not as "-0.0".
+Cell Rounded(double value, int decimals) {
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+    return FixedCell(value, decimals);
+}
+
+} // namespace
+
+std::vector<PelletCandidate> PelletCandidates(const std::vector<Pellet>& pellets) {
+    std::vector<PelletCandidate> candidates;
+    candidates.reserve(pellets.size());
+    for (const Pellet& pellet : pellets) {
+        PelletCandidate& candidate = candidates.emplace_back();
+        candidate.Name = pellet.Name;
+        candidate.MassG = pellet.MassG;
+        if (pellet.Bc && pellet.Law != PelletDragLaw::None) {
+            candidate.Bc = pellet.Bc;
+            candidate.Law = pellet.Law == PelletDragLaw::Constant ? DragLaw::Constant() : DragLaw::G1();
+        }
+    }
+    return candidates;
+}
+
+std::string CandidateBcText(const PelletCandidate& pellet) {
+    if (!pellet.Bc) return "–";
+    std::string text = ShortestRoundTrip(*pellet.Bc);
+    if (pellet.Law.Form == DragLaw::Kind::Constant)
+        text += " (const)";
+    else if (pellet.Law.Mach.data() == DragLaw::G1().Mach.data())
+        text += " (G1)";
+    return text;
+}
+
+CellRows PelletChoiceRows(const PelletChoice& choice) {
+    const std::string range =
+        FormatFixed(choice.RangeM, 0, choice.RangeM == std::round(choice.RangeM) ? 0 : 1);
+    CellRows rows = {{TextCell(Title(TextToTranslate("PelletChoiceRows", "Střela"))),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Hmotnost [g]"))),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "BC"))),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Úsťová rychlost [m/s]"))),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Úsťová energie [J]"))),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Pokles na %1 m [mm]"), range)),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Rychlost na %1 m [m/s]"), range)),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Energie na %1 m [J]"), range)),
+                      TextCell(Title(TextToTranslate("PelletChoiceRows", "Hlášení")))}};
+    for (const PelletChoiceRow& r : choice.Rows) {
+        std::vector<Cell> row = {TextCell(r.Pellet.Name), FixedCell(r.Pellet.MassG, 3),
+                                 TextCell(CandidateBcText(r.Pellet))};
+        if (!r.Shot.Completed()) {
+            row.insert(row.end(), 5, TextCell(""));
+            row.push_back(TextCell(OutcomeText(r.Shot.Outcome)));
+            rows.push_back(std::move(row));
+            continue;
+        }
+        row.push_back(FixedCell(r.Shot.MuzzleVelocity, 2));
+        row.push_back(FixedCell(r.Shot.Summary.MuzzleEnergy, 2));
+        if (const TrajectoryPoint* at = r.AtRange()) {
+            row.push_back(Rounded(at->HeightM * 1000, 1));
+            row.push_back(FixedCell(at->VelocityMS, 2));
+            row.push_back(FixedCell(at->EnergyJ, 2));
+            row.push_back(TextCell(""));
+        } else {
+            row.insert(row.end(), 3, TextCell(""));
+            row.push_back(TextCell(r.Flight ? TrajectoryText(*r.Flight, r.FlightInputs) : ""));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace ferolka
