@@ -9,6 +9,7 @@
 #include "cli/OptionRules.h"
 #include "cli/ParamsCommand.h"
 #include "cli/PelletsCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/RunCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
@@ -63,6 +64,7 @@ constexpr CliOption Temperature{"--temperature", "C", ValueKind::Value, false, &
 constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false, &SetPressure};
 constexpr CliOption Near{"--near", "V@D", ValueKind::Value, false, &SetNear};
 constexpr CliOption Far{"--far", "V@D", ValueKind::Value, false, &SetFar};
+constexpr CliOption Pdf{"--pdf", TextToTranslate("Help", "VÝSTUP.pdf"), ValueKind::FileName, false, &SetPdf};
 constexpr CliOption Calibre{"--calibre", "MM", ValueKind::Value, false, &SetCalibre};
 
 // Each command's options in the order of its help, with what the help says of each there.
@@ -137,6 +139,11 @@ constexpr CommandOption TrajectoryOptions[] = {
 };
 constexpr CommandOption BcOptions[] = {
     {&Near, nullptr}, {&Far, nullptr}, {&Drag, nullptr}, {&Temperature, nullptr}, {&Pressure, nullptr},
+};
+constexpr CommandOption ReportOptions[] = {
+    {&Chronograph, TextToTranslate("Help", "Série z chronografu (i opakovaně): její statistika a obrázek.\n"
+                                           "Hmotnost střely je za @, jinak ze souboru.")},
+    {&Pdf, TextToTranslate("Help", "Kam zapsat zprávu (PDF, stránky A4).")},
 };
 constexpr CommandOption PelletsOptions[] = {
     {&Calibre, TextToTranslate("Help", "Jen střely této ráže v mm (s desetinnou tečkou).")},
@@ -245,6 +252,18 @@ constexpr CliCommand Table[] = {
                      "LabRadar, nebo ze dvou chronografů (--near a --far, např. 790fps@0 a 241.5@30m).\n"
                      "Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti."),
      BcOptions, &CheckBc, &ExecuteBc},
+    {"report", 1, 1, TextToTranslate("CommandLine", "chybí SOUBOR s parametry nebo SEŠIT"), false, false,
+     TextToTranslate("Help", "SOUBOR|SEŠIT.ferolka [--chrono CHRONOGRAF[@GRAMY] ...]\n"
+                             "--pdf VÝSTUP.pdf"),
+     TextToTranslate("Help",
+                     "Zapíše zprávu k tisku jako „Tisk do PDF…“ okna výpočtu: název zbraně a její\n"
+                     "parametry, sedm řádků výsledku s podrobnostmi a graf výstřelu (rychlost střely\n"
+                     "podle času), za nimi každou sérii z chronografu se statistikou a obrázkem. Ze\n"
+                     "SEŠITU (soubor .ferolka okna Ladění) vezme zbraň, série, uložené výstřely vedle\n"
+                     "sebe, přizpůsobení modelu sériím a tabulku dráhy střely (má-li sešit BC). Texty\n"
+                     "v jazyce programu, čísla s desetinným oddělovačem prostředí. Soubor se zapíše\n"
+                     "celý, nebo vůbec."),
+     ReportOptions, &CheckReport, &ExecuteReport},
     {"pellets", 0, 0, nullptr, false, false, TextToTranslate("Help", "[--calibre MM]"),
      TextToTranslate("Help",
                      "Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem\n"

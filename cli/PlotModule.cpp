@@ -102,10 +102,15 @@ std::string ChronographPng(const ChronographString& string, const ChronographFig
     return Picture(ChronographPlotRequest(CurrentLanguage(), string, figures, fileName));
 }
 
+std::string ReportPdf(const ReportDocument& document, const std::vector<ReportPictureData>& pictures,
+                      char decimalSeparator) {
+    return Picture(ReportPdfRequest(CurrentLanguage(), document, pictures, decimalSeparator));
+}
+
 } // namespace
 
 const PlotFunctions& Plots() {
-    static const PlotFunctions functions = {&ShotPng, &SweepPng, &ComparisonPng, &ChronographPng};
+    static const PlotFunctions functions = {&ShotPng, &SweepPng, &ComparisonPng, &ChronographPng, &ReportPdf};
     return functions;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/ChronographPlot.h"
 #include "cli/PlotModuleInterface.h"
 #include "cli/PlotRequest.h"
+#include "cli/ReportPdfFile.h"
 #include "cli/ShotPlotFile.h"
 #include "frontend/Translation.h"
 
@@ -29,6 +30,8 @@ std::string Draw(const PlotRequest& request) {
         return ComparisonPlotPng(request.Guns, request.XIndex, request.YIndex);
     case PlotKind::Chronograph:
         return ChronographPlotPng(request.String, request.Figures, request.Name);
+    case PlotKind::Report:
+        return ReportPdfBytes(request.Document, request.Pictures, request.DecimalSeparator);
     }
     throw MalformedPlotRequest();
 }
