@@ -229,8 +229,11 @@ int ExecuteReport(const CliOptions& options, CliPresenter& presenter) {
         presenter.SetFile(options.InputFile);
         if (IsNotebook(options.InputFile)) {
             NotebookReading reading = ReadNotebookFile(options.InputFile);
-            if (!reading.Ok())
-                ShowErrorAndAbort(NotebookText(reading, options.InputFile.filename().string()));
+            if (!reading.Ok()) {
+                // The notebook's messages name the file themselves.
+                presenter.SetSubject("");
+                ShowErrorAndAbort(NotebookText(reading, options.InputFile.string()));
+            }
             notebook = std::move(reading.Contents);
             name = notebook->Gun.WeaponName;
             fields = WithSeparator(notebook->Gun.Fields, separator);
