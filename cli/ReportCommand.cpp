@@ -168,9 +168,10 @@ void AddFits(ReportBuild& build, const Notebook& notebook, char separator) {
     }
 }
 
-void AddTrajectory(ReportBuild& build, const Notebook& notebook, const ReportShot& shot, char separator) {
+// Adds the trajectory when the notebook holds what it needs; says why not otherwise.
+bool AddTrajectory(ReportBuild& build, const Notebook& notebook, const ReportShot& shot, char separator) {
     const TrajectorySettings& t = notebook.Trajectory;
-    if (!(t.BallisticCoefficient > 0)) return;
+    if (!(t.BallisticCoefficient > 0)) return false;
     TrajectoryInputs inputs;
     if (t.DragLaw == "G1" || t.DragLaw == "g1") {
         inputs.Law = DragLaw::G1();
@@ -181,7 +182,7 @@ void AddTrajectory(ReportBuild& build, const Notebook& notebook, const ReportSho
             FillIn(Translate("ReportCommand",
                              "Dráha střely chybí: zákon odporu %1 je tabulka, kterou sešit nenese."),
                    {t.DragLaw}));
-        return;
+        return false;
     }
     switch (t.Source) {
     case VelocitySource::Model:
@@ -192,7 +193,7 @@ void AddTrajectory(ReportBuild& build, const Notebook& notebook, const ReportSho
             build.LeftOut.push_back(
                 Tr(TextToTranslate("ReportCommand", "Dráha střely chybí: rychlost má být ze série, sešit "
                                                     "žádnou nemá.")));
-            return;
+            return false;
         }
         inputs.MuzzleVelocity = Chronograph(notebook.Strings.front().Velocities).Mean;
         break;
@@ -211,11 +212,12 @@ void AddTrajectory(ReportBuild& build, const Notebook& notebook, const ReportSho
     if (!result.Ok()) {
         build.LeftOut.push_back(
             FillIn(Translate("ReportCommand", "Dráha střely chybí: %1"), {TrajectoryText(result, inputs)}));
-        return;
+        return false;
     }
     TrajectoryReportSettings settings{
         inputs.MuzzleVelocity, t.PelletMassG, t.BallisticCoefficient, t.DragLaw, t.ZeroM, t.SightHeightMm};
     AddTrajectorySection(build.Document, settings, TrajectoryRows(result), separator);
+    return true;
 }
 
 } // namespace
@@ -279,7 +281,11 @@ int ExecuteReport(const CliOptions& options, CliPresenter& presenter) {
         if (notebook) {
             AddKeptShots(build, *notebook, separator);
             AddFits(build, *notebook, separator);
-            AddTrajectory(build, *notebook, *shot, separator);
+            const bool trajectory = AddTrajectory(build, *notebook, *shot, separator);
+            if (!notebook->Fits.empty() || trajectory)
+                build.LeftOut.push_back(Tr(TextToTranslate(
+                    "ReportCommand",
+                    "Přizpůsobení a dráhu střely zpráva ukazuje tabulkou, bez jejich grafů.")));
             build.LeftOut.push_back(Tr(TextToTranslate(
                 "ReportCommand", "Výsledky záložek Závislost, Cíl a Rozptyl sešit neuchovává, zpráva "
                                  "je proto neuvádí.")));

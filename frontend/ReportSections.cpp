@@ -93,10 +93,9 @@ void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettin
 
 void AddLeftOut(ReportDocument& document, const std::vector<std::string>& sentences) {
     if (sentences.empty()) return;
-    std::string text;
+    document.AddHeading(Tr(TextToTranslate("ReportSections", "Co zpráva neuvádí")));
     for (const std::string& sentence : sentences)
-        text += (text.empty() ? "" : " ") + sentence;
-    document.AddParagraph(text);
+        document.AddParagraph(sentence);
 }
 
 } // namespace ferolka

@@ -52,7 +52,7 @@ struct TrajectoryReportSettings {
 void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettings& settings,
                           const TextRows& rows, char decimalSeparator);
 
-// A paragraph saying what the report leaves out and why (one sentence each).
+// What the report leaves out and why, under a heading: a paragraph a sentence (nothing for none).
 void AddLeftOut(ReportDocument& document, const std::vector<std::string>& sentences);
 
 } // namespace ferolka

@@ -1508,6 +1508,10 @@ ferolka-cli does the calculation without windows.
         <source>Výsledky záložek Závislost, Cíl a Rozptyl sešit neuchovává, zpráva je proto neuvádí.</source>
         <translation>A notebook does not keep the results of the Sweep, Target and Spread tabs, so the report does not show them.</translation>
     </message>
+    <message>
+        <source>Přizpůsobení a dráhu střely zpráva ukazuje tabulkou, bez jejich grafů.</source>
+        <translation>The report shows the fits and the trajectory as tables, without their graphs.</translation>
+    </message>
 </context>
 <context>
     <name>ReportSections</name>
@@ -1538,6 +1542,10 @@ ferolka-cli does the calculation without windows.
     <message>
         <source>Úsťová rychlost %1 m/s, střela %2 g, BC %3 (%4), nastřelení na %5 m, záměrná %6 mm nad osou hlavně.</source>
         <translation>Muzzle velocity %1 m/s, pellet %2 g, BC %3 (%4), zeroed at %5 m, line of sight %6 mm above the bore.</translation>
+    </message>
+    <message>
+        <source>Co zpráva neuvádí</source>
+        <translation>Left out</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@ TEST_F(ReportCommand, NotebookReportHoldsItsStringsKeptShotsFitAndTrajectory) {
     for (const std::string expected :
          {"Sešitová puška", "188,34", "Série z chronografu: list.txt", "131,00", "Uložené výstřely", "Ráno",
           "Bez hlavně", "Přizpůsobení modelu sériím", "1,25", "130,25", "Dráha střely",
-          "Úsťová rychlost 175,00 m/s", "Závislost, Cíl a Rozptyl"})
+          "Úsťová rychlost 175,00 m/s", "Závislost, Cíl a Rozptyl", "bez jejich grafů"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in\n" << text;
 }
 
