@@ -166,6 +166,11 @@ TEST_F(ReportCommand, NotebookReportHoldsItsStringsKeptShotsFitAndTrajectory) {
           "Bez hlavně", "Přizpůsobení modelu sériím", "1,25", "130,25", "Dráha střely",
           "Úsťová rychlost 175,00 m/s", "Závislost, Cíl a Rozptyl", "bez jejich grafů"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in\n" << text;
+    // The trajectory's row at the zero range (20 m, a new session's): on the line of sight.
+    const size_t zero = text.find("\n20,0 ");
+    ASSERT_NE(zero, std::string::npos) << text;
+    const std::string row = text.substr(zero + 1, text.find('\n', zero + 1) - zero - 1);
+    EXPECT_EQ(row.substr(row.find_first_not_of(' ', 4), 4), "0,0 ") << row;
 }
 
 struct BadCase {
