@@ -52,6 +52,7 @@ struct CliOptions {
     std::optional<std::filesystem::path> CsvFile;    // run: the shot's histories; sweep: the grid
     std::optional<std::filesystem::path> ReportFile; // run: the report after the calculation
     std::optional<std::filesystem::path> PlotFile;   // run, sweep, compare: a PNG picture
+    std::optional<std::filesystem::path> PdfFile;    // report: the printable report
     std::vector<InputOverride> Overrides;            // every command, applied in the given order
     bool Details = false;                            // run: the extra lines after the seven
     std::vector<VaryRange> Vary;                     // sweep: one or two; solve: one (Count 0)
@@ -64,7 +65,7 @@ struct CliOptions {
     int PlotX = 0;                                   // run, compare: item of "Osa X" (0 time, 1 travel)
     int PlotY = 0;                                   // run, compare: item of "Osa Y" (0..5)
     std::optional<double> PelletMassG;               // chrono: overrides the file's pellet weight
-    std::vector<ChronographFileOption> Chronographs; // calibrate: the measured strings
+    std::vector<ChronographFileOption> Chronographs; // calibrate, report: the measured strings
     std::vector<int> Fit;                            // calibrate: the inputs to fit, one or two
     // trajectory and bc (TrajectoryOptions.h): the flight after the muzzle and the BC fit.
     std::optional<double> VelocityMS, MassG, Bc;

@@ -9,6 +9,7 @@
 #include "cli/OptionRules.h"
 #include "cli/ParamsCommand.h"
 #include "cli/PelletsCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/RunCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SpreadCommand.h"
@@ -63,6 +64,7 @@ constexpr CliOption Temperature{"--temperature", "C", ValueKind::Value, false, &
 constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false, &SetPressure};
 constexpr CliOption Near{"--near", "V@D", ValueKind::Value, false, &SetNear};
 constexpr CliOption Far{"--far", "V@D", ValueKind::Value, false, &SetFar};
+constexpr CliOption Pdf{"--pdf", TextToTranslate("Help", "VÝSTUP.pdf"), ValueKind::FileName, false, &SetPdf};
 constexpr CliOption Calibre{"--calibre", "MM", ValueKind::Value, false, &SetCalibre};
 constexpr CliOption Pellet{"--pellet", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, false, &SetPellet};
 constexpr CliOption Gun{"--gun", TextToTranslate("Help", "ZBRAŇ"), ValueKind::FileName, false, &SetGun};
@@ -154,6 +156,11 @@ constexpr CommandOption TrajectoryOptions[] = {
 };
 constexpr CommandOption BcOptions[] = {
     {&Near, nullptr}, {&Far, nullptr}, {&Drag, nullptr}, {&Temperature, nullptr}, {&Pressure, nullptr},
+};
+constexpr CommandOption ReportOptions[] = {
+    {&Chronograph, TextToTranslate("Help", "Série z chronografu (i opakovaně): její statistika a obrázek.\n"
+                                           "Hmotnost střely je za @, jinak ze souboru.")},
+    {&Pdf, TextToTranslate("Help", "Kam zapsat zprávu (PDF, stránky A4).")},
 };
 constexpr CommandOption PelletsOptions[] = {
     {&Calibre, TextToTranslate("Help", "Jen střely této ráže v mm (s desetinnou tečkou).")},
@@ -274,6 +281,18 @@ constexpr CliCommand Table[] = {
                      "LabRadar, nebo ze dvou chronografů (--near a --far, např. 790fps@0 a 241.5@30m).\n"
                      "Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti."),
      BcOptions, &CheckBc, &ExecuteBc},
+    {"report", 1, 1, TextToTranslate("CommandLine", "chybí SOUBOR s parametry nebo SEŠIT"), false, false,
+     TextToTranslate("Help", "SOUBOR|SEŠIT.ferolka [--chrono CHRONOGRAF[@GRAMY] ...]\n"
+                             "--pdf VÝSTUP.pdf"),
+     TextToTranslate("Help",
+                     "Zapíše zprávu k tisku jako „Tisk do PDF…“ okna výpočtu: název zbraně a její\n"
+                     "parametry, sedm řádků výsledku s podrobnostmi a graf výstřelu (rychlost střely\n"
+                     "podle času), za nimi každou sérii z chronografu se statistikou a obrázkem. Ze\n"
+                     "SEŠITU (soubor .ferolka okna Ladění) vezme zbraň, série, uložené výstřely vedle\n"
+                     "sebe, přizpůsobení modelu sériím a tabulku dráhy střely (má-li sešit BC). Texty\n"
+                     "v jazyce programu, čísla s desetinným oddělovačem prostředí. Soubor se zapíše\n"
+                     "celý, nebo vůbec."),
+     ReportOptions, &CheckReport, &ExecuteReport},
     {"pellets", 0, 0, nullptr, true, false,
      TextToTranslate("Help", "[--calibre MM] [--gun ZBRAŇ [--at M] [--zero M] [--sight-height MM]\n"
                              "[--temperature C] [--pressure HPA] [--set ...]]"),

@@ -74,6 +74,9 @@ void SetReport(CliOptions& o, std::string_view, std::string_view value) {
 void SetPlot(CliOptions& o, std::string_view, std::string_view value) {
     o.PlotFile = PathOf(value);
 }
+void SetPdf(CliOptions& o, std::string_view, std::string_view value) {
+    o.PdfFile = PathOf(value);
+}
 void SetDetails(CliOptions& o, std::string_view, std::string_view) {
     o.Details = true;
 }
@@ -263,6 +266,10 @@ void CheckCalibrate(const CliOptions& o, const std::set<std::string_view>&) {
     if (o.Fit.size() > 2)
         throw UsageProblem(
             Translate("CommandLine", "příkaz „calibrate“ hledá nejvýše dva parametry („--fit“)"));
+}
+
+void CheckReport(const CliOptions& o, const std::set<std::string_view>&) {
+    if (!o.PdfFile) throw UsageProblem(Translate("CommandLine", "příkaz „report“ potřebuje volbu „--pdf“"));
 }
 
 void CheckPlotAxes(const CliOptions& o, const std::set<std::string_view>& given) {

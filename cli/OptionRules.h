@@ -18,6 +18,7 @@ UsageError UsageProblem(std::string_view text, std::initializer_list<std::string
 void SetCsv(CliOptions& o, std::string_view name, std::string_view value);
 void SetReport(CliOptions& o, std::string_view name, std::string_view value);
 void SetPlot(CliOptions& o, std::string_view name, std::string_view value);
+void SetPdf(CliOptions& o, std::string_view name, std::string_view value);
 void SetDetails(CliOptions& o, std::string_view name, std::string_view value);
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value);
 void SetVary(CliOptions& o, std::string_view name, std::string_view value);
@@ -41,6 +42,7 @@ void CheckSolve(const CliOptions& o, const std::set<std::string_view>& given);
 void CheckSpread(const CliOptions& o, const std::set<std::string_view>& given);
 void CheckCalibrate(const CliOptions& o, const std::set<std::string_view>& given);
 // run and compare: --x and --y only with --plot, and no pellet travel against itself.
+void CheckReport(const CliOptions& o, const std::set<std::string_view>& given);
 void CheckPlotAxes(const CliOptions& o, const std::set<std::string_view>& given);
 
 } // namespace ferolka::cli

@@ -106,11 +106,16 @@ std::string TrajectoryPng(const PlottedTrajectory& trajectory) {
     return Picture(TrajectoryPlotRequest(CurrentLanguage(), trajectory));
 }
 
+std::string ReportPdf(const ReportDocument& document, const std::vector<ReportPictureData>& pictures,
+                      char decimalSeparator) {
+    return Picture(ReportPdfRequest(CurrentLanguage(), document, pictures, decimalSeparator));
+}
+
 } // namespace
 
 const PlotFunctions& Plots() {
-    static const PlotFunctions functions = {&ShotPng, &SweepPng, &ComparisonPng, &ChronographPng,
-                                            &TrajectoryPng};
+    static const PlotFunctions functions = {&ShotPng,        &SweepPng,      &ComparisonPng,
+                                            &ChronographPng, &TrajectoryPng, &ReportPdf};
     return functions;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/ChronographPlot.h"
 #include "cli/PlotModuleInterface.h"
 #include "cli/PlotRequest.h"
+#include "cli/ReportPdfFile.h"
 #include "cli/ShotPlotFile.h"
 #include "cli/TrajectoryPlot.h"
 #include "frontend/Translation.h"
@@ -32,6 +33,8 @@ std::string Draw(const PlotRequest& request) {
         return ChronographPlotPng(request.String, request.Figures, request.Name);
     case PlotKind::Trajectory:
         return TrajectoryPlotPng(request.Trajectory);
+    case PlotKind::Report:
+        return ReportPdfBytes(request.Document, request.Pictures, request.DecimalSeparator);
     }
     throw MalformedPlotRequest();
 }

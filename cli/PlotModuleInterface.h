@@ -2,9 +2,9 @@
 // The plain C boundary between ferolka-cli and its drawing module (ferolka-cli-plots.so).
 // ferolka-cli links its C++ runtime statically and the module uses the shared one, so nothing
 // of C++ crosses: no std::string, no std::vector, no exception. A request is a byte buffer
-// (PlotRequest.h), the picture comes back as a buffer the module allocated and frees, and every
-// failure inside the module is an error code. The version changes with any change of these
-// functions or of the request's bytes; ferolka-cli refuses a module of another version.
+// (PlotRequest.h), the picture (a PNG, or the report's PDF) comes back as a buffer the module
+// allocated and frees, and every failure inside the module is an error code. The version changes with any
+// change of these functions or of the request's bytes; ferolka-cli refuses a module of another version.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 extern "C" {
 
 struct FerolkaPlotPicture {
-    unsigned char* Bytes; // the PNG file's bytes, allocated by the module; null on failure
+    unsigned char* Bytes; // the PNG (or PDF) file's bytes, allocated by the module; null on failure
     std::size_t Size;
 };
 
@@ -28,6 +28,7 @@ typedef void (*FerolkaPlotFreeFunction)(unsigned char* bytes);
 
 namespace ferolka::cli {
 
+// 3: the trajectory's picture (PlotKind::Trajectory) and the report's PDF (PlotKind::Report).
 inline constexpr std::uint32_t PlotInterfaceVersion = 3;
 
 // What FerolkaPlotDraw returns.

@@ -21,6 +21,9 @@ struct PlotFunctions {
     std::string (*ChronographPng)(const ChronographString& string, const ChronographFigures& figures,
                                   const std::string& fileName);
     std::string (*TrajectoryPng)(const PlottedTrajectory& trajectory);
+    // The report's PDF (ReportPdfRequest), pictures drawing its picture blocks.
+    std::string (*ReportPdf)(const ReportDocument& document, const std::vector<ReportPictureData>& pictures,
+                             char decimalSeparator);
 };
 
 // The pictures, loading the module at the first call. A module that cannot be loaded, is of

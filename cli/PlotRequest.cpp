@@ -142,6 +142,94 @@ BatchShot ReadShot(RequestReader& reader) {
     return shot;
 }
 
+void WriteDocument(RequestWriter& writer, const ReportDocument& document) {
+    writer.Text(document.Title);
+    writer.Text(document.PageNumbers);
+    writer.Plain<std::uint64_t>(document.Blocks.size());
+    for (const ReportBlock& block : document.Blocks) {
+        writer.Plain(block.Kind);
+        writer.Text(block.Text);
+        writer.Plain<std::uint64_t>(block.Rows.size());
+        for (const ReportRow& row : block.Rows) {
+            writer.Text(row.Label);
+            writer.Text(row.Value);
+            writer.Text(row.Unit);
+        }
+        writer.Plain<std::int32_t>(block.Columns);
+        writer.Plain<std::uint64_t>(block.Cells.size());
+        for (const std::vector<std::string>& row : block.Cells) {
+            writer.Plain<std::uint64_t>(row.size());
+            for (const std::string& cell : row)
+                writer.Text(cell);
+        }
+        writer.Plain<std::int32_t>(block.Picture);
+        writer.Plain(block.PictureAspect);
+    }
+}
+
+ReportDocument ReadDocument(RequestReader& reader) {
+    ReportDocument document;
+    document.Title = reader.Text();
+    document.PageNumbers = reader.Text();
+    const std::size_t blocks = reader.Count(1);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        ReportBlock block;
+        block.Kind = reader.Plain<ReportBlockKind>();
+        if (block.Kind < ReportBlockKind::Heading || block.Kind > ReportBlockKind::Picture)
+            throw MalformedPlotRequest();
+        block.Text = reader.Text();
+        const std::size_t rows = reader.Count(1);
+        for (std::size_t r = 0; r < rows; ++r) {
+            ReportRow row;
+            row.Label = reader.Text();
+            row.Value = reader.Text();
+            row.Unit = reader.Text();
+            block.Rows.push_back(std::move(row));
+        }
+        block.Columns = reader.Plain<std::int32_t>();
+        if (block.Columns < 1 || block.Columns > 4) throw MalformedPlotRequest();
+        const std::size_t cellRows = reader.Count(1);
+        for (std::size_t r = 0; r < cellRows; ++r) {
+            std::vector<std::string>& row = block.Cells.emplace_back(reader.Count(1));
+            for (std::string& cell : row)
+                cell = reader.Text();
+        }
+        block.Picture = reader.Plain<std::int32_t>();
+        block.PictureAspect = reader.Plain<double>();
+        if (!(block.PictureAspect > 0 && block.PictureAspect < 100)) throw MalformedPlotRequest();
+        document.Blocks.push_back(std::move(block));
+    }
+    return document;
+}
+
+void WriteChronographPicture(RequestWriter& writer, const ChronographPicture& picture) {
+    for (const std::string* text :
+         {&picture.Title, &picture.ShotsXTitle, &picture.ShotsYTitle, &picture.HistogramXTitle,
+          &picture.HistogramYTitle, &picture.MeanLegend, &picture.BandLegend})
+        writer.Text(*text);
+    writer.Array(picture.Velocities.data(), picture.Velocities.size());
+    writer.Plain(picture.Mean);
+    writer.Plain(picture.StandardDeviation);
+    writer.Plain<std::uint64_t>(picture.Notes.size());
+    for (const std::string& note : picture.Notes)
+        writer.Text(note);
+}
+
+ChronographPicture ReadChronographPicture(RequestReader& reader) {
+    ChronographPicture picture;
+    for (std::string* text :
+         {&picture.Title, &picture.ShotsXTitle, &picture.ShotsYTitle, &picture.HistogramXTitle,
+          &picture.HistogramYTitle, &picture.MeanLegend, &picture.BandLegend})
+        *text = reader.Text();
+    picture.Velocities = reader.Array<double>();
+    picture.Mean = reader.Plain<double>();
+    picture.StandardDeviation = reader.Plain<double>();
+    const std::size_t notes = reader.Count(1);
+    for (std::size_t i = 0; i < notes; ++i)
+        picture.Notes.push_back(reader.Text());
+    return picture;
+}
+
 } // namespace
 
 std::string ShotPlotRequest(Language language, const ShotHistory& history, int xIndex, int yIndex) {
@@ -206,6 +294,27 @@ std::string TrajectoryPlotRequest(Language language, const PlottedTrajectory& tr
     return writer.Take();
 }
 
+std::string ReportPdfRequest(Language language, const ReportDocument& document,
+                             const std::vector<ReportPictureData>& pictures, char decimalSeparator) {
+    RequestWriter writer = Begin(PlotKind::Report, language);
+    WriteDocument(writer, document);
+    writer.Plain<std::uint64_t>(pictures.size());
+    for (const ReportPictureData& picture : pictures) {
+        writer.Plain(picture.What);
+        if (picture.What == ReportPictureData::Kind::Shot) {
+            writer.Plain<std::int32_t>(picture.XIndex);
+            writer.Plain<std::int32_t>(picture.YIndex);
+            writer.History(*picture.History);
+        } else {
+            WriteChronographPicture(writer, picture.Chronograph);
+            writer.Plain<std::int32_t>(picture.Width);
+            writer.Plain<std::int32_t>(picture.Height);
+        }
+    }
+    writer.Plain(decimalSeparator);
+    return writer.Take();
+}
+
 PlotRequest DecodePlotRequest(std::string_view bytes) {
     RequestReader reader(bytes);
     PlotRequest request;
@@ -267,6 +376,34 @@ PlotRequest DecodePlotRequest(std::string_view bytes) {
             *value = reader.Plain<double>();
         t.LawName = reader.Text();
         t.Subject = reader.Text();
+        break;
+    }
+    case PlotKind::Report: {
+        request.Document = ReadDocument(reader);
+        const std::size_t pictures = reader.Count(1);
+        for (std::size_t i = 0; i < pictures; ++i) {
+            ReportPictureData picture;
+            picture.What = reader.Plain<ReportPictureData::Kind>();
+            if (picture.What == ReportPictureData::Kind::Shot) {
+                picture.XIndex = reader.Plain<std::int32_t>();
+                picture.YIndex = reader.Plain<std::int32_t>();
+                request.Histories.push_back(std::make_unique<ShotHistory>());
+                reader.History(*request.Histories.back());
+                picture.History = request.Histories.back().get();
+            } else if (picture.What == ReportPictureData::Kind::Chronograph) {
+                picture.Chronograph = ReadChronographPicture(reader);
+                picture.Width = reader.Plain<std::int32_t>();
+                picture.Height = reader.Plain<std::int32_t>();
+                if (picture.Width < 1 || picture.Height < 1 || picture.Width > 10000 ||
+                    picture.Height > 10000)
+                    throw MalformedPlotRequest();
+            } else {
+                throw MalformedPlotRequest();
+            }
+            request.Pictures.push_back(std::move(picture));
+        }
+        request.DecimalSeparator = reader.Plain<char>();
+        if (request.DecimalSeparator != '.' && request.DecimalSeparator != ',') throw MalformedPlotRequest();
         break;
     }
     default:

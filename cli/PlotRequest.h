@@ -1,6 +1,6 @@
 #pragma once
 // A drawing request of ferolka-cli to its drawing module, as plain bytes (PlotModuleInterface.h):
-// which picture, the language of its texts, and the data it is drawn from. Encoded by
+// which picture (or the report's PDF), the language of its texts, and the data it is drawn from. Encoded by
 // ferolka-cli, decoded by the module; both are built from this one source, and the interface's
 // version names the layout.
 
@@ -16,11 +16,13 @@
 #include "analysis/Trajectory.h"
 #include "engine/ShotHistory.h"
 #include "files/ChronographReader.h"
+#include "graph/ChronographPicture.h"
+#include "graph/ReportDocument.h"
 #include "platform/Language.h"
 
 namespace ferolka::cli {
 
-enum class PlotKind : std::uint8_t { Shot = 1, Sweep, Comparison, Chronograph, Trajectory };
+enum class PlotKind : std::uint8_t { Shot = 1, Sweep, Comparison, Chronograph, Trajectory, Report };
 
 // One shot of a comparison as the plot shows it.
 struct PlottedGun {
@@ -42,6 +44,16 @@ struct PlottedTrajectory {
     std::string Subject; // the pellet or the gun the flight is of; may be empty
 };
 
+// A picture of a report, drawn by the module into the picture block's rectangle.
+struct ReportPictureData {
+    enum class Kind : std::uint8_t { Shot = 1, Chronograph };
+    Kind What = Kind::Shot;
+    const ShotHistory* History = nullptr; // Shot: the calculation window's graph of it
+    int XIndex = 0, YIndex = 0;           // Shot: the items of "Osa X" and "Osa Y"
+    ChronographPicture Chronograph;       // Chronograph: the finished picture
+    int Width = 0, Height = 0;            // Chronograph: the size it is laid out at
+};
+
 std::string ShotPlotRequest(Language language, const ShotHistory& history, int xIndex, int yIndex);
 std::string SweepPlotRequest(Language language, const std::vector<VaryRange>& ranges, const BatchPlan& plan,
                              const std::vector<BatchShot>& shots, const std::string& gunName);
@@ -50,6 +62,11 @@ std::string ComparisonPlotRequest(Language language, const std::vector<PlottedGu
 std::string ChronographPlotRequest(Language language, const ChronographString& string,
                                    const ChronographFigures& figures, const std::string& fileName);
 std::string TrajectoryPlotRequest(Language language, const PlottedTrajectory& trajectory);
+
+// The report's PDF: the finished document, pictures[i] drawing its picture blocks i, and the
+// separator of the graph's labels.
+std::string ReportPdfRequest(Language language, const ReportDocument& document,
+                             const std::vector<ReportPictureData>& pictures, char decimalSeparator);
 
 // A request as the module reads it: the fields its kind uses are filled.
 struct PlotRequest {
@@ -66,6 +83,9 @@ struct PlotRequest {
     ChronographString String;
     ChronographFigures Figures;
     PlottedTrajectory Trajectory;
+    ReportDocument Document;                 // Report
+    std::vector<ReportPictureData> Pictures; // Report: shots point into Histories
+    char DecimalSeparator = '.';             // Report
 };
 
 // Bytes that are no request of this version.

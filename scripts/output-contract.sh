@@ -3,7 +3,8 @@
 # ferolka-cli and keeps, per case, standard output, standard error, the exit status and every
 # file the case wrote. A refactor must leave texts, CSV and reports byte for byte as they are, and
 # pictures pixel for pixel: a PNG is compared by its decoded pixels (scripts/same-pixels.py), as
-# its bytes change with the PNG encoder of the Qt and libpng in use.
+# its bytes change with the PNG encoder of the Qt and libpng in use. A PDF is compared by its text
+# (pdftotext -layout), as its bytes hold the time it was written.
 #   scripts/output-contract.sh record CLI         writes tests/contract/expected/
 #   scripts/output-contract.sh check CLI [DIR]    runs into DIR (a fresh temporary folder by
 #                                                 default) and compares with expected/
@@ -39,11 +40,17 @@ while read -r name arguments; do
     echo "$status" >"$dir/status"
 done <"$root/tests/contract/cases.txt"
 
-# Every file but the pictures byte for byte; the pictures must be the same set, each with the same
-# pixels.
+# Every file but the pictures and PDFs byte for byte; the pictures must be the same set, each with
+# the same pixels, and the PDFs the same set, each with the same text.
 same_outputs() {
-    local status=0 picture
-    diff -r -x '*.png' "$expected" "$out" || status=1
+    local status=0 picture document
+    diff -r -x '*.png' -x '*.pdf' "$expected" "$out" || status=1
+    diff <(cd "$expected" && find . -name '*.pdf' | sort) <(cd "$out" && find . -name '*.pdf' | sort) ||
+        status=1
+    while read -r document; do
+        [ -f "$out/$document" ] || continue
+        diff <(pdftotext -layout "$expected/$document" -) <(pdftotext -layout "$out/$document" -) || status=1
+    done < <(cd "$expected" && find . -name '*.pdf' | sort)
     diff <(cd "$expected" && find . -name '*.png' | sort) <(cd "$out" && find . -name '*.png' | sort) ||
         status=1
     while read -r picture; do

@@ -363,6 +363,14 @@
         <translation>options --gun and --calibre cannot be given together: the gun gives the calibre</translation>
     </message>
     <message>
+        <source>chybí SOUBOR s parametry nebo SEŠIT</source>
+        <translation>no parameter FILE or NOTEBOOK given</translation>
+    </message>
+    <message>
+        <source>příkaz „report“ potřebuje volbu „--pdf“</source>
+        <translation>the command “report” needs the option “--pdf”</translation>
+    </message>
+    <message>
         <source>volba „%1“ platí jen s volbou --gun</source>
         <translation>option “%1” applies only with --gun</translation>
     </message>
@@ -917,6 +925,43 @@ string’s; BC from --bc, else the --pellet’s (with its law unless --drag is g
 Defaults: law G1, zero 20 m, sight 40 mm above the bore, range 0:50:5, no wind (--wind
 positive from left to right), 15 °C, 1013.25 hPa. --csv writes range_m, drop_mm,
 velocity_m_s, energy_J, time_s, drift_mm, holdover_mil, holdover_moa.</translation>
+    </message>
+    <message>
+        <source>VÝSTUP.pdf</source>
+        <translation>OUT.pdf</translation>
+    </message>
+    <message>
+        <source>Série z chronografu (i opakovaně): její statistika a obrázek.
+Hmotnost střely je za @, jinak ze souboru.</source>
+        <translation>A chronograph string (may be repeated): its statistics and picture.
+The pellet mass follows the @, else it is the file&apos;s.</translation>
+    </message>
+    <message>
+        <source>Kam zapsat zprávu (PDF, stránky A4).</source>
+        <translation>Where to write the report (PDF, A4 pages).</translation>
+    </message>
+    <message>
+        <source>SOUBOR|SEŠIT.ferolka [--chrono CHRONOGRAF[@GRAMY] ...]
+--pdf VÝSTUP.pdf</source>
+        <translation>FILE|NOTEBOOK.ferolka [--chrono CHRONO_FILE[@GRAMS] ...]
+--pdf OUT.pdf</translation>
+    </message>
+    <message>
+        <source>Zapíše zprávu k tisku jako „Tisk do PDF…“ okna výpočtu: název zbraně a její
+parametry, sedm řádků výsledku s podrobnostmi a graf výstřelu (rychlost střely
+podle času), za nimi každou sérii z chronografu se statistikou a obrázkem. Ze
+SEŠITU (soubor .ferolka okna Ladění) vezme zbraň, série, uložené výstřely vedle
+sebe, přizpůsobení modelu sériím a tabulku dráhy střely (má-li sešit BC). Texty
+v jazyce programu, čísla s desetinným oddělovačem prostředí. Soubor se zapíše
+celý, nebo vůbec.</source>
+        <translation>Writes the printable report the calculation window&apos;s “Print to PDF…” writes: the
+gun&apos;s name and inputs, the seven result lines with the details and the shot&apos;s
+graph (pellet velocity against time), then each chronograph string with its
+statistics and picture. From a NOTEBOOK (the tuning window&apos;s .ferolka file) it
+takes the gun, the strings, the kept shots side by side, the fits of the model to
+the strings and the trajectory table (when the notebook has a BC). Texts in the
+program&apos;s language, numbers with the environment&apos;s decimal separator. The file
+is written whole or not at all.</translation>
     </message>
     <message>
         <source>[--calibre MM] [--gun ZBRAŇ [--at M] [--zero M] [--sight-height MM]
@@ -1546,6 +1591,64 @@ the calculation window and loads the parameters of the report FILE into it, as t
 Qt options (such as -platform or -style) are passed on to Qt.
 ferolka-cli does the calculation without windows.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Dráha střely chybí: zákon odporu %1 je tabulka, kterou sešit nenese.</source>
+        <translation>No trajectory: the drag law %1 is a table the notebook does not hold.</translation>
+    </message>
+    <message>
+        <source>Dráha střely chybí: rychlost má být ze série, sešit žádnou nemá.</source>
+        <translation>No trajectory: its velocity should come from a string and the notebook has none.</translation>
+    </message>
+    <message>
+        <source>Dráha střely chybí: %1</source>
+        <translation>No trajectory: %1</translation>
+    </message>
+    <message>
+        <source>Výsledky záložek Závislost, Cíl a Rozptyl sešit neuchovává, zpráva je proto neuvádí.</source>
+        <translation>A notebook does not keep the results of the Sweep, Target and Spread tabs, so the report does not show them.</translation>
+    </message>
+    <message>
+        <source>Přizpůsobení a dráhu střely zpráva ukazuje tabulkou, bez jejich grafů.</source>
+        <translation>The report shows the fits and the trajectory as tables, without their graphs.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSections</name>
+    <message>
+        <source>Série z chronografu: %1</source>
+        <translation>Chronograph string: %1</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely</source>
+        <translation>Pellet mass</translation>
+    </message>
+    <message>
+        <source>Uložené výstřely</source>
+        <translation>Kept shots</translation>
+    </message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Přizpůsobení modelu sériím</source>
+        <translation>Model fitted to the strings</translation>
+    </message>
+    <message>
+        <source>Dráha střely</source>
+        <translation>Trajectory</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost %1 m/s, střela %2 g, BC %3 (%4), nastřelení na %5 m, záměrná %6 mm nad osou hlavně.</source>
+        <translation>Muzzle velocity %1 m/s, pellet %2 g, BC %3 (%4), zeroed at %5 m, line of sight %6 mm above the bore.</translation>
+    </message>
+    <message>
+        <source>Co zpráva neuvádí</source>
+        <translation>Left out</translation>
     </message>
 </context>
 <context>

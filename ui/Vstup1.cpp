@@ -302,12 +302,9 @@ ReportDocument Tvstup::LastShotReport() const {
     content.Summary = shot.Summary;
     content.Details = shot.Details;
     content.DecimalSeparator = DecimalSeparator();
-    const auto chosen = [](const QButtonGroup* group) {
-        const QAbstractButton* item = group->checkedButton();
-        return item ? item->text().simplified().toStdString() : std::string();
-    };
-    content.GraphY = chosen(radioGroup1Items_);
-    content.GraphX = chosen(radioGroup2Items_);
+    // The axes named as the groups name them, from the texts the command line's report takes too.
+    content.GraphY = ShotAxisYText(radioGroup1Items_->checkedId());
+    content.GraphX = ShotAxisXText(radioGroup2Items_->checkedId());
     content.GraphAspect = double(ui_->Graf0->height()) / ui_->Graf0->width();
     return BuildShotReport(content);
 }

@@ -1,6 +1,6 @@
 // ferolka-cli's drawing module boundary: a module that is missing, is no module, is of another
 // version or fails to draw ends the command with a message naming it (in the user's language),
-// status 1 and no picture written; never a crash. FEROLKA_PLOT_MODULE points ferolka-cli at the
+// status 1 and no picture (or report) written; never a crash. FEROLKA_PLOT_MODULE points ferolka-cli at the
 // test's module.
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "cli/PlotModuleInterface.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
+#include "tests/support/FileBytes.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -87,6 +88,14 @@ TEST(PlotModule, AModuleThatCannotDrawEndsTheCommandWithAMessage) {
         EXPECT_EQ(english.ExitCode, 1);
         EXPECT_NE(english.Err.find(c.English), std::string::npos) << english.Err;
         EXPECT_FALSE(fs::exists(picture));
+
+        // The report's PDF goes through the same module: no PDF, not even a part of one.
+        const fs::path pdf = picture.parent_path() / "report.pdf";
+        const CliResult report =
+            RunCliIn({"", "C.UTF-8", "", ""}, {"report", reference, "--pdf", pdf.string()});
+        EXPECT_EQ(report.ExitCode, 1);
+        EXPECT_NE(report.Err.find(c.Czech), std::string::npos) << report.Err;
+        EXPECT_TRUE(fs::is_empty(picture.parent_path())) << "a file left behind";
     }
 }
 
@@ -98,6 +107,11 @@ TEST(PlotModule, TheBuiltModuleIsOfTheVersionFerolkaCliNeeds) {
         RunCli({"run", (ExamplesDir / "reference-4.5mm.txt").string(), "--plot", picture.string()});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_TRUE(fs::exists(picture));
+    const fs::path pdf = picture.parent_path() / "report.pdf";
+    const CliResult report =
+        RunCli({"report", (ExamplesDir / "reference-4.5mm.txt").string(), "--pdf", pdf.string()});
+    EXPECT_EQ(report.ExitCode, 0) << report.Err;
+    EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
 }
 
 } // namespace

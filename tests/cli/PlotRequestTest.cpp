@@ -49,6 +49,36 @@ PlottedTrajectory SomeTrajectory() {
     return trajectory;
 }
 
+// A document with a block of every kind.
+ReportDocument SomeDocument() {
+    ReportDocument document;
+    document.Title = "Výpočet výstřelu: Puška";
+    document.PageNumbers = "Strana %1 z %2";
+    document.AddHeading("Vstupní hodnoty");
+    document.AddKeyValues({{"Ráže", "4,5", "mm"}, {"Hmotnost střely", "0,5", "g"}}, 2);
+    document.AddParagraph("Pozor");
+    document.AddTable({{"", "Průměr"}, {"Rychlost střely [m/s]", "160,25"}});
+    document.AddPicture(0, 0.6, "graf");
+    document.AddPicture(1, 0.5, "");
+    return document;
+}
+
+std::vector<ReportPictureData> SomeReportPictures(const ShotHistory& history) {
+    ReportPictureData shot;
+    shot.History = &history;
+    shot.XIndex = 1;
+    shot.YIndex = 4;
+    ReportPictureData chronograph;
+    chronograph.What = ReportPictureData::Kind::Chronograph;
+    chronograph.Chronograph.Title = "Série";
+    chronograph.Chronograph.Velocities = {160.5, 161.25};
+    chronograph.Chronograph.Mean = 160.875;
+    chronograph.Chronograph.Notes = {"Výstřelů: 2"};
+    chronograph.Width = 760;
+    chronograph.Height = 380;
+    return {shot, chronograph};
+}
+
 // The requests of every kind, as the commands make them.
 std::vector<std::string> EveryKindOfRequest(const ShotHistory& history) {
     BatchPlan plan;
@@ -74,6 +104,7 @@ std::vector<std::string> EveryKindOfRequest(const ShotHistory& history) {
         ChronographPlotRequest(Language::English, SomeString(), Chronograph(SomeString().Velocities),
                                "labradar.csv"),
         TrajectoryPlotRequest(Language::English, SomeTrajectory()),
+        ReportPdfRequest(Language::Czech, SomeDocument(), SomeReportPictures(history), ','),
     };
 }
 
@@ -138,6 +169,41 @@ TEST(PlotRequest, TheModuleReadsWhatTheCommandWrote) {
     EXPECT_EQ(t.ZeroRangeM, 25);
     EXPECT_EQ(t.LimitJ, 16);
     EXPECT_EQ(t.Subject, "JSB Exact 4.52");
+
+    const PlotRequest report = DecodePlotRequest(requests[5]);
+    EXPECT_EQ(report.Kind, PlotKind::Report);
+    EXPECT_EQ(report.DecimalSeparator, ',');
+    const ReportDocument sent = SomeDocument();
+    EXPECT_EQ(report.Document.Title, sent.Title);
+    EXPECT_EQ(report.Document.PageNumbers, sent.PageNumbers);
+    ASSERT_EQ(report.Document.Blocks.size(), sent.Blocks.size());
+    for (size_t i = 0; i < sent.Blocks.size(); ++i) {
+        const ReportBlock &got = report.Document.Blocks[i], &expected = sent.Blocks[i];
+        EXPECT_EQ(got.Kind, expected.Kind) << i;
+        EXPECT_EQ(got.Text, expected.Text) << i;
+        ASSERT_EQ(got.Rows.size(), expected.Rows.size()) << i;
+        for (size_t r = 0; r < got.Rows.size(); ++r)
+            EXPECT_EQ(got.Rows[r].Label + "|" + got.Rows[r].Value + "|" + got.Rows[r].Unit,
+                      expected.Rows[r].Label + "|" + expected.Rows[r].Value + "|" + expected.Rows[r].Unit);
+        EXPECT_EQ(got.Columns, expected.Columns) << i;
+        EXPECT_EQ(got.Cells, expected.Cells) << i;
+        EXPECT_EQ(got.Picture, expected.Picture) << i;
+        EXPECT_EQ(got.PictureAspect, expected.PictureAspect) << i;
+    }
+    ASSERT_EQ(report.Pictures.size(), 2u);
+    EXPECT_EQ(report.Pictures[0].What, ReportPictureData::Kind::Shot);
+    EXPECT_EQ(report.Pictures[0].XIndex, 1);
+    EXPECT_EQ(report.Pictures[0].YIndex, 4);
+    ASSERT_NE(report.Pictures[0].History, nullptr);
+    EXPECT_EQ(0, std::memcmp(report.Pictures[0].History, history.get(), sizeof(ShotHistory)));
+    const ReportPictureData& chronographPicture = report.Pictures[1];
+    EXPECT_EQ(chronographPicture.What, ReportPictureData::Kind::Chronograph);
+    EXPECT_EQ(chronographPicture.Chronograph.Title, "Série");
+    EXPECT_EQ(chronographPicture.Chronograph.Velocities, (std::vector<double>{160.5, 161.25}));
+    EXPECT_EQ(chronographPicture.Chronograph.Mean, 160.875);
+    EXPECT_EQ(chronographPicture.Chronograph.Notes, std::vector<std::string>{"Výstřelů: 2"});
+    EXPECT_EQ(chronographPicture.Width, 760);
+    EXPECT_EQ(chronographPicture.Height, 380);
 }
 
 TEST(PlotRequest, BytesThatAreNoWholeRequestAreRefused) {

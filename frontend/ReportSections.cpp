@@ -1,0 +1,101 @@
+#include "frontend/ReportSections.h"
+
+#include <cctype>
+
+#include "frontend/InputLabels.h"
+#include "frontend/ShotReport.h"
+#include "frontend/TableCells.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr const char* Context = "ReportSections";
+
+std::string Tr(const char* czech) {
+    return std::string(Translate(Context, czech));
+}
+
+// A text whose numbers were written with the point, with decimalSeparator in them instead.
+std::string WithSeparator(std::string text, char decimalSeparator) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            text[i] = decimalSeparator;
+    return text;
+}
+
+} // namespace
+
+void AddChronographSection(ReportDocument& document, const std::string& name,
+                           const std::vector<double>& velocities, std::optional<double> pelletMassG,
+                           int picture, char decimalSeparator) {
+    document.AddHeading(FillIn(Translate("ReportSections", "Série z chronografu: %1"), {name}));
+    const ChronographFigures velocity = Chronograph(velocities);
+    if (pelletMassG) {
+        document.AddKeyValues({{Tr(TextToTranslate("ReportSections", "Hmotnost střely")),
+                                LocalizedFixed(*pelletMassG, 3, decimalSeparator), "g"}});
+        const ChronographFigures energy = Chronograph(PelletEnergies(*pelletMassG, velocities));
+        document.AddTable(CellTexts(ChronographRows(velocity, &energy), decimalSeparator));
+    } else {
+        document.AddTable(CellTexts(ChronographRows(velocity, nullptr), decimalSeparator));
+    }
+    document.AddPicture(picture, ChronographReportAspect, "");
+}
+
+void AddKeptShotsSection(ReportDocument& document, const std::vector<std::string>& names,
+                         const std::vector<ShotSideBySide>& shots, char decimalSeparator) {
+    document.AddHeading(Tr(TextToTranslate("ReportSections", "Uložené výstřely")));
+    std::vector<std::string> header = {""};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        header.push_back(names[i]);
+        if (i > 0) header.push_back(Tr(TextToTranslate("ReportSections", "Rozdíl")));
+    }
+    TextRows rows = CellTexts(CompareRows(shots), decimalSeparator);
+    rows.insert(rows.begin(), std::move(header));
+    document.AddTable(std::move(rows));
+}
+
+void AddFitSection(ReportDocument& document, const std::vector<int>& inputs,
+                   const std::vector<double>& values, const std::vector<CalibratedString>& strings,
+                   char decimalSeparator) {
+    document.AddHeading(Tr(TextToTranslate("ReportSections", "Přizpůsobení modelu sériím")));
+    std::vector<ReportRow> found;
+    for (std::size_t i = 0; i < inputs.size() && i < values.size(); ++i) {
+        const NameAndUnit input = InputNameAndUnit(inputs[i]);
+        found.push_back(
+            {std::string(input.Name), FloatToStr(values[i], decimalSeparator), std::string(input.Unit)});
+    }
+    document.AddKeyValues(std::move(found));
+    document.AddTable(CellTexts(CalibrationRows(strings), decimalSeparator));
+}
+
+void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettings& s, const TextRows& rows,
+                          char decimalSeparator) {
+    document.AddHeading(Tr(TextToTranslate("ReportSections", "Dráha střely")));
+    const auto fixed = [decimalSeparator](double value, int decimals) {
+        return LocalizedFixed(value, decimals, decimalSeparator);
+    };
+    document.AddParagraph(
+        FillIn(Translate("ReportSections", "Úsťová rychlost %1 m/s, střela %2 g, BC %3 (%4), "
+                                           "nastřelení na %5 m, záměrná %6 mm nad osou hlavně."),
+               {fixed(s.MuzzleVelocity, 2), fixed(s.PelletMassG, 3),
+                FloatToStr(s.BallisticCoefficient, decimalSeparator), s.DragLaw, fixed(s.ZeroM, 1),
+                fixed(s.SightHeightMm, 1)}));
+    TextRows table = rows;
+    for (std::size_t r = 1; r < table.size(); ++r)
+        for (std::string& cell : table[r])
+            cell = WithSeparator(std::move(cell), decimalSeparator);
+    document.AddTable(std::move(table));
+}
+
+void AddLeftOut(ReportDocument& document, const std::vector<std::string>& sentences) {
+    if (sentences.empty()) return;
+    document.AddHeading(Tr(TextToTranslate("ReportSections", "Co zpráva neuvádí")));
+    for (const std::string& sentence : sentences)
+        document.AddParagraph(sentence);
+}
+
+} // namespace ferolka
