@@ -8,15 +8,18 @@
 #include <string>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "graph/ChartView.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PaintedTexts.h"
 #include "tests/support/PelletFiles.h"
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
@@ -243,6 +246,44 @@ TEST_F(TrajectoryTabTest, BadFieldIsNamedAndTheTableKept) {
     Enter("bc", "-1");
     ASSERT_EQ(presenter_.Shown.size(), 1u);
     EXPECT_EQ(CellTexts(tab_->Rows(), '.'), CellTexts(before, '.'));
+}
+
+TEST_F(TrajectoryTabTest, ChartsMarkTheWindowsLimitAndTheTableExports) {
+    Enter("bc", "0.02");
+    const auto chartTexts = [&](const char* name) {
+        ChartView* chart = Control<ChartView>(name);
+        return PaintedTexts(chart->size().expandedTo(QSize(640, 420)),
+                            [&](QPainter& painter, QSize size) { chart->Draw(painter, size); });
+    };
+    EXPECT_TRUE(chartTexts("dropChart").contains(QStringLiteral("záměrná")));
+    EXPECT_TRUE(chartTexts("energyChart").contains(QStringLiteral("limit %1 J").arg(Typed("7.5"))));
+    // The window's limit changed: the energy chart follows.
+    Find<QComboBox>(windows_.Ladeni, "limit")->setCurrentIndex(2);
+    EXPECT_TRUE(chartTexts("energyChart").contains(QStringLiteral("limit 16 J")))
+        << chartTexts("energyChart").join(QLatin1Char('|')).toStdString();
+
+    // The CSV with the decimal point, the table's rows as shown.
+    const QString csv = folder_.filePath(QStringLiteral("draha.csv"));
+    dialogs_.ExportAnswers.push_back(csv);
+    Click(Control<QPushButton>("saveCsv"));
+    const std::vector<std::string> lines = Lines(ReadBytes(csv.toStdString()));
+    auto* table = Control<QTableWidget>("table");
+    ASSERT_EQ(lines.size(), static_cast<size_t>(table->rowCount()) + 1);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const std::vector<std::string> cells = CsvCells(lines[r + 1]);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(table->columnCount()));
+        for (int c = 0; c < table->columnCount(); ++c)
+            EXPECT_EQ(Local(cells[c]), table->item(r, c)->text());
+    }
+    // Both charts in one picture, one above the other.
+    const QString png = folder_.filePath(QStringLiteral("draha.png"));
+    dialogs_.ExportAnswers.push_back(png);
+    Click(Control<QPushButton>("savePicture"));
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.height(),
+              2 * Control<ChartView>("dropChart")->size().expandedTo(QSize(640, 420)).height());
+    EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
 }
 
 TEST_F(TrajectoryTabTest, ComparedPelletIsTakenByAClick) {
