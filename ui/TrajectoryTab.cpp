@@ -193,8 +193,13 @@ TrajectoryInputs TrajectoryTab::ReadInputs(std::vector<double>& ranges) const {
         if (!gun_)
             throw FieldProblem{Text(
                 TextToTranslate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“)."))};
-        const std::optional<double> velocity =
-            inputs.PelletMassG > 0 ? GunVelocity(inputs.PelletMassG) : std::optional(0.0);
+        if (!(inputs.PelletMassG > 0)) {
+            // No shot with no pellet: the trajectory's own message for the mass.
+            TrajectoryResult refused;
+            refused.Outcome = TrajectoryOutcome::BadMass;
+            throw FieldProblem{TrajectoryText(refused, inputs)};
+        }
+        const std::optional<double> velocity = GunVelocity(inputs.PelletMassG);
         if (!velocity)
             throw FieldProblem{Text(TextToTranslate(
                 "TrajectoryTab", "Výstřel převzaté zbraně s touto hmotností střely neskončil výsledkem."))};

@@ -241,11 +241,19 @@ TEST_F(TrajectoryTabTest, BadFieldIsNamedAndTheTableKept) {
         EXPECT_EQ(CellTexts(tab_->Rows(), '.'), CellTexts(before, '.'));
         TypeInto(Control<QLineEdit>(c.Field), good);
     }
-    // A flight the trajectory refuses: its message, the table kept.
-    presenter_.Shown.clear();
-    Enter("bc", "-1");
-    ASSERT_EQ(presenter_.Shown.size(), 1u);
-    EXPECT_EQ(CellTexts(tab_->Rows(), '.'), CellTexts(before, '.'));
+    // Numbers the flight refuses (the gun's shot with no pellet is not tried): their messages, the
+    // table kept.
+    for (const auto& [field, text] : {std::pair("bc", "-1"), std::pair("mass", "0")}) {
+        presenter_.Shown.clear();
+        const QString good = Control<QLineEdit>(field)->text();
+        Enter(field, text);
+        ASSERT_EQ(presenter_.Shown.size(), 1u) << field;
+        EXPECT_NE(presenter_.Shown[0].find(field == std::string("bc") ? "Balistický koeficient" : "Hmotnost"),
+                  std::string::npos)
+            << presenter_.Shown[0];
+        EXPECT_EQ(CellTexts(tab_->Rows(), '.'), CellTexts(before, '.'));
+        TypeInto(Control<QLineEdit>(field), good);
+    }
 }
 
 TEST_F(TrajectoryTabTest, ChartsMarkTheWindowsLimitAndTheTableExports) {
