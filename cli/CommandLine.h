@@ -68,12 +68,16 @@ struct CliOptions {
     std::vector<int> Fit;                            // calibrate: the inputs to fit, one or two
     // trajectory and bc (TrajectoryOptions.h): the flight after the muzzle and the BC fit.
     std::optional<double> VelocityMS, MassG, Bc;
-    std::string Drag = "G1"; // G1, const or a drag table file
+    std::string Drag; // G1, const or a drag table file; empty: G1, or a --pellet's own law
     double ZeroM = 20, SightHeightMm = 40;
     RangeSteps Range;
     double WindMS = 0, TemperatureC = 15, PressureHPa = 1013.25;
     std::optional<VelocityAtDistance> Near, Far;
     std::optional<double> CalibreMm; // pellets: only this calibre
+    // pellets --gun: the gun whose shot with each pellet of its calibre is compared, at AtM metres.
+    std::optional<std::filesystem::path> GunFile;
+    double AtM = 30;
+    std::string PelletName; // trajectory: the catalogue's pellet whose mass and BC to take
 };
 
 // Largest number of shots of one sweep or spread: the rows are held in memory until written.

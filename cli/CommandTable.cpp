@@ -64,6 +64,9 @@ constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false, &SetP
 constexpr CliOption Near{"--near", "V@D", ValueKind::Value, false, &SetNear};
 constexpr CliOption Far{"--far", "V@D", ValueKind::Value, false, &SetFar};
 constexpr CliOption Calibre{"--calibre", "MM", ValueKind::Value, false, &SetCalibre};
+constexpr CliOption Pellet{"--pellet", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, false, &SetPellet};
+constexpr CliOption Gun{"--gun", TextToTranslate("Help", "ZBRAŇ"), ValueKind::FileName, false, &SetGun};
+constexpr CliOption At{"--at", "M", ValueKind::Value, false, &SetAt};
 
 // Each command's options in the order of its help, with what the help says of each there.
 constexpr CommandOption RunOptions[] = {
@@ -131,15 +134,39 @@ constexpr CommandOption CalibrateOptions[] = {
 };
 
 constexpr CommandOption TrajectoryOptions[] = {
-    {&Velocity, nullptr}, {&Chronograph, nullptr}, {&Mass, nullptr},        {&Bc, nullptr},
-    {&Drag, nullptr},     {&Zero, nullptr},        {&SightHeight, nullptr}, {&Range, nullptr},
-    {&Wind, nullptr},     {&Temperature, nullptr}, {&Pressure, nullptr},    {&Csv, nullptr},
+    {&Velocity, nullptr},
+    {&Chronograph, nullptr},
+    {&Pellet,
+     TextToTranslate("Help", "Střela z katalogu (viz pellets): její hmotnost a BC se zákonem odporu,\n"
+                             "nejsou-li dány --mass, --bc a --drag.")},
+    {&Mass, nullptr},
+    {&Bc, nullptr},
+    {&Drag, nullptr},
+    {&Zero, nullptr},
+    {&SightHeight, nullptr},
+    {&Range, nullptr},
+    {&Wind, nullptr},
+    {&Temperature, nullptr},
+    {&Pressure, nullptr},
+    {&Csv, nullptr},
+    {&Plot, TextToTranslate("Help", "Graf poklesu a energie podle vzdálenosti s vyznačenou vzdáleností\n"
+                                    "nastřelení a hranicí 16 J.")},
 };
 constexpr CommandOption BcOptions[] = {
     {&Near, nullptr}, {&Far, nullptr}, {&Drag, nullptr}, {&Temperature, nullptr}, {&Pressure, nullptr},
 };
 constexpr CommandOption PelletsOptions[] = {
     {&Calibre, TextToTranslate("Help", "Jen střely této ráže v mm (s desetinnou tečkou).")},
+    {&Gun,
+     TextToTranslate("Help", "Která střela pro zbraň: výstřel zbraně ze souboru ZBRAŇ s každou střelou\n"
+                             "její ráže (úsťová rychlost a energie) a u střel s BC pokles, rychlost\n"
+                             "a energie ve vzdálenosti --at (výchozí 30 m), nastřeleno na --zero\n"
+                             "(výchozí 20 m). Střela bez BC má tyto sloupce prázdné.")},
+    {&At, nullptr},
+    {&Zero, nullptr},
+    {&SightHeight, nullptr},
+    {&Temperature, nullptr},
+    {&Pressure, nullptr},
 };
 
 constexpr const char* NoGun = TextToTranslate("CommandLine", "chybí SOUBOR s parametry");
@@ -223,18 +250,20 @@ constexpr CliCommand Table[] = {
                      "podle modelu a rozdíl v m/s a v %."),
      CalibrateOptions, &CheckCalibrate, &ExecuteCalibrate},
     {"trajectory", 0, 1, NoGun, true, false,
-     TextToTranslate("Help", "[SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF[@GRAMY]] [--mass GRAMY]\n"
-                             "[--bc BC] [--drag G1|const|TABULKA.csv] [--zero M] [--sight-height MM]\n"
-                             "[--range OD:DO:KROK] [--wind M/S] [--temperature C] [--pressure HPA]\n"
-                             "[--csv VÝSTUP] [--set ...]"),
+     TextToTranslate("Help", "[SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF[@GRAMY]] [--pellet NÁZEV]\n"
+                             "[--mass GRAMY] [--bc BC] [--drag G1|const|TABULKA.csv] [--zero M]\n"
+                             "[--sight-height MM] [--range OD:DO:KROK] [--wind M/S] [--temperature C]\n"
+                             "[--pressure HPA] [--csv VÝSTUP] [--plot OBRÁZEK.png] [--set ...]"),
      TextToTranslate("Help",
                      "Dráha střely za ústím (docs/trajectory.md): tabulka vzdálenosti, poklesu vůči\n"
                      "záměrné (nad ní kladný), rychlosti, energie, času, snosu a korekce v mil a MOA.\n"
                      "Rychlost z --velocity, jinak průměr série, jinak výstřel zbraně ze SOUBORU;\n"
-                     "hmotnost z --mass, jinak střela zbraně, jinak ze série. Výchozí zákon G1,\n"
-                     "nastřelení 20 m, záměrná 40 mm nad osou hlavně, rozsah 0:50:5, bez větru\n"
-                     "(--wind kladný zleva doprava), 15 °C, 1013,25 hPa. --csv zapíše range_m,\n"
-                     "drop_mm, velocity_m_s, energy_J, time_s, drift_mm, holdover_mil, holdover_moa."),
+                     "hmotnost z --mass, jinak střely --pellet, jinak střela zbraně, jinak ze série;\n"
+                     "BC z --bc, jinak střely --pellet (s jejím zákonem, není-li dán --drag).\n"
+                     "Výchozí zákon G1, nastřelení 20 m, záměrná 40 mm nad osou hlavně, rozsah\n"
+                     "0:50:5, bez větru (--wind kladný zleva doprava), 15 °C, 1013,25 hPa. --csv\n"
+                     "zapíše range_m, drop_mm, velocity_m_s, energy_J, time_s, drift_mm,\n"
+                     "holdover_mil, holdover_moa."),
      TrajectoryOptions, &CheckTrajectory, &ExecuteTrajectory},
     {"bc", 0, 1, NoGun, false, false,
      TextToTranslate("Help", "[CHRONOGRAF] [--near V@D --far V@D] [--drag G1|const|TABULKA.csv]\n"
@@ -245,7 +274,9 @@ constexpr CliCommand Table[] = {
                      "LabRadar, nebo ze dvou chronografů (--near a --far, např. 790fps@0 a 241.5@30m).\n"
                      "Vypíše BC = HODNOTA a tabulku naměřené a modelové rychlosti."),
      BcOptions, &CheckBc, &ExecuteBc},
-    {"pellets", 0, 0, nullptr, false, false, TextToTranslate("Help", "[--calibre MM]"),
+    {"pellets", 0, 0, nullptr, true, false,
+     TextToTranslate("Help", "[--calibre MM] [--gun ZBRAŇ [--at M] [--zero M] [--sight-height MM]\n"
+                             "[--temperature C] [--pressure HPA] [--set ...]]"),
      TextToTranslate("Help",
                      "Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem\n"
                      "odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný\n"
@@ -255,7 +286,7 @@ constexpr CliCommand Table[] = {
                      "name,calibre_mm,mass_g,bc,drag,source (s desetinnou tečkou). Chybné řádky\n"
                      "ohlásí s názvem souboru a číslem řádku na standardní chybový výstup (návratový\n"
                      "kód 1), ostatní střely vypíše."),
-     PelletsOptions, nullptr, &ExecutePellets},
+     PelletsOptions, &CheckPellets, &ExecutePellets},
 };
 
 } // namespace

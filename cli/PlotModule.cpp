@@ -102,10 +102,15 @@ std::string ChronographPng(const ChronographString& string, const ChronographFig
     return Picture(ChronographPlotRequest(CurrentLanguage(), string, figures, fileName));
 }
 
+std::string TrajectoryPng(const PlottedTrajectory& trajectory) {
+    return Picture(TrajectoryPlotRequest(CurrentLanguage(), trajectory));
+}
+
 } // namespace
 
 const PlotFunctions& Plots() {
-    static const PlotFunctions functions = {&ShotPng, &SweepPng, &ComparisonPng, &ChronographPng};
+    static const PlotFunctions functions = {&ShotPng, &SweepPng, &ComparisonPng, &ChronographPng,
+                                            &TrajectoryPng};
     return functions;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/PlotModuleInterface.h"
 #include "cli/PlotRequest.h"
 #include "cli/ShotPlotFile.h"
+#include "cli/TrajectoryPlot.h"
 #include "frontend/Translation.h"
 
 namespace {
@@ -29,6 +30,8 @@ std::string Draw(const PlotRequest& request) {
         return ComparisonPlotPng(request.Guns, request.XIndex, request.YIndex);
     case PlotKind::Chronograph:
         return ChronographPlotPng(request.String, request.Figures, request.Name);
+    case PlotKind::Trajectory:
+        return TrajectoryPlotPng(request.Trajectory);
     }
     throw MalformedPlotRequest();
 }

@@ -28,7 +28,7 @@ typedef void (*FerolkaPlotFreeFunction)(unsigned char* bytes);
 
 namespace ferolka::cli {
 
-inline constexpr std::uint32_t PlotInterfaceVersion = 2;
+inline constexpr std::uint32_t PlotInterfaceVersion = 3;
 
 // What FerolkaPlotDraw returns.
 enum FerolkaPlotStatus : int {

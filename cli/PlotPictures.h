@@ -11,8 +11,8 @@
 
 namespace ferolka::cli {
 
-// The pictures (ShotPlotFile.h, BatchPlots.h and ChronographPlot.h say what they draw), with
-// their texts in ferolka-cli's language.
+// The pictures (ShotPlotFile.h, BatchPlots.h, ChronographPlot.h and TrajectoryPlot.h say what they draw),
+// with their texts in ferolka-cli's language.
 struct PlotFunctions {
     std::string (*ShotPng)(const ShotHistory& history, int xIndex, int yIndex);
     std::string (*SweepPng)(const std::vector<VaryRange>& ranges, const BatchPlan& plan,
@@ -20,6 +20,7 @@ struct PlotFunctions {
     std::string (*ComparisonPng)(const std::vector<PlottedGun>& guns, int xIndex, int yIndex);
     std::string (*ChronographPng)(const ChronographString& string, const ChronographFigures& figures,
                                   const std::string& fileName);
+    std::string (*TrajectoryPng)(const PlottedTrajectory& trajectory);
 };
 
 // The pictures, loading the module at the first call. A module that cannot be loaded, is of

@@ -195,6 +195,17 @@ std::string ChronographPlotRequest(Language language, const ChronographString& s
     return writer.Take();
 }
 
+std::string TrajectoryPlotRequest(Language language, const PlottedTrajectory& trajectory) {
+    RequestWriter writer = Begin(PlotKind::Trajectory, language);
+    writer.Array(trajectory.Points.data(), trajectory.Points.size());
+    for (double value : {trajectory.MuzzleVelocity, trajectory.PelletMassG, trajectory.Bc,
+                         trajectory.ZeroRangeM, trajectory.LimitJ})
+        writer.Plain(value);
+    writer.Text(trajectory.LawName);
+    writer.Text(trajectory.Subject);
+    return writer.Take();
+}
+
 PlotRequest DecodePlotRequest(std::string_view bytes) {
     RequestReader reader(bytes);
     PlotRequest request;
@@ -247,6 +258,15 @@ PlotRequest DecodePlotRequest(std::string_view bytes) {
         if (hasMass) request.String.PelletMassG = mass;
         request.Figures = reader.Plain<ChronographFigures>();
         request.Name = reader.Text();
+        break;
+    }
+    case PlotKind::Trajectory: {
+        PlottedTrajectory& t = request.Trajectory;
+        t.Points = reader.Array<TrajectoryPoint>();
+        for (double* value : {&t.MuzzleVelocity, &t.PelletMassG, &t.Bc, &t.ZeroRangeM, &t.LimitJ})
+            *value = reader.Plain<double>();
+        t.LawName = reader.Text();
+        t.Subject = reader.Text();
         break;
     }
     default:

@@ -13,13 +13,14 @@
 #include "analysis/BatchRunner.h"
 #include "analysis/Statistics.h"
 #include "analysis/SweepGrid.h"
+#include "analysis/Trajectory.h"
 #include "engine/ShotHistory.h"
 #include "files/ChronographReader.h"
 #include "platform/Language.h"
 
 namespace ferolka::cli {
 
-enum class PlotKind : std::uint8_t { Shot = 1, Sweep, Comparison, Chronograph };
+enum class PlotKind : std::uint8_t { Shot = 1, Sweep, Comparison, Chronograph, Trajectory };
 
 // One shot of a comparison as the plot shows it.
 struct PlottedGun {
@@ -29,6 +30,18 @@ struct PlottedGun {
     std::string Message;                  // that message
 };
 
+// The flight of trajectory --plot and what its title says of it.
+struct PlottedTrajectory {
+    std::vector<TrajectoryPoint> Points; // by rising range
+    double MuzzleVelocity = 0;           // m/s
+    double PelletMassG = 0;
+    double Bc = 0;
+    std::string LawName; // "G1", "const" or the drag table's file
+    double ZeroRangeM = 20;
+    double LimitJ = 16;  // the energy limit marked
+    std::string Subject; // the pellet or the gun the flight is of; may be empty
+};
+
 std::string ShotPlotRequest(Language language, const ShotHistory& history, int xIndex, int yIndex);
 std::string SweepPlotRequest(Language language, const std::vector<VaryRange>& ranges, const BatchPlan& plan,
                              const std::vector<BatchShot>& shots, const std::string& gunName);
@@ -36,6 +49,7 @@ std::string ComparisonPlotRequest(Language language, const std::vector<PlottedGu
                                   int yIndex);
 std::string ChronographPlotRequest(Language language, const ChronographString& string,
                                    const ChronographFigures& figures, const std::string& fileName);
+std::string TrajectoryPlotRequest(Language language, const PlottedTrajectory& trajectory);
 
 // A request as the module reads it: the fields its kind uses are filled.
 struct PlotRequest {
@@ -51,6 +65,7 @@ struct PlotRequest {
     std::string Name; // the gun's name (Sweep) or the file's (Chronograph)
     ChronographString String;
     ChronographFigures Figures;
+    PlottedTrajectory Trajectory;
 };
 
 // Bytes that are no request of this version.

@@ -8,10 +8,14 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadedGun.h"
 #include "cli/OutputFile.h"
+#include "cli/PlotPictures.h"
 #include "cli/TextTable.h"
 #include "engine/Calculation.h"
+#include "engine/ShotLimits.h"
 #include "files/DragTableReader.h"
+#include "files/PelletCatalogue.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/PelletTexts.h"
 #include "frontend/TrajectoryTexts.h"
 #include "frontend/Translation.h"
 
@@ -21,7 +25,7 @@ namespace {
 
 // The law --drag names; a table file is read into table, which the law then points into.
 DragLaw LawOf(const std::string& name, DragTable& table) {
-    if (name == "G1" || name == "g1") return DragLaw::G1();
+    if (name.empty() || name == "G1" || name == "g1") return DragLaw::G1();
     if (name == "const") return DragLaw::Constant();
     DragTableReading reading = ReadDragTableFile(std::filesystem::path(name));
     if (!reading.Ok()) ShowErrorAndAbort(DragTableText(reading, name));
@@ -37,6 +41,34 @@ std::string Text(std::string_view czech) {
     return std::string(Translate("MessageCatalogue", czech));
 }
 
+// The catalogue's pellet called name; the end of the command with a message naming it (after the
+// catalogue's own problems, one of which may be that pellet's line) when there is none.
+Pellet CataloguePellet(const std::string& name, CliPresenter& presenter) {
+    const PelletCatalogue catalogue = LoadPelletCatalogue(PelletFilesOfThisProgram());
+    for (const Pellet& pellet : catalogue.Pellets)
+        if (pellet.Name == name) return pellet;
+    for (const PelletProblem& problem : catalogue.Problems) {
+        presenter.SetFile(problem.File);
+        presenter.ShowMessage(PelletProblemText(problem));
+    }
+    presenter.SetSubject("trajectory");
+    ShowErrorAndAbort(
+        FillIn(Text(TextToTranslate("MessageCatalogue",
+                                    "Katalog střel nemá střelu „%1“ (názvy vypíše příkaz pellets)")),
+               {name}));
+}
+
+// The flight drawn by --plot: the table's ranges in 200 equal steps, so that the curves are smooth
+// whatever the table's step (the table's own points when they are a single range).
+std::vector<TrajectoryPoint> PlotPoints(const TrajectoryInputs& inputs, const RangeSteps& range,
+                                        const TrajectoryResult& table) {
+    const double to = table.Points.back().RangeM;
+    if (!(to > range.FromM)) return table.Points;
+    const TrajectoryResult fine =
+        ComputeTrajectory(inputs, RangePoints({range.FromM, to, (to - range.FromM) / 200}));
+    return fine.Ok() ? fine.Points : table.Points;
+}
+
 } // namespace
 
 int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
@@ -48,7 +80,17 @@ int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
         TrajectoryInputs inputs;
         inputs.Law = LawOf(options.Drag, table);
 
-        std::optional<double> velocity = options.VelocityMS, mass = options.MassG;
+        std::optional<double> velocity = options.VelocityMS, mass = options.MassG, bc = options.Bc;
+        std::optional<Pellet> pellet;
+        if (!options.PelletName.empty()) {
+            pellet = CataloguePellet(options.PelletName, presenter);
+            if (!mass) mass = pellet->MassG;
+            if (!bc && pellet->Bc) {
+                bc = pellet->Bc;
+                if (options.Drag.empty() && pellet->Law == PelletDragLaw::Constant)
+                    inputs.Law = DragLaw::Constant();
+            }
+        }
         if (!options.Chronographs.empty()) {
             const ChronographFileOption& chrono = options.Chronographs.front();
             const ChronographString string = ReadChronographString(chrono.File, presenter);
@@ -56,8 +98,12 @@ int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
             if (!mass && !gun) mass = chrono.PelletMassG ? chrono.PelletMassG : string.PelletMassG;
         }
         if (gun) {
-            const LoadedParameters loaded = LoadGun(*gun, options.Overrides, presenter);
-            if (!mass) mass = ConvertLoadedInputs(loaded).PelletMassG;
+            LoadedParameters loaded = LoadGun(*gun, options.Overrides, presenter);
+            // The gun shoots the pellet the flight is of.
+            if (mass)
+                loaded.Fields[1] = FieldTextOf(*mass);
+            else
+                mass = ConvertLoadedInputs(loaded).PelletMassG;
             if (!velocity) {
                 auto parameters = std::make_unique<ModelParameters>();
                 auto history = std::make_unique<ShotHistory>();
@@ -75,13 +121,20 @@ int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
             ShowErrorAndAbort(Text(TextToTranslate(
                 "MessageCatalogue", "Chybí hmotnost střely: zadejte --mass GRAMY, zbraň SOUBOR nebo "
                                     "--chrono se souborem, který ji uvádí")));
-        if (!options.Bc)
+        if (!bc && pellet)
+            ShowErrorAndAbort(FillIn(
+                Text(TextToTranslate("MessageCatalogue", "Střela „%1“ nemá v katalogu balistický koeficient: "
+                                                         "zadejte --bc BC (příkaz bc ho určí z rychlostí "
+                                                         "naměřených ve dvou vzdálenostech)")),
+                {pellet->Name}));
+        if (!bc)
             ShowErrorAndAbort(Text(TextToTranslate(
-                "MessageCatalogue", "Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho "
-                                    "určí z rychlostí naměřených ve dvou vzdálenostech)")));
+                "MessageCatalogue", "Chybí balistický koeficient: zadejte --bc BC nebo --pellet NÁZEV střely "
+                                    "z katalogu, která ho má (příkaz bc ho určí z rychlostí naměřených ve "
+                                    "dvou vzdálenostech)")));
         inputs.MuzzleVelocity = *velocity;
         inputs.PelletMassG = *mass;
-        inputs.BallisticCoefficient = *options.Bc;
+        inputs.BallisticCoefficient = *bc;
         inputs.ZeroRangeM = options.ZeroM;
         inputs.SightHeightM = options.SightHeightMm / 1000;
         inputs.CrosswindMS = options.WindMS;
@@ -91,6 +144,21 @@ int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
         if (!result.Ok()) ShowErrorAndAbort(TrajectoryText(result, inputs));
         out = FormatTable(TrajectoryRows(result), {});
         if (options.CsvFile) WriteOutputFile(*options.CsvFile, TrajectoryCsv(result), presenter);
+        if (options.PlotFile) {
+            PlottedTrajectory plotted;
+            plotted.Points = PlotPoints(inputs, options.Range, result);
+            plotted.MuzzleVelocity = inputs.MuzzleVelocity;
+            plotted.PelletMassG = inputs.PelletMassG;
+            plotted.Bc = inputs.BallisticCoefficient;
+            plotted.LawName = inputs.Law.Form == DragLaw::Kind::Constant ? "const"
+                              : options.Drag.empty() || options.Drag == "G1" || options.Drag == "g1"
+                                  ? "G1"
+                                  : std::filesystem::path(options.Drag).filename().string();
+            plotted.ZeroRangeM = inputs.ZeroRangeM;
+            plotted.LimitJ = MaxPelletEnergy;
+            plotted.Subject = pellet ? pellet->Name : gun ? gun->filename().string() : "";
+            WriteOutputFile(*options.PlotFile, Plots().TrajectoryPng(plotted), presenter);
+        }
     });
     if (!finished) return ExitFailure;
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -96,6 +96,29 @@ void SetFar(CliOptions& o, std::string_view name, std::string_view value) {
     o.Far = PointOf(name, value);
 }
 
+void SetPellet(CliOptions& o, std::string_view, std::string_view value) {
+    o.PelletName = std::string(value);
+}
+void SetGun(CliOptions& o, std::string_view, std::string_view value) {
+    o.GunFile = std::filesystem::path(value);
+}
+void SetAt(CliOptions& o, std::string_view name, std::string_view value) {
+    o.AtM = NumberOf(value, name);
+    if (!(o.AtM > 0))
+        throw UsageProblem(Translate("CommandLine", "volba „%1“: vzdálenost musí být kladná"), {name});
+}
+
+void CheckPellets(const CliOptions& options, const std::set<std::string_view>& given) {
+    if (options.GunFile && options.CalibreMm)
+        throw UsageProblem(
+            Translate("CommandLine", "volby --gun a --calibre nelze zadat spolu: ráži dává zbraň"));
+    if (!options.GunFile)
+        for (std::string_view option :
+             {"--at", "--zero", "--sight-height", "--temperature", "--pressure", "--set"})
+            if (given.count(option))
+                throw UsageProblem(Translate("CommandLine", "volba „%1“ platí jen s volbou --gun"), {option});
+}
+
 void CheckTrajectory(const CliOptions& options, const std::set<std::string_view>&) {
     if (options.Chronographs.size() > 1)
         throw UsageProblem(Translate("CommandLine", "trajectory bere nejvýše jednu sérii --chrono"));

@@ -23,9 +23,14 @@ void SetTemperature(CliOptions& o, std::string_view name, std::string_view value
 void SetPressure(CliOptions& o, std::string_view name, std::string_view value);
 void SetNear(CliOptions& o, std::string_view name, std::string_view value);
 void SetFar(CliOptions& o, std::string_view name, std::string_view value);
+void SetPellet(CliOptions& o, std::string_view name, std::string_view value);
+void SetGun(CliOptions& o, std::string_view name, std::string_view value);
+void SetAt(CliOptions& o, std::string_view name, std::string_view value);
 
 // trajectory: at most one chronograph string.
 void CheckTrajectory(const CliOptions& options, const std::set<std::string_view>& given);
+// pellets: --calibre or --gun, and the options of the flight only with --gun.
+void CheckPellets(const CliOptions& options, const std::set<std::string_view>& given);
 // bc: either a chronograph file or both --near and --far.
 void CheckBc(const CliOptions& options, const std::set<std::string_view>& given);
 

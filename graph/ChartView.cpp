@@ -251,7 +251,9 @@ void ChartView::Draw(QPainter& painter, QSize size) const {
         const double py = frame.Map(frame.XMin, *limit_).y();
         painter.setPen(QPen(LimitColour, 1.5, Qt::DashDotLine));
         painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
-        painter.drawText(QRectF(area.left() + 4, py - 16, area.width() - 8, 14), Qt::AlignRight,
+        // Above the line, or below it where the line runs along the top of the plot area.
+        const double labelTop = py - 16 >= area.top() ? py - 16 : py + 2;
+        painter.drawText(QRectF(area.left() + 4, labelTop, area.width() - 8, 14), Qt::AlignRight,
                          PictureText(limitLabel_));
     }
 }

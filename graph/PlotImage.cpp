@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -29,11 +30,9 @@ void DropQtChatter(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-void WithOffscreenGui(const std::function<void()>& body) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        body();
-        return;
-    }
+namespace {
+
+template <class Application> void WithOffscreen(const std::function<void()>& body) {
     char name[] = "ferolka", platformOption[] = "-platform", platform[] = "offscreen";
     char* argv[] = {name, platformOption, platform, nullptr};
     int argc = 3;
@@ -41,8 +40,27 @@ void WithOffscreenGui(const std::function<void()>& body) {
     struct RestoreHandler {
         ~RestoreHandler() { qInstallMessageHandler(previousHandler); }
     } restore;
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     body();
+}
+
+} // namespace
+
+void WithOffscreenGui(const std::function<void()>& body) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        body();
+        return;
+    }
+    WithOffscreen<QGuiApplication>(body);
+}
+
+void WithOffscreenWidgets(const std::function<void()>& body) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        body();
+        return;
+    }
+    if (QCoreApplication::instance()) throw std::runtime_error("an application without widgets is running");
+    WithOffscreen<QApplication>(body);
 }
 
 QImage ShotPlotImage(const ShotHistory& history, int xIndex, int yIndex, char decimalSeparator) {

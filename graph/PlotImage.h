@@ -14,6 +14,9 @@ namespace ferolka {
 // one on Qt's offscreen platform for the duration of the call (no display needed; Qt's own
 // warnings are dropped meanwhile, its errors pass).
 void WithOffscreenGui(const std::function<void()>& body);
+// The same with a widget application, for pictures drawn by widgets (graph/ChartView.h). Throws
+// std::runtime_error inside an application that has no widgets.
+void WithOffscreenWidgets(const std::function<void()>& body);
 
 // The calculation window's graph (Graf0, 426 x 258) as a fresh window shows it after a calculation
 // that left history, with item xIndex of "Osa X" and item yIndex of "Osa Y" chosen: reset, then

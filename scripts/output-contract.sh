@@ -21,8 +21,11 @@ esac
 mkdir -p "$out"
 
 cd "$root"
-# The outputs must not depend on the caller's locale or terminal.
+# The outputs must not depend on the caller's locale or terminal, nor on the caller's own pellets:
+# the pellet catalogue is the shipped one and the cases' own user's file.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=
+export XDG_DATA_HOME="$root/tests/contract/data-home"
+unset FEROLKA_PELLETS
 while read -r name arguments; do
     case "$name" in ''|'#'*) continue ;; esac
     dir="$out/$name"

@@ -354,6 +354,18 @@
         <source>volba „%1“: ráže musí být kladná</source>
         <translation>option “%1”: the calibre must be positive</translation>
     </message>
+    <message>
+        <source>volba „%1“: vzdálenost musí být kladná</source>
+        <translation>option “%1”: the distance must be positive</translation>
+    </message>
+    <message>
+        <source>volby --gun a --calibre nelze zadat spolu: ráži dává zbraň</source>
+        <translation>options --gun and --calibre cannot be given together: the gun gives the calibre</translation>
+    </message>
+    <message>
+        <source>volba „%1“ platí jen s volbou --gun</source>
+        <translation>option “%1” applies only with --gun</translation>
+    </message>
 </context>
 <context>
     <name>CompareCommand</name>
@@ -814,32 +826,6 @@ and in %.</translation>
         <translation>FROM:TO:STEP</translation>
     </message>
     <message>
-        <source>[SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF[@GRAMY]] [--mass GRAMY]
-[--bc BC] [--drag G1|const|TABULKA.csv] [--zero M] [--sight-height MM]
-[--range OD:DO:KROK] [--wind M/S] [--temperature C] [--pressure HPA]
-[--csv VÝSTUP] [--set ...]</source>
-        <translation>[FILE] [--velocity M/S] [--chrono CHRONOGRAPH[@GRAMS]] [--mass GRAMS]
-[--bc BC] [--drag G1|const|TABLE.csv] [--zero M] [--sight-height MM]
-[--range FROM:TO:STEP] [--wind M/S] [--temperature C] [--pressure HPA]
-[--csv OUTPUT] [--set ...]</translation>
-    </message>
-    <message>
-        <source>Dráha střely za ústím (docs/trajectory.md): tabulka vzdálenosti, poklesu vůči
-záměrné (nad ní kladný), rychlosti, energie, času, snosu a korekce v mil a MOA.
-Rychlost z --velocity, jinak průměr série, jinak výstřel zbraně ze SOUBORU;
-hmotnost z --mass, jinak střela zbraně, jinak ze série. Výchozí zákon G1,
-nastřelení 20 m, záměrná 40 mm nad osou hlavně, rozsah 0:50:5, bez větru
-(--wind kladný zleva doprava), 15 °C, 1013,25 hPa. --csv zapíše range_m,
-drop_mm, velocity_m_s, energy_J, time_s, drift_mm, holdover_mil, holdover_moa.</source>
-        <translation>The pellet&apos;s flight after the muzzle (docs/trajectory.md): a table of range, drop
-against the line of sight (above it positive), velocity, energy, time, drift and holdover
-in mil and MOA. Velocity from --velocity, else the string&apos;s mean, else the shot of the
-gun in FILE; mass from --mass, else the gun&apos;s pellet, else the string&apos;s. Defaults: law
-G1, zero 20 m, sight 40 mm above the bore, range 0:50:5, no wind (--wind positive from
-left to right), 15 °C, 1013.25 hPa. --csv writes range_m, drop_mm, velocity_m_s,
-energy_J, time_s, drift_mm, holdover_mil, holdover_moa.</translation>
-    </message>
-    <message>
         <source>[CHRONOGRAF] [--near V@D --far V@D] [--drag G1|const|TABULKA.csv]
 [--temperature C] [--pressure HPA]</source>
         <translation>[CHRONOGRAPH] [--near V@D --far V@D] [--drag G1|const|TABLE.csv]
@@ -860,10 +846,6 @@ BC = VALUE and a table of the measured and the model velocity.</translation>
         <translation>Only the pellets of this calibre in mm (with a decimal point).</translation>
     </message>
     <message>
-        <source>[--calibre MM]</source>
-        <translation>[--calibre MM]</translation>
-    </message>
-    <message>
         <source>Vypíše katalog střel: název, ráži, hmotnost v gramech a grainech, BC se zákonem
 odporu (G1 nebo const), uvádí-li jej zdroj, a zdroj údajů. Katalog dodaný
 s programem (share/ferolka/pellets.csv) doplňují střely ze souboru uživatele
@@ -880,6 +862,67 @@ pellets of the user’s file $XDG_DATA_HOME/ferolka/pellets.csv (default
 A line of the file: name,calibre_mm,mass_g,bc,drag,source (with a decimal point). Bad
 lines are reported with the file’s name and the line on standard error (exit status 1),
 the other pellets are listed.</translation>
+    </message>
+    <message>
+        <source>ZBRAŇ</source>
+        <translation>GUN</translation>
+    </message>
+    <message>
+        <source>Střela z katalogu (viz pellets): její hmotnost a BC se zákonem odporu,
+nejsou-li dány --mass, --bc a --drag.</source>
+        <translation>A pellet of the catalogue (see pellets): its mass, and its BC with its drag
+law, where --mass, --bc and --drag do not give them.</translation>
+    </message>
+    <message>
+        <source>Graf poklesu a energie podle vzdálenosti s vyznačenou vzdáleností
+nastřelení a hranicí 16 J.</source>
+        <translation>A picture of the drop and the energy against the range, with the zero
+range and the 16 J limit marked.</translation>
+    </message>
+    <message>
+        <source>Která střela pro zbraň: výstřel zbraně ze souboru ZBRAŇ s každou střelou
+její ráže (úsťová rychlost a energie) a u střel s BC pokles, rychlost
+a energie ve vzdálenosti --at (výchozí 30 m), nastřeleno na --zero
+(výchozí 20 m). Střela bez BC má tyto sloupce prázdné.</source>
+        <translation>Which pellet for a gun: the shot of the gun in the file GUN with each pellet
+of its calibre (muzzle velocity and energy) and, for pellets with a BC, the
+drop, velocity and energy at --at (default 30 m), zeroed at --zero
+(default 20 m). A pellet without a BC leaves those columns empty.</translation>
+    </message>
+    <message>
+        <source>[SOUBOR] [--velocity M/S] [--chrono CHRONOGRAF[@GRAMY]] [--pellet NÁZEV]
+[--mass GRAMY] [--bc BC] [--drag G1|const|TABULKA.csv] [--zero M]
+[--sight-height MM] [--range OD:DO:KROK] [--wind M/S] [--temperature C]
+[--pressure HPA] [--csv VÝSTUP] [--plot OBRÁZEK.png] [--set ...]</source>
+        <translation>[FILE] [--velocity M/S] [--chrono CHRONOGRAPH[@GRAMS]] [--pellet NAME]
+[--mass GRAMS] [--bc BC] [--drag G1|const|TABLE.csv] [--zero M]
+[--sight-height MM] [--range FROM:TO:STEP] [--wind M/S] [--temperature C]
+[--pressure HPA] [--csv OUTPUT] [--plot PICTURE.png] [--set ...]</translation>
+    </message>
+    <message>
+        <source>Dráha střely za ústím (docs/trajectory.md): tabulka vzdálenosti, poklesu vůči
+záměrné (nad ní kladný), rychlosti, energie, času, snosu a korekce v mil a MOA.
+Rychlost z --velocity, jinak průměr série, jinak výstřel zbraně ze SOUBORU;
+hmotnost z --mass, jinak střely --pellet, jinak střela zbraně, jinak ze série;
+BC z --bc, jinak střely --pellet (s jejím zákonem, není-li dán --drag).
+Výchozí zákon G1, nastřelení 20 m, záměrná 40 mm nad osou hlavně, rozsah
+0:50:5, bez větru (--wind kladný zleva doprava), 15 °C, 1013,25 hPa. --csv
+zapíše range_m, drop_mm, velocity_m_s, energy_J, time_s, drift_mm,
+holdover_mil, holdover_moa.</source>
+        <translation>The pellet’s flight after the muzzle (docs/trajectory.md): a table of range, drop
+against the line of sight (above it positive), velocity, energy, time, drift and holdover
+in mil and MOA. Velocity from --velocity, else the string’s mean, else the shot of the
+gun in FILE; mass from --mass, else the --pellet’s, else the gun’s pellet, else the
+string’s; BC from --bc, else the --pellet’s (with its law unless --drag is given).
+Defaults: law G1, zero 20 m, sight 40 mm above the bore, range 0:50:5, no wind (--wind
+positive from left to right), 15 °C, 1013.25 hPa. --csv writes range_m, drop_mm,
+velocity_m_s, energy_J, time_s, drift_mm, holdover_mil, holdover_moa.</translation>
+    </message>
+    <message>
+        <source>[--calibre MM] [--gun ZBRAŇ [--at M] [--zero M] [--sight-height MM]
+[--temperature C] [--pressure HPA] [--set ...]]</source>
+        <translation>[--calibre MM] [--gun GUN [--at M] [--zero M] [--sight-height MM]
+[--temperature C] [--pressure HPA] [--set ...]]</translation>
     </message>
 </context>
 <context>
@@ -1188,10 +1231,6 @@ the other pellets are listed.</translation>
         <translation>The pellet mass is missing: give --mass GRAMS, a gun FILE or --chrono with a file that gives it</translation>
     </message>
     <message>
-        <source>Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
-        <translation>The ballistic coefficient is missing: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
-    </message>
-    <message>
         <source>Tisk se nezdařil</source>
         <translation>Printing failed</translation>
     </message>
@@ -1286,6 +1325,22 @@ the other pellets are listed.</translation>
     <message>
         <source>%1: %2 má %3 položek místo %4</source>
         <translation>%1: %2 has %3 items instead of %4</translation>
+    </message>
+    <message>
+        <source>Katalog střel nemá žádnou střelu ráže %1 mm, jakou má zbraň (ráže katalogu vypíše příkaz pellets)</source>
+        <translation>The pellet catalogue has no pellet of the gun’s calibre, %1 mm (the pellets command lists the catalogue)</translation>
+    </message>
+    <message>
+        <source>Katalog střel nemá střelu „%1“ (názvy vypíše příkaz pellets)</source>
+        <translation>The pellet catalogue has no pellet “%1” (the pellets command lists the names)</translation>
+    </message>
+    <message>
+        <source>Střela „%1“ nemá v katalogu balistický koeficient: zadejte --bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
+        <translation>The catalogue gives no ballistic coefficient for the pellet “%1”: give --bc BC (the bc command finds it from velocities measured at two distances)</translation>
+    </message>
+    <message>
+        <source>Chybí balistický koeficient: zadejte --bc BC nebo --pellet NÁZEV střely z katalogu, která ho má (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)</source>
+        <translation>The ballistic coefficient is missing: give --bc BC or --pellet NAME of a catalogue pellet that has one (the bc command finds it from velocities measured at two distances)</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1471,15 @@ the other pellets are listed.</translation>
     <message>
         <source>Zdroj</source>
         <translation>Source</translation>
+    </message>
+</context>
+<context>
+    <name>PelletsCommand</name>
+    <message>
+        <source>Zbraň: %1, ráže %2 mm; nastřeleno na %3 m, záměrná %4 mm
+</source>
+        <translation>Gun: %1, calibre %2 mm; zeroed at %3 m, sight %4 mm
+</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2492,41 @@ The decimal separator follows the system.</translation>
     </message>
 </context>
 <context>
+    <name>TrajectoryPlot</name>
+    <message>
+        <source>%1 m/s, %2 g, BC %3 (%4), nastřelení %5 m</source>
+        <translation>%1 m/s, %2 g, BC %3 (%4), zero %5 m</translation>
+    </message>
+    <message>
+        <source>Dráha střely: %1</source>
+        <translation>Trajectory: %1</translation>
+    </message>
+    <message>
+        <source>Vzdálenost [m]</source>
+        <translation>Range [m]</translation>
+    </message>
+    <message>
+        <source>Pokles vůči záměrné [mm]</source>
+        <translation>Drop against the line of sight [mm]</translation>
+    </message>
+    <message>
+        <source>záměrná</source>
+        <translation>line of sight</translation>
+    </message>
+    <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>hranice %1 J</source>
+        <translation>%1 J limit</translation>
+    </message>
+    <message>
+        <source>Modrá čárkovaná čára: vzdálenost nastřelení %1 m. Zelená čára: záměrná (nahoře), hranice %2 J (dole).</source>
+        <translation>Blue dashed line: the zero range, %1 m. Green lines: the line of sight (above), the %2 J limit (below).</translation>
+    </message>
+</context>
+<context>
     <name>TrajectoryTab</name>
     <message>
         <source>Úsťová rychlost</source>
@@ -2650,6 +2749,10 @@ The decimal separator follows the system.</translation>
         <translation>Height above the line of sight [mm]</translation>
     </message>
     <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
         <source>Dráha</source>
         <translation>Trajectory</translation>
     </message>
@@ -2720,10 +2823,6 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Počítá se…</source>
         <translation>Calculating…</translation>
-    </message>
-    <message>
-        <source>Energie [J]</source>
-        <translation>Energy [J]</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,166 @@ TEST_F(PelletsCommand, WrongUsage) {
         {{"pellets", "--calibre", "0"}, "volba „--calibre“: ráže musí být kladná"},
         {{"pellets", "--calibre"}, "volba „--calibre“ potřebuje hodnotu"},
         {{"pellets", "more.csv"}, "nadbytečný argument „more.csv“"},
-        {{"pellets", "--set", "CalibreMm=4.5"}, "neznámá volba „--set“ příkazu „pellets“"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const CliResult result = RunCli(c.Arguments);
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_TRUE(result.Err.starts_with(std::string("ferolka-cli: ") + c.Message + "\n")) << result.Err;
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string Reference = FEROLKA_SOURCE_DIR "/examples/reference-4.5mm.txt";
+
+// A line of run's result ("Rychlost střely:  188.34  m/s") as its number text.
+std::string RunFigure(const std::string& out, const std::string& label) {
+    for (const std::string& line : Lines(out))
+        if (line.starts_with(label)) return Cells(line.substr(line.find(':') + 1)).at(1);
+    ADD_FAILURE() << label << " not in\n" << out;
+    return {};
+}
+
+// The cells of trajectory's table row at range (the text of its first cell).
+std::vector<std::string> TrajectoryRow(const std::string& out, const std::string& range) {
+    for (const std::string& line : Lines(out)) {
+        std::vector<std::string> cells = Cells(line);
+        if (cells.size() > 1 && cells[0].empty()) cells.erase(cells.begin());
+        if (!cells.empty() && cells[0] == range) return cells;
+    }
+    ADD_FAILURE() << range << " m not in\n" << out;
+    return std::vector<std::string>(8);
+}
+
+// A pellet's mass as the shipped file or the test's own pellets give it, read here as text.
+std::string CatalogueMass(const std::string& name) {
+    for (const std::string& line : Lines(ReadBytes(ShippedPellets) + PelletsWithBc))
+        if (line.starts_with(name + ",")) {
+            const std::size_t calibre = line.find(',', name.size() + 1);
+            return line.substr(calibre + 1, line.find(',', calibre + 1) - calibre - 1);
+        }
+    ADD_FAILURE() << name << " is not in the catalogue";
+    return "0";
+}
+
+class PelletsForGun : public PelletsCommand {
+  protected:
+    void SetUp() override { WriteUserPellets(DataHome(), PelletsWithBc); }
+};
+
+// Each row against the commands that compute its figures one at a time: run with the pellet's mass
+// set, and trajectory of that pellet (by name and by its figures) over the same range and zero.
+TEST_F(PelletsForGun, EachRowIsTheGunsShotAndFlightWithThatPellet) {
+    struct Case {
+        std::vector<std::string> Options;
+        std::string Range, Zero;
+    };
+    for (const Case& c : {Case{{}, "30", "20"}, Case{{"--at", "42.5", "--zero", "25"}, "42.5", "25"}}) {
+        std::vector<std::string> arguments = {"pellets", "--gun", Reference};
+        arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+        const CliResult result = RunCli(arguments);
+        ASSERT_EQ(result.ExitCode, 0) << result.Err;
+        EXPECT_EQ(result.Err, "");
+        auto rows = Rows(result.Out);
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[0].at(0), "Zbraň: Referenční pistole 4,5 mm, ráže 4.5 mm; nastřeleno na " + c.Zero +
+                                     " m, záměrná 40 mm");
+        EXPECT_EQ(rows[1], (std::vector<std::string>{"Střela", "Hmotnost [g]", "BC", "Úsťová rychlost [m/s]",
+                                                     "Úsťová energie [J]", "Pokles na " + c.Range + " m [mm]",
+                                                     "Rychlost na " + c.Range + " m [m/s]",
+                                                     "Energie na " + c.Range + " m [J]", "Hlášení"}));
+        std::size_t catalogued = 0;
+        for (std::size_t i = 2; i < rows.size(); ++i) {
+            const std::vector<std::string>& row = rows[i];
+            SCOPED_TRACE(row.at(0));
+            ASSERT_GE(row.size(), 5u);
+            const std::string mass = CatalogueMass(row[0]);
+            EXPECT_EQ(row[1], FormatFixed(ReadNumber(mass, '.').Value, 0, 3));
+            const CliResult run = RunCli({"run", Reference, "--set", "PelletMassG=" + mass});
+            ASSERT_EQ(run.ExitCode, 0);
+            EXPECT_EQ(row[3], RunFigure(run.Out, " Rychlost střely:"));
+            EXPECT_EQ(row[4], RunFigure(run.Out, " Energie střely:"));
+            if (!row.at(0).starts_with("Test")) {
+                ++catalogued;
+                EXPECT_EQ(row.size(), 5u) << "a pellet without a BC has no downrange cells";
+                continue;
+            }
+            const std::string range = "0:" + c.Range + ":" + c.Range;
+            const CliResult byName =
+                RunCli({"trajectory", Reference, "--pellet", row[0], "--range", range, "--zero", c.Zero});
+            if (row[0] == "Test brick 4.5") {
+                EXPECT_EQ(row.size(), 6u);
+                EXPECT_EQ(byName.ExitCode, 1);
+                EXPECT_EQ(byName.Err, "ferolka-cli: trajectory: " + row.back() + "\n");
+                continue;
+            }
+            ASSERT_EQ(row.size(), 8u);
+            ASSERT_EQ(byName.ExitCode, 0) << byName.Err;
+            const std::vector<std::string> at =
+                TrajectoryRow(byName.Out, FormatFixed(ReadNumber(c.Range, '.').Value, 0, 1));
+            EXPECT_EQ(row[5], at[1]);
+            EXPECT_EQ(row[6], at[2]);
+            EXPECT_EQ(row[7], at[3]);
+            const std::string bc = row[2].substr(0, row[2].find(' '));
+            const std::string law = row[2].substr(row[2].find('(') + 1, row[2].size() - row[2].find('(') - 2);
+            const CliResult byFigures = RunCli({"trajectory", Reference, "--mass", row[1], "--bc", bc,
+                                                "--drag", law, "--range", range, "--zero", c.Zero});
+            EXPECT_EQ(byFigures.Out, byName.Out);
+        }
+        EXPECT_GE(catalogued, 10u) << "the shipped 4.5 mm pellets";
+        EXPECT_EQ(result.Out.find("Test 5.5"), std::string::npos);
+    }
+}
+
+TEST_F(PelletsForGun, ProblemsAndEnglish) {
+    // A gun of a calibre the catalogue does not have.
+    const CliResult none = RunCli({"pellets", "--gun", Reference, "--set", "CalibreMm=7.62"});
+    EXPECT_EQ(none.ExitCode, 1);
+    EXPECT_EQ(none.Out, "");
+    EXPECT_EQ(none.Err, "ferolka-cli: " + Reference +
+                            ": Katalog střel nemá žádnou střelu ráže 7.62 mm, jakou má zbraň (ráže "
+                            "katalogu vypíše příkaz pellets)\n");
+    const CliResult missing = RunCli({"pellets", "--gun", "no-such-gun.txt"});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_TRUE(missing.Err.starts_with("ferolka-cli: no-such-gun.txt: ")) << missing.Err;
+    // A bad line of the user's file is reported and the table still shown.
+    WriteUserPellets(DataHome(), PelletsWithBc + "Bad,4.5,x,,,\n");
+    const CliResult bad = RunCli({"pellets", "--gun", Reference});
+    EXPECT_EQ(bad.ExitCode, 1);
+    EXPECT_NE(bad.Err.find(": Katalog střel: řádek 6: hmotnost „x“ není číslo"), std::string::npos)
+        << bad.Err;
+    EXPECT_NE(bad.Out.find("Test G1 4.5"), std::string::npos);
+
+    WriteUserPellets(DataHome(), PelletsWithBc);
+    const CliResult english =
+        RunCliIn(EnglishUser, {"pellets", "--gun", Reference, "--set", "CalibreMm=7.62"});
+    EXPECT_EQ(english.Err,
+              "ferolka-cli: " + Reference +
+                  ": The pellet catalogue has no pellet of the gun’s calibre, 7.62 mm (the pellets "
+                  "command lists the catalogue)\n");
+    const auto rows = Rows(RunCliIn(EnglishUser, {"pellets", "--gun", Reference, "--at", "35"}).Out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at(0), "Gun: Referenční pistole 4,5 mm, calibre 4.5 mm; zeroed at 20 m, sight 40 mm");
+    EXPECT_EQ(rows[1].at(5), "Drop at 35 m [mm]");
+}
+
+TEST_F(PelletsForGun, WrongUsage) {
+    const struct {
+        std::vector<std::string> Arguments;
+        const char* Message;
+    } cases[] = {
+        {{"pellets", "--at", "30"}, "volba „--at“ platí jen s volbou --gun"},
+        {{"pellets", "--calibre", "4.5", "--zero", "25"}, "volba „--zero“ platí jen s volbou --gun"},
+        {{"pellets", "--set", "CalibreMm=4.5"}, "volba „--set“ platí jen s volbou --gun"},
+        {{"pellets", "--gun", Reference, "--calibre", "4.5"},
+         "volby --gun a --calibre nelze zadat spolu: ráži dává zbraň"},
+        {{"pellets", "--gun", Reference, "--at", "0"}, "volba „--at“: vzdálenost musí být kladná"},
+        {{"pellets", "--gun", Reference, "--at", "daleko"}, "volba „--at“: „daleko“ není číslo"},
+        {{"pellets", "--gun"}, "volba „--gun“ potřebuje název souboru"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);

@@ -36,6 +36,19 @@ ChronographString SomeString() {
     return string;
 }
 
+PlottedTrajectory SomeTrajectory() {
+    PlottedTrajectory trajectory;
+    trajectory.Points = {{0, -0.04, 250, 16.56, 0, 0}, {25, 0.0021, 231.5, 14.2, 0.104, 0.0013}};
+    trajectory.MuzzleVelocity = 250;
+    trajectory.PelletMassG = 0.53;
+    trajectory.Bc = 0.021;
+    trajectory.LawName = "const";
+    trajectory.ZeroRangeM = 25;
+    trajectory.LimitJ = 16;
+    trajectory.Subject = "JSB Exact 4.52";
+    return trajectory;
+}
+
 // The requests of every kind, as the commands make them.
 std::vector<std::string> EveryKindOfRequest(const ShotHistory& history) {
     BatchPlan plan;
@@ -60,6 +73,7 @@ std::vector<std::string> EveryKindOfRequest(const ShotHistory& history) {
                               {{"A", "a.txt", &history, ""}, {"B", "b.txt", nullptr, "Hlášení"}}, 0, 5),
         ChronographPlotRequest(Language::English, SomeString(), Chronograph(SomeString().Velocities),
                                "labradar.csv"),
+        TrajectoryPlotRequest(Language::English, SomeTrajectory()),
     };
 }
 
@@ -111,6 +125,19 @@ TEST(PlotRequest, TheModuleReadsWhatTheCommandWrote) {
     EXPECT_EQ(chronograph.String.PelletMassG, 0.547);
     EXPECT_EQ(chronograph.Figures.Count, 3);
     EXPECT_EQ(chronograph.Name, "labradar.csv");
+
+    const PlotRequest trajectory = DecodePlotRequest(requests[4]);
+    EXPECT_EQ(trajectory.Kind, PlotKind::Trajectory);
+    const PlottedTrajectory& t = trajectory.Trajectory;
+    ASSERT_EQ(t.Points.size(), 2u);
+    EXPECT_EQ(0, std::memcmp(t.Points.data(), SomeTrajectory().Points.data(), 2 * sizeof(TrajectoryPoint)));
+    EXPECT_EQ(t.MuzzleVelocity, 250);
+    EXPECT_EQ(t.PelletMassG, 0.53);
+    EXPECT_EQ(t.Bc, 0.021);
+    EXPECT_EQ(t.LawName, "const");
+    EXPECT_EQ(t.ZeroRangeM, 25);
+    EXPECT_EQ(t.LimitJ, 16);
+    EXPECT_EQ(t.Subject, "JSB Exact 4.52");
 }
 
 TEST(PlotRequest, BytesThatAreNoWholeRequestAreRefused) {

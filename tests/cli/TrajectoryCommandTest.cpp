@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PelletFiles.h"
 #include "tests/support/TextLines.h"
 
 using namespace ferolka;
@@ -162,9 +165,8 @@ TEST_F(TrajectoryCommandTest, MissingInputsAndBadFilesSayWhatAndWhere) {
          "souborem, který ji uvádí\n"},
         {"no BC",
          {"trajectory", "--velocity", "200", "--mass", "0.5"},
-         "ferolka-cli: trajectory: Chybí balistický koeficient: zadejte --bc BC (příkaz bc ho určí z "
-         "rychlostí "
-         "naměřených ve dvou vzdálenostech)\n"},
+         "ferolka-cli: trajectory: Chybí balistický koeficient: zadejte --bc BC nebo --pellet NÁZEV střely "
+         "z katalogu, která ho má (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)\n"},
         {"zero BC",
          {"trajectory", "--velocity", "200", "--mass", "0.5", "--bc", "0"},
          "ferolka-cli: trajectory: Balistický koeficient musí být kladné číslo\n"},
@@ -194,8 +196,9 @@ TEST_F(TrajectoryCommandTest, MissingInputsAndBadFilesSayWhatAndWhere) {
     const CliResult english =
         RunCliIn(EnglishUser, {"trajectory", "--velocity", "200", "--mass", "0.5", "--drag", "const"});
     EXPECT_EQ(english.Err,
-              "ferolka-cli: trajectory: The ballistic coefficient is missing: give --bc BC (the bc "
-              "command finds it from velocities measured at two distances)\n");
+              "ferolka-cli: trajectory: The ballistic coefficient is missing: give --bc BC or --pellet NAME "
+              "of a catalogue pellet that has one (the bc command finds it from velocities measured at two "
+              "distances)\n");
 }
 
 TEST_F(TrajectoryCommandTest, WrongUsage) {
@@ -247,6 +250,165 @@ TEST_F(TrajectoryCommandTest, BcRecoversTheModelsBc) {
         EXPECT_NEAR(Number(lines[0].substr(5)), bc, 0.005 * bc) << arguments[1];
         EXPECT_NE(lines[1].find("Naměřeno [m/s]"), std::string::npos);
     }
+}
+
+// With the user's pellets (which have BCs) in a data folder of the test's own.
+class TrajectoryPelletTest : public TrajectoryCommandTest {
+  protected:
+    void SetUp() override { WriteUserPellets(Path("data"), PelletsWithBc); }
+    ScopedVariable dataHome_{"XDG_DATA_HOME", Path("data").c_str()};
+    ScopedVariable noOverride_{"FEROLKA_PELLETS", nullptr};
+};
+
+// --pellet is the same as the pellet's figures given as options, an option given beside it wins,
+// and a gun shoots the pellet it flies (its velocity is run's with that mass).
+TEST_F(TrajectoryPelletTest, APelletIsItsFiguresAsOptions) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> byPellet, byFigures;
+    };
+    const Case cases[] = {
+        {"G1 pellet", {"--pellet", "Test G1 4.5"}, {"--mass", "0.547", "--bc", "0.021"}},
+        {"const pellet",
+         {"--pellet", "Test const 4.5"},
+         {"--mass", "0.53", "--bc", "0.025", "--drag", "const"}},
+        {"--drag over the pellet's law",
+         {"--pellet", "Test const 4.5", "--drag", "G1"},
+         {"--mass", "0.53", "--bc", "0.025"}},
+        {"--mass over the pellet's",
+         {"--pellet", "Test G1 4.5", "--mass", "0.6"},
+         {"--mass", "0.6", "--bc", "0.021"}},
+        {"--bc over the pellet's, with --drag",
+         {"--pellet", "Test G1 4.5", "--bc", "0.03", "--drag", "const"},
+         {"--mass", "0.547", "--bc", "0.03", "--drag", "const"}},
+        {"a shipped pellet's mass, --bc given",
+         {"--pellet", "JSB Exact Heavy 4.52", "--bc", "0.03"},
+         {"--mass", "0.670021", "--bc", "0.03"}},
+    };
+    for (const std::vector<std::string>& source :
+         {std::vector<std::string>{"--velocity", "240"}, std::vector<std::string>{Reference}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " with " + source[0]);
+            std::vector<std::string> byPellet = {"trajectory", "--range", "0:40:10", "--csv", Path("p.csv")};
+            std::vector<std::string> byFigures = {"trajectory", "--range", "0:40:10", "--csv", Path("f.csv")};
+            byPellet.insert(byPellet.end(), source.begin(), source.end());
+            byFigures.insert(byFigures.end(), source.begin(), source.end());
+            byPellet.insert(byPellet.end(), c.byPellet.begin(), c.byPellet.end());
+            byFigures.insert(byFigures.end(), c.byFigures.begin(), c.byFigures.end());
+            const CliResult pellet = RunCli(byPellet), figures = RunCli(byFigures);
+            ASSERT_EQ(pellet.ExitCode, 0) << pellet.Err;
+            EXPECT_EQ(pellet.Out, figures.Out);
+            EXPECT_EQ(ReadBytes(Path("p.csv")), ReadBytes(Path("f.csv")));
+            if (source[0] != Reference) continue;
+            // The gun's velocity with the pellet's mass: run's, with that mass set.
+            const std::string mass = c.byFigures[1];
+            const CliResult run = RunCli({"run", Reference, "--set", "PelletMassG=" + mass});
+            std::string velocity;
+            for (const std::string& line : Lines(run.Out))
+                if (line.starts_with(" Rychlost střely:"))
+                    velocity = FormatFixed(Number(line.substr(line.find(':') + 1, 14)), 0, 2);
+            const std::vector<double> muzzle = Cells(Lines(ReadBytes(Path("p.csv"))).at(1));
+            EXPECT_EQ(FormatFixed(muzzle[2], 0, 2), velocity);
+        }
+    }
+}
+
+TEST_F(TrajectoryPelletTest, PelletsThatCannotBeFlownSaySo) {
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Message;
+    } cases[] = {
+        {{"trajectory", "--velocity", "200", "--pellet", "Nope 4.5"},
+         "ferolka-cli: trajectory: Katalog střel nemá střelu „Nope 4.5“ (názvy vypíše příkaz pellets)\n"},
+        {{"trajectory", "--velocity", "200", "--pellet", "test g1 4.5"},
+         "ferolka-cli: trajectory: Katalog střel nemá střelu „test g1 4.5“ (názvy vypíše příkaz pellets)\n"},
+        {{"trajectory", "--velocity", "200", "--pellet", "JSB Exact 4.52"},
+         "ferolka-cli: trajectory: Střela „JSB Exact 4.52“ nemá v katalogu balistický koeficient: zadejte "
+         "--bc BC (příkaz bc ho určí z rychlostí naměřených ve dvou vzdálenostech)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.Arguments);
+        EXPECT_EQ(result.ExitCode, 1) << c.Message;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, c.Message);
+    }
+    const CliResult english = RunCliIn(EnglishUser, {"trajectory", "--velocity", "200", "--pellet", "Nope"});
+    EXPECT_EQ(english.Err,
+              "ferolka-cli: trajectory: The pellet catalogue has no pellet “Nope” (the pellets command lists "
+              "the names)\n");
+    const CliResult usage = RunCli({"trajectory", "--velocity", "200", "--pellet"});
+    EXPECT_EQ(usage.ExitCode, 2);
+    EXPECT_TRUE(usage.Err.starts_with("ferolka-cli: volba „--pellet“ potřebuje hodnotu\n")) << usage.Err;
+}
+
+// The picture: in the upper chart the drop curve comes down through the line of sight where the
+// zero range is marked; in the lower one the energy curve crosses the limit line where the table's energy
+// passes 16 J.
+TEST_F(TrajectoryCommandTest, PlotMarksTheZeroAndTheLimit) {
+    const CliResult result =
+        RunCli({"trajectory", "--velocity", "300", "--mass", "0.53", "--bc", "0.02", "--zero", "40",
+                "--range", "0:60:0.5", "--csv", Path("t.csv"), "--plot", Path("t.png")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const QImage image(QString::fromStdString(Path("t.png")));
+    ASSERT_EQ(image.size(), QSize(640, 600));
+    // The colours of the curves, the limit lines and the zero marker, whatever the antialiasing.
+    using Colour = bool (*)(const QColor&);
+    const Colour red = [](const QColor& c) { return c.red() > 140 && c.green() < 110 && c.blue() < 110; };
+    const Colour green = [](const QColor& c) { return c.green() > 100 && c.red() < 110 && c.blue() < 110; };
+    const Colour blue = [](const QColor& c) { return c.blue() > 140 && c.red() < 110 && c.green() < 160; };
+    // The first column (row) of a band of the picture that a colour fills for a good part.
+    const auto column = [&](int top, int bottom, Colour colour) {
+        for (int x = 0; x < image.width(); ++x) {
+            int count = 0;
+            for (int y = top; y < bottom; ++y)
+                count += colour(image.pixelColor(x, y));
+            if (count > (bottom - top) / 3) return x;
+        }
+        return -1;
+    };
+    const auto row = [&](int top, int bottom, Colour colour) {
+        for (int y = top; y < bottom; ++y) {
+            int count = 0;
+            for (int x = 0; x < image.width(); ++x)
+                count += colour(image.pixelColor(x, y));
+            if (count > image.width() / 3) return y;
+        }
+        return -1;
+    };
+    // The highest red pixel of a column.
+    const auto curveAt = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            if (red(image.pixelColor(x, y))) return y;
+        return -1;
+    };
+    const int dropTop = 30, energyTop = 290, chartsEnd = 550;
+    const int zeroX = column(dropTop, energyTop, blue);
+    const int sightY = row(dropTop, energyTop, green);
+    ASSERT_GT(zeroX, 0);
+    ASSERT_GT(sightY, 0);
+    EXPECT_EQ(column(energyTop, chartsEnd, blue), zeroX);
+    // Four metres (40 px) before the zero the pellet is above the line of sight, four after below.
+    EXPECT_LT(curveAt(zeroX - 40, dropTop, energyTop), sightY - 3);
+    EXPECT_GT(curveAt(zeroX + 40, dropTop, energyTop), sightY + 3);
+    // The range where the energy falls below 16 J, from the CSV, and where the curve crosses the line.
+    double limitRange = -1, lastRange = 0;
+    for (const std::string& line : Lines(ReadBytes(Path("t.csv")))) {
+        if (line.starts_with("range")) continue;
+        const std::vector<double> cells = Cells(line);
+        if (limitRange < 0 && cells[3] < 16) limitRange = cells[0];
+        lastRange = cells[0];
+    }
+    ASSERT_GT(limitRange, 5);
+    const int limitY = row(energyTop, chartsEnd, green);
+    ASSERT_GT(limitY, 0);
+    int crossing = -1;
+    for (int x = 0; x < image.width() && crossing < 0; ++x) {
+        const int y = curveAt(x, energyTop, chartsEnd);
+        if (y > limitY) crossing = x;
+    }
+    // The muzzle is at x = 70 (the charts' left margin), the last range at width - 16.
+    const double crossingRange = (crossing - 70) * lastRange / (640 - 16 - 70);
+    EXPECT_NEAR(crossingRange, limitRange, 1.0);
 }
 
 } // namespace

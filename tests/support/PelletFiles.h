@@ -39,6 +39,14 @@ inline std::filesystem::path WriteUserPellets(const std::filesystem::path& dataH
     return file;
 }
 
+// A user's pellets with BCs (the shipped ones have none): one of each law in 4.5 mm, one whose
+// BC is too small to carry far, one of a mass no other pellet has, and a 5.5 mm one.
+inline const std::string PelletsWithBc = "name,calibre_mm,mass_g,bc,drag,source\n"
+                                         "Test G1 4.5,4.5,0.547,0.021,G1,test\n"
+                                         "Test const 4.5,4.5,0.53,0.025,const,test\n"
+                                         "Test brick 4.5,4.5,0.61,0.0004,G1,test\n"
+                                         "Test 5.5,5.5,1.03,0.03,G1,test\n";
+
 // Sets an environment variable (nullptr: unsets it) for the scope, for the programs and windows
 // that look for the catalogue, and restores it after.
 class ScopedVariable {
