@@ -294,19 +294,41 @@ TEST_F(TrajectoryTabTest, ChartsMarkTheWindowsLimitAndTheTableExports) {
     EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
 }
 
-TEST_F(TrajectoryTabTest, ComparedPelletIsTakenByAClick) {
+TEST_F(TrajectoryTabTest, ComparedPelletsAreTheCommandLinesAndAClickTakesOne) {
     Enter("bc", "0.02");
+    Enter("to", "40");
+    Enter("sight", "45");
     Click(Control<QPushButton>("comparePellets"));
     auto* table = Control<QTableWidget>("pelletTable");
     ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() > 0; }, 60000));
-    const PelletCatalogue catalogue = LoadPelletCatalogue(
-        {ShippedPellets, folder_.filePath(QStringLiteral("data/ferolka/pellets.csv")).toStdString()});
-    const std::vector<Pellet> expected = PelletsOfCalibre(catalogue.Pellets, 4.5);
-    ASSERT_EQ(table->rowCount(), static_cast<int>(expected.size()));
+    // The command line's pellets --gun for the same gun, range and sight, with the same catalogue
+    // (this process's environment): its lines after the gun's, blanks collapsed, against the
+    // tab's header and rows, cells joined by one blank and numbers with the point.
+    const CliResult cli = RunCli({"pellets", "--gun", (ExamplesDir / "reference-4.5mm.txt").string(), "--at",
+                                  "40", "--sight-height", "45"});
+    ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+    const std::vector<std::string> lines = Lines(cli.Out);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(table->rowCount()) + 2) << cli.Out;
+    const auto collapsed = [](const QStringList& cells) {
+        QStringList kept;
+        for (const QString& cell : cells)
+            if (!cell.trimmed().isEmpty()) kept << cell.trimmed();
+        return kept.join(QLatin1Char(' ')).simplified();
+    };
+    const auto withPoint = [](QString text) {
+        return text.replace(QLatin1Char(DecimalSeparator()), QLatin1Char('.'));
+    };
+    QStringList header;
+    for (int c = 0; c < table->columnCount(); ++c)
+        header << table->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(collapsed(header), QString::fromStdString(lines[1]).simplified());
     int domed = -1;
     for (int r = 0; r < table->rowCount(); ++r) {
-        EXPECT_EQ(table->item(r, 0)->text().toStdString(), expected[r].Name);
-        if (expected[r].Name == "Test Domed 4.5") domed = r;
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? withPoint(table->item(r, c)->text()) : QString());
+        EXPECT_EQ(collapsed(cells), QString::fromStdString(lines[r + 2]).simplified()) << "row " << r;
+        if (table->item(r, 0)->text() == QStringLiteral("Test Domed 4.5")) domed = r;
     }
     ASSERT_GE(domed, 0);
     table->setCurrentCell(domed, 0);
@@ -314,8 +336,8 @@ TEST_F(TrajectoryTabTest, ComparedPelletIsTakenByAClick) {
     EXPECT_TRUE(Control<QComboBox>("pellet")->currentText().startsWith(QStringLiteral("Test Domed 4.5")));
     EXPECT_EQ(Control<QLineEdit>("mass")->text(), Typed("0.547"));
     EXPECT_EQ(Control<QLineEdit>("bc")->text(), Typed("0.025"));
-    ExpectTheCommandLines(
-        {(ExamplesDir / "reference-4.5mm.txt").string(), "--set", "PelletMassG=0.547", "--bc", "0.025"});
+    ExpectTheCommandLines({(ExamplesDir / "reference-4.5mm.txt").string(), "--set", "PelletMassG=0.547",
+                           "--bc", "0.025", "--sight-height", "45", "--range", "0:40:5"});
     EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
 }
 
