@@ -87,6 +87,10 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
       sweepJob_(this), targetJob_(this), spreadJob_(this), chronoJob_(this) {
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
+    // The "Dráha" tab, before anything that hands it the gun, the strings or the limit.
+    trajectory_ = new TrajectoryTab(dialogs_, ui_->tabs);
+    ui_->tabs->addTab(trajectory_, Q(Translate("Tladeni", "&Dráha")));
+    connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] { trajectory_->SetLimit(Limit()); });
 
     for (int field = 0; field < InputFieldCount; ++field) {
         ui_->sweepInput->addItem(Q(InputLabel(field)));
@@ -202,11 +206,6 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
                                          ui_->spreadFigures->horizontalScrollBar()->sizeHint().height());
     ShowComparison();
     SetUpChronographTab();
-
-    trajectory_ = new TrajectoryTab(dialogs_, ui_->tabs);
-    trajectory_->SetLimit(Limit());
-    ui_->tabs->addTab(trajectory_, Q(Translate("Tladeni", "&Dráha")));
-    connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] { trajectory_->SetLimit(Limit()); });
 }
 
 Tladeni::~Tladeni() {
