@@ -2464,6 +2464,10 @@ The highest value lies at an end of the range.</translation>
         <source>Všechny soubory (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>&amp;Dráha</source>
+        <translation>&amp;Trajectory</translation>
+    </message>
 </context>
 <context>
     <name>Toprogramu</name>
@@ -2626,6 +2630,305 @@ The decimal separator follows the system.</translation>
     </message>
 </context>
 <context>
+    <name>TrajectoryTab</name>
+    <message>
+        <source>Úsťová rychlost</source>
+        <translation>Muzzle velocity</translation>
+    </message>
+    <message>
+        <source>Z &amp;převzaté zbraně</source>
+        <translation>From the &amp;gun taken over</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost z výstřelu převzaté zbraně</source>
+        <translation>Muzzle velocity of the shot of the gun taken over</translation>
+    </message>
+    <message>
+        <source>Ze &amp;série:</source>
+        <translation>From a &amp;string:</translation>
+    </message>
+    <message>
+        <source>Série z chronografu, jejíž průměr je úsťová rychlost</source>
+        <translation>Chronograph string whose mean is the muzzle velocity</translation>
+    </message>
+    <message>
+        <source>Zadan&amp;á [m/s]:</source>
+        <translation>T&amp;yped [m/s]:</translation>
+    </message>
+    <message>
+        <source>Zadaná úsťová rychlost [m/s]</source>
+        <translation>Typed muzzle velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Střela</source>
+        <translation>Pellet</translation>
+    </message>
+    <message>
+        <source>Stř&amp;ela:</source>
+        <translation>P&amp;ellet:</translation>
+    </message>
+    <message>
+        <source>Střela z katalogu</source>
+        <translation>Pellet from Catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;Hmotnost [g]:</source>
+        <translation>&amp;Mass [g]:</translation>
+    </message>
+    <message>
+        <source>Hmotnost střely [g]</source>
+        <translation>Pellet mass [g]</translation>
+    </message>
+    <message>
+        <source>&amp;BC:</source>
+        <translation>&amp;BC:</translation>
+    </message>
+    <message>
+        <source>Balistický koeficient</source>
+        <translation>Ballistic coefficient</translation>
+    </message>
+    <message>
+        <source>&amp;Odpor:</source>
+        <translation>Dr&amp;ag law:</translation>
+    </message>
+    <message>
+        <source>Zákon odporu vzduchu</source>
+        <translation>Drag law</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>const</source>
+        <translation>const</translation>
+    </message>
+    <message>
+        <source>&amp;Změřit BC</source>
+        <translation>Meas&amp;ure BC</translation>
+    </message>
+    <message>
+        <source>Změřit BC ze série s rychlostmi v dálce</source>
+        <translation>Measure the BC from a string with downrange velocities</translation>
+    </message>
+    <message>
+        <source>Naměřená a modelová rychlost v dálce</source>
+        <translation>Measured and model velocity downrange</translation>
+    </message>
+    <message>
+        <source>Nastřelení a podmínky</source>
+        <translation>Zero and conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Nastřelení [m]:</source>
+        <translation>&amp;Zero [m]:</translation>
+    </message>
+    <message>
+        <source>Vzdálenost nastřelení [m]</source>
+        <translation>Zero range [m]</translation>
+    </message>
+    <message>
+        <source>Výška &amp;mířidel [mm]:</source>
+        <translation>&amp;Sight height [mm]:</translation>
+    </message>
+    <message>
+        <source>Výška mířidel nad osou hlavně [mm]</source>
+        <translation>Sight height above the bore [mm]</translation>
+    </message>
+    <message>
+        <source>Boční &amp;vítr [m/s]:</source>
+        <translation>Cross&amp;wind [m/s]:</translation>
+    </message>
+    <message>
+        <source>Boční vítr [m/s]</source>
+        <translation>Crosswind [m/s]</translation>
+    </message>
+    <message>
+        <source>&amp;Teplota [°C]:</source>
+        <translation>&amp;Temperature [°C]:</translation>
+    </message>
+    <message>
+        <source>Teplota vzduchu [°C]</source>
+        <translation>Air temperature [°C]</translation>
+    </message>
+    <message>
+        <source>T&amp;lak [hPa]:</source>
+        <translation>Press&amp;ure [hPa]:</translation>
+    </message>
+    <message>
+        <source>Tlak vzduchu [hPa]</source>
+        <translation>Air pressure [hPa]</translation>
+    </message>
+    <message>
+        <source>Vzdálenost &amp;od [m]:</source>
+        <translation>Range &amp;from [m]:</translation>
+    </message>
+    <message>
+        <source>Vzdálenost od [m]</source>
+        <translation>Range from [m]</translation>
+    </message>
+    <message>
+        <source>Vzdálenost &amp;do [m]:</source>
+        <translation>Range t&amp;o [m]:</translation>
+    </message>
+    <message>
+        <source>Vzdálenost do [m]</source>
+        <translation>Range to [m]</translation>
+    </message>
+    <message>
+        <source>&amp;Krok [m]:</source>
+        <translation>Ste&amp;p [m]:</translation>
+    </message>
+    <message>
+        <source>Krok vzdálenosti [m]</source>
+        <translation>Range step [m]</translation>
+    </message>
+    <message>
+        <source>Uložit o&amp;brázek…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek dráhy</source>
+        <translation>Save the trajectory picture</translation>
+    </message>
+    <message>
+        <source>Kopírovat tabul&amp;ku</source>
+        <translation>Cop&amp;y table</translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku dráhy</source>
+        <translation>Copy the trajectory table</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;CSV…</source>
+        <translation>Save &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Uložit CSV dráhy</source>
+        <translation>Save the trajectory table as CSV</translation>
+    </message>
+    <message>
+        <source>Po&amp;rovnat střely</source>
+        <translation>Compa&amp;re pellets</translation>
+    </message>
+    <message>
+        <source>Porovnat střely ráže převzaté zbraně</source>
+        <translation>Compare the pellets of the calibre of the gun taken over</translation>
+    </message>
+    <message>
+        <source>Stav porovnání střel</source>
+        <translation>State of the pellet comparison</translation>
+    </message>
+    <message>
+        <source>Graf poklesu</source>
+        <translation>Drop chart</translation>
+    </message>
+    <message>
+        <source>Výška střely nad záměrnou v závislosti na vzdálenosti; vodorovná čára je záměrná, svislá čárkovaná čára vzdálenost nastřelení.</source>
+        <translation>The pellet&apos;s height above the line of sight against the range; the horizontal line is the line of sight, the vertical dashed line the zero range.</translation>
+    </message>
+    <message>
+        <source>Graf energie</source>
+        <translation>Energy chart</translation>
+    </message>
+    <message>
+        <source>Energie střely v závislosti na vzdálenosti; vodorovná čára je zákonný limit.</source>
+        <translation>The pellet&apos;s energy against the range; the horizontal line is the legal limit.</translation>
+    </message>
+    <message>
+        <source>Tabulka dráhy</source>
+        <translation>Trajectory table</translation>
+    </message>
+    <message>
+        <source>Porovnání střel</source>
+        <translation>Pellets compared</translation>
+    </message>
+    <message>
+        <source>Vzdálenost [m]</source>
+        <translation>Range [m]</translation>
+    </message>
+    <message>
+        <source>Výška nad záměrnou [mm]</source>
+        <translation>Height above the line of sight [mm]</translation>
+    </message>
+    <message>
+        <source>Energie [J]</source>
+        <translation>Energy [J]</translation>
+    </message>
+    <message>
+        <source>Dráha</source>
+        <translation>Trajectory</translation>
+    </message>
+    <message>
+        <source>%1 (průměr %2 m/s)</source>
+        <translation>%1 (mean %2 m/s)</translation>
+    </message>
+    <message>
+        <source>(zadaná)</source>
+        <translation>(typed)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 mm, %3 g</source>
+        <translation>%1 – %2 mm, %3 g</translation>
+    </message>
+    <message>
+        <source>Nejdřív převezměte zbraň z okna výpočtu („Převzít“).</source>
+        <translation>First take over the gun of the calculation window (“Take over”).</translation>
+    </message>
+    <message>
+        <source>Výstřel převzaté zbraně s touto hmotností střely neskončil výsledkem.</source>
+        <translation>The shot of the gun taken over with this pellet mass gave no result.</translation>
+    </message>
+    <message>
+        <source>Nejdřív otevřete soubor z chronografu na kartě Chronograf.</source>
+        <translation>First open a chronograph file on the Chronograph tab.</translation>
+    </message>
+    <message>
+        <source>Úsťová rychlost [m/s]</source>
+        <translation>Muzzle velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Výška mířidel [mm]</source>
+        <translation>Sight height [mm]</translation>
+    </message>
+    <message>
+        <source>Teplota [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Tlak [hPa]</source>
+        <translation>Pressure [hPa]</translation>
+    </message>
+    <message>
+        <source>Krok [m]</source>
+        <translation>Step [m]</translation>
+    </message>
+    <message>
+        <source>záměrná</source>
+        <translation>line of sight</translation>
+    </message>
+    <message>
+        <source>limit %1 J</source>
+        <translation>limit %1 J</translation>
+    </message>
+    <message>
+        <source>Nejdřív otevřete soubor z chronografu s rychlostmi v dálce (LabRadar V10, V20…) na kartě Chronograf.</source>
+        <translation>First open a chronograph file with downrange velocities (LabRadar V10, V20…) on the Chronograph tab.</translation>
+    </message>
+    <message>
+        <source>Série %1 nemá rychlosti v dálce (LabRadar V10, V20…): BC z ní určit nelze.</source>
+        <translation>String %1 has no downrange velocities (LabRadar V10, V20…): no BC can be measured from it.</translation>
+    </message>
+    <message>
+        <source>Katalog nemá žádnou střelu ráže %1 mm.</source>
+        <translation>The catalogue has no pellet of calibre %1 mm.</translation>
+    </message>
+    <message>
+        <source>Počítá se…</source>
+        <translation>Calculating…</translation>
+    </message>
+</context>
+<context>
     <name>TrajectoryTexts</name>
     <message>
         <source>Vzdálenost [m]</source>
@@ -2670,6 +2973,10 @@ The decimal separator follows the system.</translation>
     <message>
         <source>Rozdíl [m/s]</source>
         <translation>Difference [m/s]</translation>
+    </message>
+    <message>
+        <source>Korekce [cm]</source>
+        <translation>Holdover [cm]</translation>
     </message>
 </context>
 <context>

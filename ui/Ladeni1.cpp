@@ -32,7 +32,9 @@
 #include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
 #include "ui/LocaleSeparator.h"
+#include "ui/TabExports.h"
 #include "ui/TableWidgets.h"
+#include "ui/TrajectoryTab.h"
 #include "ui/Vstup1.h"
 #include "ui_Ladeni1.h"
 
@@ -85,6 +87,10 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
       sweepJob_(this), targetJob_(this), spreadJob_(this), chronoJob_(this) {
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
+    // The "Dráha" tab, before anything that hands it the gun, the strings or the limit.
+    trajectory_ = new TrajectoryTab(dialogs_, ui_->tabs);
+    ui_->tabs->addTab(trajectory_, Q(Translate("Tladeni", "&Dráha")));
+    connect(ui_->limit, &QComboBox::currentIndexChanged, this, [this] { trajectory_->SetLimit(Limit()); });
 
     for (int field = 0; field < InputFieldCount; ++field) {
         ui_->sweepInput->addItem(Q(InputLabel(field)));
@@ -276,6 +282,7 @@ void Tladeni::TakeFieldsClick() {
             base.Inputs.*InputFieldMembers[i] = ReadNumber(fields[i], DecimalSeparator()).Value;
         base.Inputs.WeaponName = base.Name;
         base_ = base;
+        trajectory_->SetGun(base.Name, base.Inputs);
 
         const std::string name = Trimmed(base.Name);
         ui_->baseGun->setText(Q(FillIn(Translate("Tladeni", "Zbraň: %1 – ráže %2 mm, střela %3 g"),
@@ -641,41 +648,15 @@ CellRows Tladeni::SweepRows() const {
 }
 
 void Tladeni::SavePicture(const ChartView& chart, const char* name) {
-    RunHandler([&] {
-        const QString path =
-            dialogs_.AskExportPath(this, Q(Translate("Tladeni", name)) + QStringLiteral(".png"),
-                                   Q(Translate("Tladeni", "Obrázky PNG (*.png)")), QStringLiteral("png"));
-        if (path.isEmpty()) return;
-        const QImage image = chart.Render(chart.size().expandedTo(QSize(640, 420)));
-        if (!WriteFileAtomically(QStringToPath(path), PngBytes(image)))
-            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
-    });
-}
-
-// The table as CSV with the decimal point, as the file and the command line write it.
-static std::string CsvText(const CellRows& rows) {
-    std::string csv;
-    for (const std::vector<std::string>& row : CellTexts(rows, '.')) {
-        for (size_t i = 0; i < row.size(); ++i)
-            csv += (i ? "," : "") + CsvCell(row[i]);
-        csv += '\n';
-    }
-    return csv;
+    SavePicturePng(this, dialogs_, ChartPicture(chart), std::string(Translate("Tladeni", name)));
 }
 
 void Tladeni::CopyTable(const CellRows& rows) {
-    QApplication::clipboard()->setText(QString::fromStdString(CsvText(rows)));
+    CopyTableCsv(rows);
 }
 
 void Tladeni::SaveCsv(const CellRows& rows, const char* name) {
-    RunHandler([&] {
-        const QString path =
-            dialogs_.AskExportPath(this, Q(Translate("Tladeni", name)) + QStringLiteral(".csv"),
-                                   Q(Translate("Tladeni", "Tabulky CSV (*.csv)")), QStringLiteral("csv"));
-        if (path.isEmpty()) return;
-        if (!WriteFileAtomically(QStringToPath(path), CsvText(rows)))
-            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
-    });
+    SaveTableCsv(this, dialogs_, rows, std::string(Translate("Tladeni", name)));
 }
 
 } // namespace ferolka

@@ -37,6 +37,7 @@ namespace ferolka {
 
 class ChartView;
 class FileDialogs;
+class TrajectoryTab;
 class Tvstup;
 
 class Tladeni : public QWidget {
@@ -145,6 +146,8 @@ class Tladeni : public QWidget {
     std::vector<double> chronoMassesG_;         // their values, g; 0 where unknown
     std::optional<ChronoFit> chronoFit_;
     BackgroundJob chronoJob_;
+
+    TrajectoryTab* trajectory_ = nullptr; // the "Dráha" tab
 };
 
 } // namespace ferolka

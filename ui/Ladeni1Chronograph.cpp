@@ -22,6 +22,7 @@
 #include "ui/Ladeni1.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/TableWidgets.h"
+#include "ui/TrajectoryTab.h"
 #include "ui/Vstup1.h"
 #include "ui_Ladeni1.h"
 
@@ -139,6 +140,10 @@ void Tladeni::ChronoClearClick() {
 }
 
 void Tladeni::ShowChronoString() {
+    std::vector<TrajectoryTab::String> strings;
+    for (const LoadedString& loaded : chronoStrings_)
+        strings.push_back({loaded.Name, loaded.String});
+    trajectory_->SetStrings(std::move(strings));
     const int row = ui_->chronoStrings->currentRow();
     if (row < 0 || row >= static_cast<int>(chronoStrings_.size())) {
         ui_->chronoChart->Clear();

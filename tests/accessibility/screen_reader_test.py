@@ -3,7 +3,7 @@
 
 Starts the program, finds the calculation window's sixteen fields by their labels' texts, types
 the reference gun into them, presses "Výpočet" and reads the muzzle velocity from the memo; then
-opens the tuning window from the menu and checks that its five tabs and every visible control
+opens the tuning window from the menu and checks that its six tabs and every visible control
 have names, and the pellet catalogue's dialog that its controls have; then opens the unit converter, the spring calculator and the About window and checks
 that every window of the program is on the bus as a window (a frame, or a dialog where it is one)
 named by its title, as a screen reader announces it when it becomes active. Run it on a display
@@ -31,7 +31,8 @@ TEXTS = {
         "calculate": "Výpočet",
         "memo": "Výsledek výpočtu",
         "velocity": "Rychlost střely",
-        "tabs": ["Závislost", "Cíl", "Porovnání", "Rozptyl", "Chronograf"],
+        "tabs": ["Závislost", "Cíl", "Porovnání", "Rozptyl", "Chronograf", "Dráha"],
+        "trajectory table": "Tabulka dráhy",
         # Each window: the menu item of the calculation window that opens it (None: opened
         # otherwise), its title and its role.
         "windows": {
@@ -55,7 +56,8 @@ TEXTS = {
         "calculate": "Calculate",
         "memo": "Results",
         "velocity": "Muzzle velocity",
-        "tabs": ["Sweep", "Target", "Comparison", "Spread", "Chronograph"],
+        "tabs": ["Sweep", "Target", "Comparison", "Spread", "Chronograph", "Trajectory"],
+        "trajectory table": "Trajectory table",
         "windows": {
             "start": (None, "Ferolka", pyatspi.ROLE_FRAME),
             "calculation": (None, "Ferolka Internal Ballistics - Hvozdan 2007", pyatspi.ROLE_FRAME),
@@ -178,6 +180,14 @@ def main(program, language):
         for node in descendants(tuning):
             if node.getRole() in NAMED_ROLES and showing(node):
                 check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the tuning window")
+        # The last tab (the trajectory) chosen as a screen reader user chooses it: its controls named.
+        press(find(tuning, pyatspi.ROLE_PAGE_TAB, tab_names[-1]))
+        wait_for(lambda: find(tuning, pyatspi.ROLE_TABLE, texts["trajectory table"]), "the trajectory tab")
+        wait_for(lambda: showing(find(tuning, pyatspi.ROLE_TABLE, texts["trajectory table"])) or None,
+                 "the trajectory tab shown")
+        for node in descendants(tuning):
+            if node.getRole() in NAMED_ROLES and showing(node):
+                check(node.name.strip() != "", f"a name for a {node.getRoleName()} in the trajectory tab")
 
         # The pellet catalogue's dialog, opened from the same menu: its list, table and buttons named.
         item, title, role = texts["pellets"]["window"]

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -124,9 +125,16 @@ int main(int argc, char** argv) {
     tuning.findChild<QPushButton*>(QStringLiteral("chronoCalibrate"))->click();
     settle();
     strings->setCurrentCell(0, 0);
+    // The trajectory of the gun's shot, the BC measured from the LabRadar string's downrange
+    // velocities, and the catalogue's pellets of its calibre compared.
+    auto* trajectory = tuning.findChild<QWidget*>(QStringLiteral("TrajectoryTab"));
+    trajectory->findChild<QComboBox*>(QStringLiteral("string"))->setCurrentIndex(1);
+    trajectory->findChild<QPushButton*>(QStringLiteral("fitBc"))->click();
+    trajectory->findChild<QPushButton*>(QStringLiteral("comparePellets"))->click();
+    settle();
     auto* tabs = tuning.findChild<QTabWidget*>(QStringLiteral("tabs"));
-    const char* const tabNames[] = {"Ladeni1-zavislost", "Ladeni1-cil", "Ladeni1-porovnani",
-                                    "Ladeni1-rozptyl", "Ladeni1-chronograf"};
+    const char* const tabNames[] = {"Ladeni1-zavislost", "Ladeni1-cil",        "Ladeni1-porovnani",
+                                    "Ladeni1-rozptyl",   "Ladeni1-chronograf", "Ladeni1-draha"};
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         ok &= Grab(tuning, folder, QString::fromLatin1(tabNames[tab]));

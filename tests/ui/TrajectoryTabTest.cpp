@@ -1,0 +1,346 @@
+// The tuning window's "Dráha" tab driven through its real widgets, its tables held against
+// ferolka-cli's trajectory and bc for the same inputs: the velocity from the gun taken over, from a
+// chronograph string and typed; a catalogue pellet; the BC fitted to a LabRadar string's downrange
+// velocities; a bad field; and the pellets compared for the gun.
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "graph/ChartView.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/Examples.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/PaintedTexts.h"
+#include "tests/support/PelletFiles.h"
+#include "tests/support/TextLines.h"
+#include "tests/ui/WindowsTestSupport.h"
+#include "ui/TrajectoryTab.h"
+
+namespace ferolka::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A number of the command line's output as the window shows it: with the locale's separator.
+QString Local(const std::string& text) {
+    QString local = QString::fromStdString(text);
+    local.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+    return local;
+}
+
+// The rows of a command line table after its header, split at blanks.
+std::vector<std::vector<std::string>> BodyCells(const std::string& out, size_t headerLines) {
+    std::vector<std::vector<std::string>> rows;
+    const std::vector<std::string> lines = Lines(out);
+    for (size_t i = headerLines; i < lines.size(); ++i) {
+        std::istringstream words(lines[i]);
+        std::vector<std::string>& row = rows.emplace_back();
+        for (std::string word; words >> word;)
+            row.push_back(word);
+    }
+    return rows;
+}
+
+// The command line's trajectory columns in the tab's table: range, drop, velocity, energy, time,
+// drift, mil, MOA (the tab has the holdover in centimetres besides).
+constexpr int TabColumnOf[] = {0, 1, 5, 6, 7, 8, 3, 4};
+
+// A LabRadar series in metres and metres per second, three shots measured at the muzzle, 10 m and
+// 20 m (the third lost at 20 m).
+constexpr const char* LabRadarDownrange = "sep=;\n"
+                                          "Units velocity;m/s;;\n"
+                                          "Units distances;m;;\n"
+                                          "Units weight;grain;;\n"
+                                          ";;\n"
+                                          "Shot ID;V0;V10;V20;Proj. Weight;\n"
+                                          "0001;175.20;168.31;161.70;8.44;\n"
+                                          "0002;174.80;167.95;161.31;8.44;\n"
+                                          "0003;175.60;168.70;;8.44;\n";
+
+class TrajectoryTabTest : public WindowsTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        // A user's catalogue of this test alone, beside the shipped one.
+        WriteUserPellets(folder_.filePath(QStringLiteral("data")).toStdString(),
+                         "name,calibre_mm,mass_g,bc,drag,source\n"
+                         "Test Domed 4.5,4.5,0.547,0.025,G1,test\n"
+                         "Test Wadcutter 4.5,4.5,0.53,0.011,const,test\n");
+        OpenCalculationWindow();
+        dialogs_.OpenAnswers.push_back(
+            QString::fromStdString((ExamplesDir / "reference-4.5mm.txt").string()));
+        Click(VstupButton("Button1"));
+        ClickMenu(windows_.Vstup, "Ladeni1");
+        ASSERT_TRUE(windows_.Ladeni->isVisible());
+        Click(Find<QPushButton>(windows_.Ladeni, "takeFields"));
+        tab_ = Find<TrajectoryTab>(windows_.Ladeni, "TrajectoryTab");
+        ASSERT_NE(tab_, nullptr);
+        Find<QTabWidget>(windows_.Ladeni, "tabs")->setCurrentWidget(tab_);
+    }
+
+    template <class W> W* Control(const char* name) { return Find<W>(tab_, name); }
+    // Types into a field and leaves it with Return, as the user does.
+    void Enter(const char* field, const char* text) {
+        TypeInto(Control<QLineEdit>(field), Typed(text));
+        QTest::keyClick(Control<QLineEdit>(field), Qt::Key_Return);
+    }
+    void OpenString(const fs::path& file) {
+        Find<QTabWidget>(windows_.Ladeni, "tabs")
+            ->setCurrentWidget(Find<QWidget>(windows_.Ladeni, "chronoPage"));
+        dialogs_.OpenAnswers.push_back(QString::fromStdString(file.string()));
+        Click(Find<QPushButton>(windows_.Ladeni, "chronoOpen"));
+        Find<QTabWidget>(windows_.Ladeni, "tabs")->setCurrentWidget(tab_);
+    }
+    void Choose(const char* combo, int index) {
+        Control<QComboBox>(combo)->setCurrentIndex(index);
+        emit Control<QComboBox>(combo)->activated(index);
+    }
+    // The tab's table, as shown, against the command line's trajectory with arguments.
+    void ExpectTheCommandLines(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command = {"trajectory"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const CliResult cli = RunCli(command);
+        ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+        const auto expected = BodyCells(cli.Out, 1);
+        auto* table = Control<QTableWidget>("table");
+        ASSERT_EQ(table->rowCount(), static_cast<int>(expected.size())) << cli.Out;
+        for (size_t r = 0; r < expected.size(); ++r) {
+            ASSERT_EQ(expected[r].size(), std::size(TabColumnOf)) << cli.Out;
+            for (size_t c = 0; c < expected[r].size(); ++c)
+                EXPECT_EQ(table->item(static_cast<int>(r), TabColumnOf[c])->text(), Local(expected[r][c]))
+                    << "row " << r << " column " << c;
+        }
+    }
+
+    QTemporaryDir folder_;
+    ScopedVariable shipped_{"FEROLKA_PELLETS", ShippedPellets.c_str()};
+    ScopedVariable userData_{"XDG_DATA_HOME", folder_.filePath(QStringLiteral("data")).toUtf8().constData()};
+    TrajectoryTab* tab_ = nullptr;
+};
+
+TEST_F(TrajectoryTabTest, EveryVelocitySourceGivesTheCommandLinesTable) {
+    const std::string gun = (ExamplesDir / "reference-4.5mm.txt").string();
+    const std::string labradar = (ExamplesDir / "chrono" / "labradar-0.55g.csv").string();
+    OpenString(labradar);
+    Enter("bc", "0.0213");
+    Enter("zero", "25");
+    Enter("sight", "45");
+    Enter("wind", "2.5");
+    Enter("temperature", "5");
+    Enter("pressure", "990");
+    Enter("from", "0");
+    Enter("to", "60");
+    Enter("step", "7.5");
+    const std::vector<std::string> flight = {
+        "--bc",          "0.0213", "--zero",     "25",  "--sight-height", "45",      "--wind", "2.5",
+        "--temperature", "5",      "--pressure", "990", "--range",        "0:60:7.5"};
+    const auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), flight.begin(), flight.end());
+        return arguments;
+    };
+    // The gun taken over, its model shot with its own pellet: the command line's gun.
+    ASSERT_TRUE(Control<QRadioButton>("gunOn")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>("mass")->text(), VstupField(2)->text());
+    ExpectTheCommandLines(with({gun}));
+    // The string's mean, with the mass typed.
+    Enter("mass", "0.547");
+    Click(Control<QRadioButton>("stringOn"));
+    ExpectTheCommandLines(with({"--chrono", labradar, "--mass", "0.547"}));
+    // Typed.
+    Click(Control<QRadioButton>("typedOn"));
+    Enter("velocity", "181.5");
+    ExpectTheCommandLines(with({"--velocity", "181.5", "--mass", "0.547"}));
+    // Back to the gun: its shot now with the typed mass.
+    Click(Control<QRadioButton>("gunOn"));
+    ExpectTheCommandLines(with({gun, "--set", "PelletMassG=0.547"}));
+    EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
+}
+
+TEST_F(TrajectoryTabTest, CataloguePelletFillsMassBcAndLaw) {
+    auto* pellet = Control<QComboBox>("pellet");
+    const int wadcutter = pellet->findText(QStringLiteral("Test Wadcutter 4.5"), Qt::MatchStartsWith);
+    ASSERT_GT(wadcutter, 0);
+    Choose("pellet", wadcutter);
+    EXPECT_EQ(Control<QLineEdit>("mass")->text(), Typed("0.53"));
+    EXPECT_EQ(Control<QLineEdit>("bc")->text(), Typed("0.011"));
+    EXPECT_EQ(Control<QComboBox>("law")->currentText(), QStringLiteral("const"));
+    Click(Control<QRadioButton>("typedOn"));
+    Enter("velocity", "170");
+    ExpectTheCommandLines({"--velocity", "170", "--mass", "0.53", "--bc", "0.011", "--drag", "const"});
+    // A shipped pellet without a BC keeps the BC and the law typed before.
+    const int shipped = pellet->findText(QStringLiteral("JSB Exact Express 4.52"), Qt::MatchStartsWith);
+    ASSERT_GT(shipped, 0);
+    Choose("pellet", shipped);
+    EXPECT_EQ(Control<QLineEdit>("mass")->text(), Typed("0.509967"));
+    EXPECT_EQ(Control<QLineEdit>("bc")->text(), Typed("0.011"));
+    EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
+}
+
+TEST_F(TrajectoryTabTest, BcIsFittedToTheDownrangeVelocitiesAsTheCommandLineFitsIt) {
+    const fs::path file = fs::path(folder_.path().toStdString()) / "labradar-downrange.csv";
+    WriteBytes(file, LabRadarDownrange);
+    // A string without downrange velocities first: the fit says so and changes nothing.
+    OpenString(ExamplesDir / "chrono" / "xero-0.51g.csv");
+    Enter("bc", "0.03");
+    Click(Control<QPushButton>("fitBc"));
+    ASSERT_EQ(presenter_.Shown.size(), 1u);
+    EXPECT_NE(presenter_.Shown[0].find("xero-0.51g.csv"), std::string::npos) << presenter_.Shown[0];
+    EXPECT_EQ(Control<QLineEdit>("bc")->text(), Typed("0.03"));
+
+    OpenString(file);
+    Choose("string", 1);
+    Enter("temperature", "8");
+    Click(Control<QPushButton>("fitBc"));
+    ASSERT_EQ(presenter_.Shown.size(), 1u) << presenter_.Last();
+    const CliResult cli = RunCli({"bc", file.string(), "--temperature", "8"});
+    ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+    const std::vector<std::string> lines = Lines(cli.Out);
+    ASSERT_EQ(lines[0].rfind("BC = ", 0), 0u) << cli.Out;
+    EXPECT_EQ(Control<QLineEdit>("bc")->text(), Local(lines[0].substr(5)));
+    // Measured against model velocity, as the command line's table.
+    const auto expected = BodyCells(cli.Out, 2);
+    auto* fit = Control<QTableWidget>("fitTable");
+    ASSERT_EQ(fit->rowCount(), static_cast<int>(expected.size()));
+    for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t c = 0; c < expected[r].size(); ++c)
+            EXPECT_EQ(fit->item(static_cast<int>(r), static_cast<int>(c))->text(), Local(expected[r][c]));
+}
+
+TEST_F(TrajectoryTabTest, BadFieldIsNamedAndTheTableKept) {
+    Enter("bc", "0.02");
+    auto* table = Control<QTableWidget>("table");
+    ASSERT_EQ(table->rowCount(), 11);
+    const CellRows before = tab_->Rows();
+    const QString last = table->item(10, 1)->text();
+    // Texts that read as no number from their first key on (the table follows every key typed).
+    struct Case {
+        const char* Field;
+        std::string Text;
+        const char* Named;
+    };
+    for (const Case& c : {Case{"zero", "x2", "Vzdálenost nastřelení"}, Case{"step", "", "Krok"},
+                          Case{"pressure", std::string(1, OtherSeparator()) + "5", "Tlak"}}) {
+        presenter_.Shown.clear();
+        const QString good = Control<QLineEdit>(c.Field)->text();
+        TypeInto(Control<QLineEdit>(c.Field), QString::fromStdString(c.Text));
+        QTest::keyClick(Control<QLineEdit>(c.Field), Qt::Key_Return);
+        ASSERT_EQ(presenter_.Shown.size(), 1u) << c.Field;
+        EXPECT_NE(presenter_.Shown[0].find(c.Named), std::string::npos) << presenter_.Shown[0];
+        EXPECT_EQ(table->rowCount(), 11);
+        EXPECT_EQ(table->item(10, 1)->text(), last);
+        EXPECT_EQ(CellTexts(tab_->Rows(), '.'), CellTexts(before, '.'));
+        TypeInto(Control<QLineEdit>(c.Field), good);
+    }
+    // Numbers the flight refuses (the gun's shot with no pellet is not tried): their messages, the
+    // table kept.
+    for (const auto& [field, text] : {std::pair("bc", "-1"), std::pair("mass", "0")}) {
+        presenter_.Shown.clear();
+        const QString good = Control<QLineEdit>(field)->text();
+        Enter(field, text);
+        ASSERT_EQ(presenter_.Shown.size(), 1u) << field;
+        EXPECT_NE(presenter_.Shown[0].find(field == std::string("bc") ? "Balistický koeficient" : "Hmotnost"),
+                  std::string::npos)
+            << presenter_.Shown[0];
+        EXPECT_EQ(CellTexts(tab_->Rows(), '.'), CellTexts(before, '.'));
+        TypeInto(Control<QLineEdit>(field), good);
+    }
+}
+
+TEST_F(TrajectoryTabTest, ChartsMarkTheWindowsLimitAndTheTableExports) {
+    Enter("bc", "0.02");
+    const auto chartTexts = [&](const char* name) {
+        ChartView* chart = Control<ChartView>(name);
+        return PaintedTexts(chart->size().expandedTo(QSize(640, 420)),
+                            [&](QPainter& painter, QSize size) { chart->Draw(painter, size); });
+    };
+    EXPECT_TRUE(chartTexts("dropChart").contains(QStringLiteral("záměrná")));
+    EXPECT_TRUE(chartTexts("energyChart").contains(QStringLiteral("limit %1 J").arg(Typed("7.5"))));
+    // The window's limit changed: the energy chart follows.
+    Find<QComboBox>(windows_.Ladeni, "limit")->setCurrentIndex(2);
+    EXPECT_TRUE(chartTexts("energyChart").contains(QStringLiteral("limit 16 J")))
+        << chartTexts("energyChart").join(QLatin1Char('|')).toStdString();
+
+    // The CSV with the decimal point, the table's rows as shown.
+    const QString csv = folder_.filePath(QStringLiteral("draha.csv"));
+    dialogs_.ExportAnswers.push_back(csv);
+    Click(Control<QPushButton>("saveCsv"));
+    const std::vector<std::string> lines = Lines(ReadBytes(csv.toStdString()));
+    auto* table = Control<QTableWidget>("table");
+    ASSERT_EQ(lines.size(), static_cast<size_t>(table->rowCount()) + 1);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const std::vector<std::string> cells = CsvCells(lines[r + 1]);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(table->columnCount()));
+        for (int c = 0; c < table->columnCount(); ++c)
+            EXPECT_EQ(Local(cells[c]), table->item(r, c)->text());
+    }
+    // Both charts in one picture, one above the other.
+    const QString png = folder_.filePath(QStringLiteral("draha.png"));
+    dialogs_.ExportAnswers.push_back(png);
+    Click(Control<QPushButton>("savePicture"));
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.height(),
+              2 * Control<ChartView>("dropChart")->size().expandedTo(QSize(640, 420)).height());
+    EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
+}
+
+TEST_F(TrajectoryTabTest, ComparedPelletsAreTheCommandLinesAndAClickTakesOne) {
+    Enter("bc", "0.02");
+    Enter("to", "40");
+    Enter("sight", "45");
+    Click(Control<QPushButton>("comparePellets"));
+    auto* table = Control<QTableWidget>("pelletTable");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() > 0; }, 60000));
+    // The command line's pellets --gun for the same gun, range and sight, with the same catalogue
+    // (this process's environment): its lines after the gun's, blanks collapsed, against the
+    // tab's header and rows, cells joined by one blank and numbers with the point.
+    const CliResult cli = RunCli({"pellets", "--gun", (ExamplesDir / "reference-4.5mm.txt").string(), "--at",
+                                  "40", "--sight-height", "45"});
+    ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+    const std::vector<std::string> lines = Lines(cli.Out);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(table->rowCount()) + 2) << cli.Out;
+    const auto collapsed = [](const QStringList& cells) {
+        QStringList kept;
+        for (const QString& cell : cells)
+            if (!cell.trimmed().isEmpty()) kept << cell.trimmed();
+        return kept.join(QLatin1Char(' ')).simplified();
+    };
+    const auto withPoint = [](QString text) {
+        return text.replace(QLatin1Char(DecimalSeparator()), QLatin1Char('.'));
+    };
+    QStringList header;
+    for (int c = 0; c < table->columnCount(); ++c)
+        header << table->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(collapsed(header), QString::fromStdString(lines[1]).simplified());
+    int domed = -1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? withPoint(table->item(r, c)->text()) : QString());
+        EXPECT_EQ(collapsed(cells), QString::fromStdString(lines[r + 2]).simplified()) << "row " << r;
+        if (table->item(r, 0)->text() == QStringLiteral("Test Domed 4.5")) domed = r;
+    }
+    ASSERT_GE(domed, 0);
+    table->setCurrentCell(domed, 0);
+    emit table->cellClicked(domed, 0);
+    EXPECT_TRUE(Control<QComboBox>("pellet")->currentText().startsWith(QStringLiteral("Test Domed 4.5")));
+    EXPECT_EQ(Control<QLineEdit>("mass")->text(), Typed("0.547"));
+    EXPECT_EQ(Control<QLineEdit>("bc")->text(), Typed("0.025"));
+    ExpectTheCommandLines({(ExamplesDir / "reference-4.5mm.txt").string(), "--set", "PelletMassG=0.547",
+                           "--bc", "0.025", "--sight-height", "45", "--range", "0:40:5"});
+    EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Shown.front();
+}
+
+} // namespace
+
+} // namespace ferolka::test

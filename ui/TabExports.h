@@ -1,0 +1,34 @@
+#pragma once
+// What the tabs of the tuning window share to export their results: a table as CSV (copied or
+// saved) and a picture saved as PNG, each through the file dialog seam.
+
+#include <string>
+
+#include <QImage>
+
+#include "frontend/TableCells.h"
+
+class QWidget;
+
+namespace ferolka {
+
+class ChartView;
+class FileDialogs;
+
+// The table as CSV with the decimal point, as the files and the command line write it.
+std::string TableCsv(const CellRows& rows);
+
+// The table's CSV onto the clipboard.
+void CopyTableCsv(const CellRows& rows);
+
+// Asks for a file (name: the offered name without ".csv", translated) and writes the table's CSV
+// there; a failed write ends the command with its message.
+void SaveTableCsv(QWidget* parent, FileDialogs& dialogs, const CellRows& rows, const std::string& name);
+
+// The chart as a picture: at its size on the screen, at least 640 × 420.
+QImage ChartPicture(const ChartView& chart);
+
+// Asks for a file (name without ".png", translated) and writes the picture there as PNG.
+void SavePicturePng(QWidget* parent, FileDialogs& dialogs, const QImage& picture, const std::string& name);
+
+} // namespace ferolka

@@ -1,0 +1,333 @@
+#include "ui/TrajectoryTab.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "analysis/BallisticFit.h"
+#include "analysis/BatchRunner.h"
+#include "analysis/Statistics.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/PelletTexts.h"
+#include "frontend/TrajectoryCells.h"
+#include "frontend/TrajectoryTexts.h"
+#include "frontend/Translation.h"
+#include "graph/ChartView.h"
+#include "platform/NumberText.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/TabExports.h"
+#include "ui/TableWidgets.h"
+#include "ui_TrajectoryTab.h"
+
+namespace ferolka {
+
+namespace {
+
+constexpr const char* Context = "TrajectoryTab";
+
+std::string Text(const char* czech) {
+    return std::string(Translate(Context, czech));
+}
+
+// A number typed into a field: with the locale's separator.
+QString Typed(std::string number) {
+    std::replace(number.begin(), number.end(), '.', DecimalSeparator());
+    return Q(number);
+}
+
+enum Law { G1Law, ConstantLaw };
+
+DragLaw LawOf(int index) {
+    return index == ConstantLaw ? DragLaw::Constant() : DragLaw::G1();
+}
+
+} // namespace
+
+TrajectoryTab::TrajectoryTab(FileDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TrajectoryTab>()), dialogs_(dialogs), compareJob_(this) {
+    ui_->setupUi(this);
+    ui_->zero->setText(Typed("20"));
+    ui_->sight->setText(Typed("40"));
+    ui_->wind->setText(Typed("0"));
+    ui_->temperature->setText(Typed("15"));
+    ui_->pressure->setText(Typed("1013.25"));
+    ui_->from->setText(Typed("0"));
+    ui_->to->setText(Typed("50"));
+    ui_->step->setText(Typed("5"));
+    ui_->gunOn->setChecked(true);
+    ui_->string->setEnabled(false);
+    ui_->velocity->setEnabled(false);
+
+    for (QTableWidget* table : {ui_->table, ui_->fitTable, ui_->pelletTable})
+        table->verticalHeader()->hide();
+    ui_->pelletTable->hide();
+    ui_->fitTable->hide();
+    ui_->results->setStretchFactor(0, 3);
+    ui_->results->setStretchFactor(1, 2);
+    ui_->results->setStretchFactor(2, 2);
+
+    const char separator = DecimalSeparator();
+    ui_->dropChart->SetTitles(Text(TextToTranslate("TrajectoryTab", "Vzdálenost [m]")),
+                              Text(TextToTranslate("TrajectoryTab", "Výška nad záměrnou [mm]")), separator);
+    ui_->energyChart->SetTitles(Text(TextToTranslate("TrajectoryTab", "Vzdálenost [m]")),
+                                Text(TextToTranslate("TrajectoryTab", "Energie [J]")), separator);
+    LoadCatalogue();
+
+    // A typed change redraws at once when the fields read; a field left with a bad number says so.
+    for (QLineEdit* field : {ui_->velocity, ui_->mass, ui_->bc, ui_->zero, ui_->sight, ui_->wind,
+                             ui_->temperature, ui_->pressure, ui_->from, ui_->to, ui_->step}) {
+        connect(field, &QLineEdit::textEdited, this, [this] { Update(false); });
+        connect(field, &QLineEdit::editingFinished, this, [this] { Update(true); });
+    }
+    for (QRadioButton* source : {ui_->gunOn, ui_->stringOn, ui_->typedOn})
+        connect(source, &QRadioButton::toggled, this, [this, source](bool on) {
+            ui_->string->setEnabled(ui_->stringOn->isChecked());
+            ui_->velocity->setEnabled(ui_->typedOn->isChecked());
+            if (!on) return;
+            // A velocity still to be typed is no mistake yet: the field waits for it.
+            if (source == ui_->typedOn && ui_->velocity->text().trimmed().isEmpty()) {
+                ui_->velocity->setFocus();
+                return;
+            }
+            Update(true);
+        });
+    connect(ui_->string, &QComboBox::activated, this, [this] { Update(true); });
+    connect(ui_->law, &QComboBox::activated, this, [this] { Update(true); });
+    connect(ui_->pellet, &QComboBox::activated, this, &TrajectoryTab::PelletChosen);
+    connect(ui_->fitBc, &QPushButton::clicked, this, &TrajectoryTab::FitBcClick);
+    connect(ui_->comparePellets, &QPushButton::clicked, this, &TrajectoryTab::ComparePelletsClick);
+    connect(ui_->pelletTable, &QTableWidget::cellClicked, this,
+            [this](int row, int) { ComparedPelletPicked(row); });
+    connect(ui_->savePicture, &QPushButton::clicked, this, &TrajectoryTab::SaveCharts);
+    connect(ui_->copyTable, &QPushButton::clicked, this, [this] { CopyTableCsv(rows_); });
+    connect(ui_->saveCsv, &QPushButton::clicked, this,
+            [this] { SaveTableCsv(this, dialogs_, rows_, Text(TextToTranslate("TrajectoryTab", "Dráha"))); });
+}
+
+TrajectoryTab::~TrajectoryTab() {
+    // The comparison posts to this tab: stop it while the tab is whole.
+    compareJob_.StopAll();
+}
+
+void TrajectoryTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The user may have edited the catalogue meanwhile (the calculation window's pellet list).
+    if (!event->spontaneous()) LoadCatalogue();
+}
+
+void TrajectoryTab::SetGun(const std::string&, const WeaponInputs& inputs) {
+    gun_ = inputs;
+    gunShot_.reset();
+    if (ui_->pellet->currentIndex() <= 0)
+        ui_->mass->setText(Q(FloatToStr(inputs.PelletMassG, DecimalSeparator())));
+    Update(false);
+}
+
+void TrajectoryTab::SetStrings(std::vector<String> strings) {
+    const int chosen = ui_->string->currentIndex();
+    strings_ = std::move(strings);
+    ui_->string->clear();
+    for (const String& string : strings_)
+        ui_->string->addItem(
+            Q(FillIn(Text(TextToTranslate("TrajectoryTab", "%1 (průměr %2 m/s)")),
+                     {string.Name, LocalNumber(Chronograph(string.Measured.Velocities).Mean, 2)})));
+    if (!strings_.empty())
+        ui_->string->setCurrentIndex(std::clamp(chosen, 0, static_cast<int>(strings_.size()) - 1));
+    if (ui_->stringOn->isChecked()) Update(false);
+}
+
+void TrajectoryTab::SetLimit(double joules) {
+    limit_ = joules;
+    ShowCharts();
+}
+
+void TrajectoryTab::LoadCatalogue() {
+    const QString chosen = ui_->pellet->currentText();
+    PelletCatalogue catalogue = LoadPelletCatalogue(PelletFilesOfThisProgram());
+    pellets_ = std::move(catalogue.Pellets);
+    ui_->pellet->clear();
+    ui_->pellet->addItem(Q(Text(TextToTranslate("TrajectoryTab", "(zadaná)"))));
+    for (const Pellet& pellet : pellets_)
+        ui_->pellet->addItem(Q(FillIn(Text(TextToTranslate("TrajectoryTab", "%1 – %2 mm, %3 g")),
+                                      {pellet.Name, FloatToStr(pellet.CalibreMm, DecimalSeparator()),
+                                       FloatToStr(pellet.MassG, DecimalSeparator())})));
+    ui_->pellet->setCurrentIndex(std::max(0, ui_->pellet->findText(chosen)));
+}
+
+void TrajectoryTab::PelletChosen(int index) {
+    if (index <= 0 || index > static_cast<int>(pellets_.size())) return;
+    const Pellet& pellet = pellets_[index - 1];
+    ui_->mass->setText(Typed(ShortestRoundTrip(pellet.MassG)));
+    if (pellet.Bc) {
+        ui_->bc->setText(Typed(ShortestRoundTrip(*pellet.Bc)));
+        ui_->law->setCurrentIndex(pellet.Law == PelletDragLaw::Constant ? ConstantLaw : G1Law);
+    }
+    Update(true);
+}
+
+double TrajectoryTab::Field(const QLineEdit* field, const char* name) const {
+    const std::string text = field->text().toStdString();
+    const NumberReading reading = ReadNumber(text, DecimalSeparator());
+    if (!reading.Ok()) throw FieldProblem{Text(name) + ": " + NumberReadingText(reading, text)};
+    return reading.Value;
+}
+
+std::optional<double> TrajectoryTab::GunVelocity(double massG) const {
+    if (!gunShot_ || gunShot_->first != massG) {
+        WeaponInputs inputs = *gun_;
+        inputs.PelletMassG = massG;
+        // One shot takes well under a millisecond: it runs here.
+        const BatchShot shot = ShotRunner().Run(inputs);
+        gunShot_ = std::pair(massG, shot.Completed() ? std::optional(shot.MuzzleVelocity) : std::nullopt);
+    }
+    return gunShot_->second;
+}
+
+TrajectoryInputs TrajectoryTab::ReadInputs(std::vector<double>& ranges) const {
+    TrajectoryInputs inputs;
+    inputs.PelletMassG = Field(ui_->mass, TextToTranslate("TrajectoryTab", "Hmotnost střely [g]"));
+    if (ui_->gunOn->isChecked()) {
+        if (!gun_)
+            throw FieldProblem{Text(
+                TextToTranslate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“)."))};
+        if (!(inputs.PelletMassG > 0)) {
+            // No shot with no pellet: the trajectory's own message for the mass.
+            TrajectoryResult refused;
+            refused.Outcome = TrajectoryOutcome::BadMass;
+            throw FieldProblem{TrajectoryText(refused, inputs)};
+        }
+        const std::optional<double> velocity = GunVelocity(inputs.PelletMassG);
+        if (!velocity)
+            throw FieldProblem{Text(TextToTranslate(
+                "TrajectoryTab", "Výstřel převzaté zbraně s touto hmotností střely neskončil výsledkem."))};
+        inputs.MuzzleVelocity = *velocity;
+    } else if (ui_->stringOn->isChecked()) {
+        const int index = ui_->string->currentIndex();
+        if (index < 0 || index >= static_cast<int>(strings_.size()))
+            throw FieldProblem{Text(TextToTranslate(
+                "TrajectoryTab", "Nejdřív otevřete soubor z chronografu na kartě Chronograf."))};
+        inputs.MuzzleVelocity = Chronograph(strings_[index].Measured.Velocities).Mean;
+    } else {
+        inputs.MuzzleVelocity =
+            Field(ui_->velocity, TextToTranslate("TrajectoryTab", "Úsťová rychlost [m/s]"));
+    }
+    inputs.BallisticCoefficient = Field(ui_->bc, TextToTranslate("TrajectoryTab", "Balistický koeficient"));
+    inputs.Law = LawOf(ui_->law->currentIndex());
+    inputs.ZeroRangeM = Field(ui_->zero, TextToTranslate("TrajectoryTab", "Vzdálenost nastřelení [m]"));
+    inputs.SightHeightM = Field(ui_->sight, TextToTranslate("TrajectoryTab", "Výška mířidel [mm]")) / 1000;
+    inputs.CrosswindMS = Field(ui_->wind, TextToTranslate("TrajectoryTab", "Boční vítr [m/s]"));
+    inputs.Conditions.TemperatureK =
+        Field(ui_->temperature, TextToTranslate("TrajectoryTab", "Teplota [°C]")) + ZeroCelsius;
+    inputs.Conditions.PressurePa = Field(ui_->pressure, TextToTranslate("TrajectoryTab", "Tlak [hPa]")) * 100;
+    RangeSteps steps;
+    steps.FromM = Field(ui_->from, TextToTranslate("TrajectoryTab", "Vzdálenost od [m]"));
+    steps.ToM = Field(ui_->to, TextToTranslate("TrajectoryTab", "Vzdálenost do [m]"));
+    steps.StepM = Field(ui_->step, TextToTranslate("TrajectoryTab", "Krok [m]"));
+    ranges = RangePoints(steps);
+    return inputs;
+}
+
+void TrajectoryTab::Update(bool tell) {
+    RunHandler([&] {
+        std::vector<double> ranges;
+        TrajectoryInputs inputs;
+        try {
+            inputs = ReadInputs(ranges);
+        } catch (const FieldProblem& problem) {
+            if (tell) ShowErrorAndAbort(problem.Text);
+            return;
+        }
+        if (ui_->gunOn->isChecked())
+            ui_->gunVelocity->setText(Q(LocalNumber(inputs.MuzzleVelocity, 2, "m/s")));
+        TrajectoryResult result = ComputeTrajectory(inputs, ranges);
+        if (!result.Ok()) {
+            if (tell) ShowErrorAndAbort(TrajectoryText(result, inputs));
+            return;
+        }
+        shown_ = inputs;
+        result_ = std::move(result);
+        rows_ = TrajectoryCells(result_);
+        FillTable(*ui_->table, rows_);
+        ShowCharts();
+    });
+}
+
+void TrajectoryTab::ShowCharts() {
+    if (result_.Points.empty()) {
+        ui_->dropChart->Clear();
+        ui_->energyChart->Clear();
+        return;
+    }
+    ChartCurve drop, energy;
+    for (const TrajectoryPoint& point : result_.Points) {
+        drop.Xs.push_back(point.RangeM);
+        drop.Ys.push_back(point.HeightM * 1000);
+        energy.Xs.push_back(point.RangeM);
+        energy.Ys.push_back(point.EnergyJ);
+    }
+    const char separator = DecimalSeparator();
+    ui_->dropChart->ShowCurve(std::move(drop));
+    ui_->dropChart->SetLimit(0, Text(TextToTranslate("TrajectoryTab", "záměrná")));
+    ui_->dropChart->SetMarker(shown_.ZeroRangeM);
+    ui_->energyChart->ShowCurve(std::move(energy));
+    ui_->energyChart->SetLimit(limit_, FillIn(Text(TextToTranslate("TrajectoryTab", "limit %1 J")),
+                                              {FloatToStr(limit_, separator)}));
+}
+
+void TrajectoryTab::SaveCharts() {
+    // Both charts, one above the other.
+    const QImage drop = ChartPicture(*ui_->dropChart), energy = ChartPicture(*ui_->energyChart);
+    QImage both(std::max(drop.width(), energy.width()), drop.height() + energy.height(),
+                QImage::Format_RGB32);
+    both.fill(Qt::white);
+    {
+        QPainter painter(&both);
+        painter.drawImage(0, 0, drop);
+        painter.drawImage(0, drop.height(), energy);
+    }
+    SavePicturePng(this, dialogs_, both, Text(TextToTranslate("TrajectoryTab", "Dráha")));
+}
+
+void TrajectoryTab::FitBcClick() {
+    RunHandler([this] {
+        const int index = ui_->string->currentIndex();
+        if (index < 0 || index >= static_cast<int>(strings_.size()))
+            ShowErrorAndAbort(Text(TextToTranslate(
+                "TrajectoryTab",
+                "Nejdřív otevřete soubor z chronografu s rychlostmi v dálce (LabRadar V10, V20…) "
+                "na kartě Chronograf.")));
+        const String& string = strings_[index];
+        if (string.Measured.Downrange.empty())
+            ShowErrorAndAbort(
+                FillIn(Text(TextToTranslate("TrajectoryTab", "Série %1 nemá rychlosti v dálce (LabRadar "
+                                                             "V10, V20…): BC z ní určit nelze.")),
+                       {string.Name}));
+        BallisticFitInputs inputs;
+        inputs.Law = LawOf(ui_->law->currentIndex());
+        try {
+            inputs.Conditions.TemperatureK =
+                Field(ui_->temperature, TextToTranslate("TrajectoryTab", "Teplota [°C]")) + ZeroCelsius;
+            inputs.Conditions.PressurePa =
+                Field(ui_->pressure, TextToTranslate("TrajectoryTab", "Tlak [hPa]")) * 100;
+        } catch (const FieldProblem& problem) {
+            ShowErrorAndAbort(problem.Text);
+        }
+        inputs.Start = {0, Chronograph(string.Measured.Velocities).Mean};
+        for (const DownrangeVelocities& distance : string.Measured.Downrange)
+            inputs.Further.push_back({distance.DistanceM, Chronograph(distance.Velocities).Mean});
+        const BallisticFitResult result = FitBallisticCoefficient(inputs);
+        if (result.Result != BallisticFitResult::Outcome::Fitted)
+            ShowErrorAndAbort(BallisticFitText(result, inputs));
+        // The BC as the command line's bc prints it, to five significant digits.
+        const std::string line = BallisticCoefficientLine(result.BallisticCoefficient);
+        ui_->bc->setText(Typed(line.substr(line.find('=') + 2)));
+        FillTable(*ui_->fitTable, BallisticFitCells(result));
+        ui_->fitTable->show();
+    });
+    Update(true);
+}
+
+} // namespace ferolka

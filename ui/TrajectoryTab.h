@@ -1,0 +1,100 @@
+#pragma once
+// The tuning window's "Dráha" tab: the pellet's flight from the muzzle to the target. The muzzle
+// velocity comes from the model shot of the gun taken over, from the mean of a loaded chronograph
+// string, or typed; the pellet from the catalogue or typed, its BC also fitted to a string's
+// downrange velocities. The drop and the energy against the range as charts and a table, redrawn
+// as an input changes (a trajectory takes a fraction of a millisecond). "Porovnat střely" runs
+// the gun's shot with every catalogue pellet of its calibre off the GUI thread.
+//
+// The window hands it what it has through SetGun, SetStrings and SetLimit; the tab reaches
+// nothing of the window.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "analysis/Trajectory.h"
+#include "engine/WeaponInputs.h"
+#include "files/ChronographReader.h"
+#include "files/PelletCatalogue.h"
+#include "frontend/TableCells.h"
+#include "ui/BackgroundJob.h"
+
+namespace Ui {
+class TrajectoryTab;
+}
+
+class QLineEdit;
+
+namespace ferolka {
+
+class FileDialogs;
+
+class TrajectoryTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    // A chronograph string of the window.
+    struct String {
+        std::string Name;
+        ChronographString Measured;
+    };
+
+    // dialogs must outlive the tab.
+    explicit TrajectoryTab(FileDialogs& dialogs, QWidget* parent = nullptr);
+    ~TrajectoryTab() override;
+
+    // The gun taken over ("Převzít"): its model shot gives the muzzle velocity, its calibre picks
+    // the catalogue's pellets, and its pellet mass fills the mass while no pellet is chosen.
+    void SetGun(const std::string& name, const WeaponInputs& inputs);
+    // The loaded chronograph strings, in the window's order.
+    void SetStrings(std::vector<String> strings);
+    // The legal energy limit, J, marked on the energy chart.
+    void SetLimit(double joules);
+
+    // The table as shown (the header first).
+    const CellRows& Rows() const { return rows_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Thrown by the readers of the fields: the message of a field that holds no usable value.
+    struct FieldProblem {
+        std::string Text;
+    };
+    double Field(const QLineEdit* field, const char* name) const;
+    TrajectoryInputs ReadInputs(std::vector<double>& ranges) const;
+    std::optional<double> GunVelocity(double massG) const; // the model shot with that pellet's mass
+
+    void Update(bool tell); // recomputes from the fields; tell: a field's problem is shown
+    void ShowCharts();
+    void LoadCatalogue();
+    void PelletChosen(int index);
+    void FitBcClick();
+    void ComparePelletsClick();
+    void ComparedPelletPicked(int row);
+    void SaveCharts();
+
+    std::unique_ptr<Ui::TrajectoryTab> ui_;
+    FileDialogs& dialogs_;
+    std::optional<WeaponInputs> gun_;
+    std::vector<String> strings_;
+    std::vector<Pellet> pellets_; // the catalogue's, in the pellet box's order after "(zadaná)"
+    double limit_ = 7.5;
+
+    TrajectoryInputs shown_; // what the charts and the table show
+    TrajectoryResult result_;
+    CellRows rows_;
+
+    // The last model shot: its mass and muzzle velocity (none when it gave no result).
+    mutable std::optional<std::pair<double, std::optional<double>>> gunShot_;
+
+    std::vector<Pellet> compared_; // the rows of the pellets' comparison
+    BackgroundJob compareJob_;
+};
+
+} // namespace ferolka

@@ -1,0 +1,73 @@
+// The "Dráha" tab's comparison of the catalogue's pellets for the gun taken over.
+#include <algorithm>
+
+#include "analysis/BatchRunner.h"
+#include "analysis/PelletChoice.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/PelletChoiceRows.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/TableWidgets.h"
+#include "ui/TrajectoryTab.h"
+#include "ui_TrajectoryTab.h"
+
+namespace ferolka {
+
+namespace {
+
+std::string Text(const char* czech) {
+    return std::string(Translate("TrajectoryTab", czech));
+}
+
+} // namespace
+
+void TrajectoryTab::ComparePelletsClick() {
+    RunHandler([this] {
+        if (!gun_)
+            ShowErrorAndAbort(Text(
+                TextToTranslate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“).")));
+        PelletChoiceInputs inputs;
+        inputs.Gun = *gun_;
+        std::vector<double> ranges;
+        try {
+            const TrajectoryInputs flight = ReadInputs(ranges);
+            inputs.ZeroRangeM = flight.ZeroRangeM;
+            inputs.SightHeightM = flight.SightHeightM;
+            inputs.Conditions = flight.Conditions;
+            inputs.RangeM = Field(ui_->to, TextToTranslate("TrajectoryTab", "Vzdálenost do [m]"));
+        } catch (const FieldProblem& problem) {
+            ShowErrorAndAbort(problem.Text);
+        }
+        std::vector<Pellet> pellets = PelletsOfCalibre(pellets_, gun_->CalibreMm);
+        if (pellets.empty())
+            ShowErrorAndAbort(
+                FillIn(Text(TextToTranslate("TrajectoryTab", "Katalog nemá žádnou střelu ráže %1 mm.")),
+                       {FloatToStr(gun_->CalibreMm, DecimalSeparator())}));
+        inputs.Pellets = PelletCandidates(pellets);
+        inputs.Jobs = DefaultJobCount();
+        ui_->compareStatus->setText(Q(Text(TextToTranslate("TrajectoryTab", "Počítá se…"))));
+        compareJob_.Start<PelletChoice>(
+            [inputs](std::stop_token, const BackgroundJob::Post&) { return ChoosePellet(inputs); },
+            [this, pellets = std::move(pellets)](PelletChoice choice) {
+                ui_->compareStatus->clear();
+                compared_ = pellets;
+                FillTable(*ui_->pelletTable, PelletChoiceRows(choice));
+                ui_->pelletTable->show();
+            });
+    });
+}
+
+void TrajectoryTab::ComparedPelletPicked(int row) {
+    // The table's rows are the header's, then one a compared pellet.
+    if (row < 0 || row >= static_cast<int>(compared_.size())) return;
+    const Pellet& picked = compared_[row];
+    const auto at = std::find_if(pellets_.begin(), pellets_.end(),
+                                 [&](const Pellet& pellet) { return pellet.Name == picked.Name; });
+    if (at == pellets_.end()) return;
+    const int index = static_cast<int>(at - pellets_.begin()) + 1;
+    ui_->pellet->setCurrentIndex(index);
+    PelletChosen(index);
+}
+
+} // namespace ferolka
