@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "analysis/Trajectory.h"
@@ -18,6 +17,7 @@
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TextLines.h"
 
 using namespace ferolka;
@@ -63,16 +63,14 @@ std::vector<double> ModelVelocities(double v0, double bc, const std::vector<doub
 
 class TrajectoryCommandTest : public testing::Test {
   protected:
-    std::string Path(const std::string& name) const {
-        return (fs::path(dir_.path().toStdString()) / name).string();
-    }
+    std::string Path(const std::string& name) const { return (dir_.Path() / name).string(); }
     std::string Write(const std::string& name, const std::string& bytes) const {
         WriteBytes(Path(name), bytes);
         return Path(name);
     }
 
   private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(TrajectoryCommandTest, TableAndCsvAreTheLibrarysTrajectory) {
