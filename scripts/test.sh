@@ -2,15 +2,16 @@
 # Installs what is missing and runs every check, stage by stage (the configurations are named in
 # CMakePresets.json):
 #   format   every C++ file as .clang-format wants it;
-#   core     everything that needs no Qt, built without it under ThreadSanitizer (build-core/),
-#            and its tests (the batch runner's workers and stops among them);
+#   core     everything that needs no Qt (platform, engine, analysis, files, frontend and
+#            ferolka-cli without its drawing module), built without Qt (build-core/), and its tests;
 #   build    the program as shipped (build/), every test (the window tests under a virtual X
 #            server, the output contract, the desktop files), then its Debian package checked by
 #            lintian;
-#   asan     every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built by
-#            clang (build-asan/), then bounded libFuzzer runs of every parser from the same tree
-#            (FEROLKA_FUZZ_SECONDS each, 20 by default);
-#   tsan     the tuning window's tests under ThreadSanitizer (build-tsan/).
+#   asan     every test program again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#            built by clang (build-asan/), once each in the Czech locale (the decimal comma's
+#            paths) and in English where it speaks; then bounded libFuzzer runs of every parser
+#            from the same tree (FEROLKA_FUZZ_SECONDS each, 20 by default);
+#   tsan     the batch runner's and the tuning window's tests under ThreadSanitizer (build-tsan/).
 # scripts/test.sh runs them all in this order; scripts/test.sh asan (or any list of stages) runs
 # those alone. docs/reliability.md tells more, and how to fuzz for longer.
 set -euo pipefail
@@ -35,7 +36,7 @@ stage_format() {
 }
 
 stage_core() {
-    phase "core without Qt, under ThreadSanitizer"
+    phase "core without Qt"
     cmake --preset core >/dev/null
     cmake --build --preset core
     ctest --preset core
@@ -66,7 +67,7 @@ stage_asan() {
 }
 
 stage_tsan() {
-    phase "tuning window under ThreadSanitizer"
+    phase "threads under ThreadSanitizer"
     cmake --preset tsan >/dev/null
     cmake --build --preset tsan
     # On Qt's offscreen platform without GLib's event loop (the preset's environment): the X client

@@ -8,17 +8,15 @@
 #include <vector>
 
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/CodePage1250.h"
-#include "files/FilePath.h"
 #include "platform/NumberText.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/Guns.h"
 #include "tests/support/ParameterFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TextLines.h"
 
 using namespace ferolka;
@@ -48,8 +46,8 @@ std::string SolvedValue(const std::string& out, const std::string& name) {
 
 class BatchCommandTest : public testing::Test {
   protected:
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
-    QTemporaryDir dir_;
+    fs::path Dir() const { return dir_.Path(); }
+    TempFolder dir_;
 };
 
 TEST_F(BatchCommandTest, SetChangesAnInputAsIfTheFileHeldIt) {

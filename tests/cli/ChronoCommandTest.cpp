@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "analysis/Spread.h"
@@ -18,6 +17,7 @@
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TextLines.h"
 
 using namespace ferolka;
@@ -54,12 +54,12 @@ double RunVelocity(const std::string& out) {
 
 class ChronoCommandTest : public testing::Test {
   protected:
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    fs::path Dir() const { return dir_.Path(); }
     std::string Write(const std::string& name, const std::string& bytes) const {
         WriteBytes(Dir() / name, bytes);
         return (Dir() / name).string();
     }
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(ChronoCommandTest, PrintsTheStringsStatisticsFromItsShots) {

@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/CodePage1250.h"
-#include "files/FilePath.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/Guns.h"
 #include "tests/support/ParameterFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TextLines.h"
 
 using namespace ferolka;
@@ -35,8 +33,8 @@ const std::vector<std::string> ReferenceValues = ValuesOf(ReferenceFields());
 
 class CliTest : public testing::Test {
   protected:
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
-    QTemporaryDir dir_;
+    fs::path Dir() const { return dir_.Path(); }
+    TempFolder dir_;
 };
 
 TEST_F(CliTest, ReferenceGunPrintsExactlyTheSevenMemoLines) {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -40,8 +40,8 @@ bool HasCzechLetters(const std::string& text) {
 
 class EnglishCli : public testing::Test {
   protected:
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
-    QTemporaryDir dir_;
+    fs::path Dir() const { return dir_.Path(); }
+    TempFolder dir_;
 };
 
 TEST_F(EnglishCli, TheLanguageComesFromTheEnvironment) {
@@ -219,6 +219,7 @@ TEST_F(EnglishCli, FilesItWritesAreTheSameInEveryLanguage) {
 }
 
 TEST_F(EnglishCli, PicturesAreLabelledInTheLanguage) {
+    if (!FEROLKA_CLI_DRAWS) GTEST_SKIP() << "ferolka-cli is built without its drawing module";
     // Both with a decimal point, so that only the words can differ.
     const auto picture = [&](const char* name, const LocaleVariables& locale) {
         const fs::path png = Dir() / name;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PelletFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TextLines.h"
 
 using namespace ferolka;
@@ -39,7 +39,7 @@ std::vector<std::string> ShippedNames() {
 
 class PelletsCommand : public testing::Test {
   protected:
-    fs::path DataHome() const { return fs::path(dir_.path().toStdString()); }
+    fs::path DataHome() const { return dir_.Path(); }
     const std::vector<std::string>* Row(const std::vector<std::vector<std::string>>& rows,
                                         const std::string& name) {
         for (const auto& row : rows)
@@ -55,10 +55,10 @@ class PelletsCommand : public testing::Test {
     }
 
   private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
 
   protected:
-    ScopedVariable dataHome_{"XDG_DATA_HOME", dir_.path().toUtf8().constData()};
+    ScopedVariable dataHome_{"XDG_DATA_HOME", dir_.Path().c_str()};
     ScopedVariable noOverride_{"FEROLKA_PELLETS", nullptr};
 };
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "cli/PlotModuleInterface.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -67,9 +67,9 @@ TEST(PlotModule, AModuleThatCannotDrawEndsTheCommandWithAMessage) {
          std::string("Cannot draw the picture: the drawing module ") + TEST_LIBRARY_WITHOUT_MODULE +
              " cannot be loaded ("},
     };
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const fs::path picture = fs::path(folder.path().toStdString()) / "p.png";
+    TempFolder folder;
+    ASSERT_TRUE(!folder.Path().empty());
+    const fs::path picture = folder.Path() / "p.png";
     const std::string reference = (ExamplesDir / "reference-4.5mm.txt").string();
     for (const ModuleCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,8 +100,8 @@ TEST(PlotModule, AModuleThatCannotDrawEndsTheCommandWithAMessage) {
 }
 
 TEST(PlotModule, TheBuiltModuleIsOfTheVersionFerolkaCliNeeds) {
-    QTemporaryDir folder;
-    const fs::path picture = fs::path(folder.path().toStdString()) / "p.png";
+    TempFolder folder;
+    const fs::path picture = folder.Path() / "p.png";
     ScopedVariable module(cli::PlotModuleVariable, FEROLKA_PLOT_MODULE);
     const CliResult run =
         RunCli({"run", (ExamplesDir / "reference-4.5mm.txt").string(), "--plot", picture.string()});

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/ChronographReader.h"
@@ -23,6 +22,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Guns.h"
 #include "tests/support/PdfTools.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -81,9 +81,9 @@ double MeanOf(const fs::path& file) {
 
 class ReportCommand : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    fs::path Path(const char* name) const { return fs::path(dir_.path().toStdString()) / name; }
-    QTemporaryDir dir_;
+    void SetUp() override { ASSERT_TRUE(!dir_.Path().empty()); }
+    fs::path Path(const char* name) const { return dir_.Path() / name; }
+    TempFolder dir_;
 };
 
 TEST_F(ReportCommand, PdfHoldsTheGunItsResultsAndEachStringInTheUsersLanguage) {

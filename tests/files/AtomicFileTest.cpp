@@ -2,13 +2,13 @@
 #include <filesystem>
 #include <string>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include "files/AtomicFile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(AtomicFile, WriteRefusedPartWayFailsAndKeepsTheOldFile) {
-    QTemporaryDir dir;
-    const fs::path path = fs::path(dir.path().toStdString()) / "Výstup.txt";
+    TempFolder dir;
+    const fs::path path = dir.Path() / "Výstup.txt";
     WriteBytes(path, "old report");
     const std::string report(1175, 'r');
     for (rlim_t allowed : {rlim_t{0}, rlim_t{512}}) {
@@ -30,8 +30,7 @@ TEST(AtomicFile, WriteRefusedPartWayFailsAndKeepsTheOldFile) {
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(ReadBytes(path), "old report");
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()),
-                  1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
     }
     EXPECT_TRUE(WriteFileAtomically(path, report));
     EXPECT_EQ(ReadBytes(path), report);

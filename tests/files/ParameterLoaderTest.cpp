@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/CodePage1250.h"
@@ -13,6 +12,7 @@
 #include "tests/files/FilesTestSupport.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Guns.h"
+#include "tests/support/TempFolder.h"
 
 namespace ferolka {
 // Outcomes by name in test failures.
@@ -218,8 +218,8 @@ TEST(ParameterLoader, NameIsCutAfter189CharactersAndReadingGoesOnFromThere) {
 
 class LoadParametersTest : public testing::Test {
   protected:
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
-    QTemporaryDir dir_;
+    fs::path Dir() const { return dir_.Path(); }
+    TempFolder dir_;
 };
 
 TEST_F(LoadParametersTest, SavedFileWithLongCzechNameLoadsBackToTheThousandth) {

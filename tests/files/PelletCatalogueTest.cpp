@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/PelletCatalogue.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PelletFiles.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -55,14 +55,14 @@ TEST(ShippedPellets, MassesAreTheQuotedGrainsInGrams) {
 // The shipped file as written, with a user's own catalogue beside it.
 class PelletCatalogueTest : public testing::Test {
   protected:
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    fs::path Dir() const { return dir_.Path(); }
     fs::path Write(const std::string& name, const std::string& bytes) const {
         WriteBytes(Dir() / name, bytes);
         return Dir() / name;
     }
 
   private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(PelletCatalogueTest, UserPelletsJoinAndWinByName) {

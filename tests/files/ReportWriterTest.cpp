@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "files/CodePage1250.h"
@@ -12,6 +11,7 @@
 #include "tests/files/FilesTestSupport.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Guns.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -174,7 +174,7 @@ class SaveReportTest : public testing::Test {
         EXPECT_TRUE(result.Conversion.Completed());
         return result.Written;
     }
-    fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+    fs::path Dir() const { return dir_.Path(); }
     std::vector<fs::path> Entries(const fs::path& folder) const {
         std::vector<fs::path> entries;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -182,7 +182,7 @@ class SaveReportTest : public testing::Test {
         return entries;
     }
 
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(SaveReportTest, WritesTheWholeChosenPathIncludingLongCzechNamesWithBlanks) {

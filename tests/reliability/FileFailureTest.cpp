@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "engine/Calculation.h"
-#include "files/FilePath.h"
 #include "files/ParameterLoader.h"
 #include "files/ReportWriter.h"
 #include "platform/FloatingPoint.h"
@@ -20,6 +17,7 @@
 #include "tests/reliability/ScratchFolder.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Guns.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
-
 #include "tests/reliability/SmallDisk.h"
+#include "tests/support/TempFolder.h"
 
 namespace ferolka::test {
 
@@ -23,8 +22,8 @@ class ScratchFolder {
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    bool IsValid() const { return dir_.isValid(); }
-    std::filesystem::path Path() const { return std::filesystem::path(dir_.path().toStdString()); }
+    bool IsValid() const { return !dir_.Path().empty(); }
+    std::filesystem::path Path() const { return dir_.Path(); }
 
     // A folder on a tmpfs of its own; empty where the process may not mount.
     std::filesystem::path SmallDisk(const std::string& name, int kibibytes) {
@@ -39,7 +38,7 @@ class ScratchFolder {
     void RestorePermissionsOf(const std::filesystem::path& folder) { readOnly_ = folder; }
 
   private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
     std::vector<std::filesystem::path> mounted_;
     std::filesystem::path readOnly_;
 };

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "engine/Calculation.h"
@@ -22,6 +21,7 @@
 #include "platform/NumberText.h"
 #include "tests/reliability/RandomParameterSets.h"
 #include "tests/reliability/ReliabilityTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -61,12 +61,12 @@ struct ProgramState {
 class SoakTest : public testing::Test {
   protected:
     std::map<std::string, int> outcomes_;
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(SoakTest, RandomParameterSetsThroughCalculationReportAndLoader) {
-    ASSERT_TRUE(dir_.isValid());
-    const fs::path folder = fs::path(dir_.path().toStdString()) / "Zprávy z dlouhé zkoušky";
+    ASSERT_TRUE(!dir_.Path().empty());
+    const fs::path folder = dir_.Path() / "Zprávy z dlouhé zkoušky";
     fs::create_directory(folder);
     const fs::path reportPath = folder / "Výstup pro pušku Slavia 630 č. 2.txt";
     WriteBytes(reportPath, "old report");

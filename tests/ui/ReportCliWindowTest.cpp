@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/FilePath.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/PdfTools.h"

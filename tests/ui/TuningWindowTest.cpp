@@ -338,7 +338,7 @@ TEST_F(TuningWindow, ClosingDuringALongSweepIsSafe) {
     Click(Control<QPushButton>("takeFields"));
     Control<QSpinBox>("sweepCount")->setValue(1001);
     Click(Control<QPushButton>("sweepRun"));
-    QTest::qWait(100);
+    // Closed at once: the batched engine runs the 1001 shots in well under 100 ms on a quiet machine.
     Tuning()->close();
     EXPECT_FALSE(Tuning()->isVisible());
     // Nothing of the stopped sweep reaches the closed window, however long one waits.
