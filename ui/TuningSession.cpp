@@ -1,0 +1,127 @@
+#include "ui/TuningSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+
+#include "engine/InputFields.h"
+#include "files/AtomicFile.h"
+#include "files/FilePath.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/TextCells.h"
+#include "frontend/Translation.h"
+#include "graph/ChartView.h"
+#include "graph/PlotImage.h"
+#include "platform/NumberText.h"
+#include "platform/qt/FileDialogs.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/TableWidgets.h"
+
+namespace ferolka {
+
+TuningSession::TuningSession(QObject* parent) : QObject(parent) {}
+
+void TuningSession::SetGun(TunedGun gun) {
+    gun_ = std::move(gun);
+    emit GunChanged();
+}
+
+void TuningSession::SetLimit(double joules) {
+    if (joules == limitJ_) return;
+    limitJ_ = joules;
+    emit LimitChanged();
+}
+
+void TuningSession::Keep(std::shared_ptr<const KeptShot> shot) {
+    kept_.push_back(std::move(shot));
+    emit KeptShotsChanged();
+}
+
+void TuningSession::Forget(std::size_t index) {
+    if (index >= kept_.size()) return;
+    kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(index));
+    emit KeptShotsChanged();
+}
+
+void TuningSession::ForgetAll() {
+    kept_.clear();
+    emit KeptShotsChanged();
+}
+
+void TuningSession::ShowProgress(std::size_t done, std::size_t total) {
+    emit ProgressChanged(static_cast<int>(done), static_cast<int>(std::max<std::size_t>(total, 1)));
+}
+
+void TuningSession::RunBatch(BackgroundJob& job, const BatchPlan& plan,
+                             std::function<void(std::vector<BatchShot>)> done) {
+    job.Start<std::vector<BatchShot>>(
+        [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
+            return RunShotBatch(
+                plan, DefaultJobCount(),
+                [this, &post](std::size_t shots, std::size_t total) {
+                    post([this, shots, total] { ShowProgress(shots, total); });
+                },
+                stop);
+        },
+        std::move(done));
+}
+
+std::string LocalText(std::string number) {
+    std::replace(number.begin(), number.end(), '.', DecimalSeparator());
+    return number;
+}
+
+double ReadNumberField(const QLineEdit& field) {
+    return RequireNumber(field.text().toStdString(), DecimalSeparator());
+}
+
+void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to) {
+    const double value = inputs.*InputFieldMembers[field];
+    from.setText(Q(FloatToStr(value - std::abs(value) * share, DecimalSeparator())));
+    to.setText(Q(FloatToStr(value + std::abs(value) * share, DecimalSeparator())));
+}
+
+void SavePicture(QWidget* owner, FileDialogs& dialogs, const ChartView& chart, const char* name) {
+    RunHandler([&] {
+        const QString path =
+            dialogs.AskExportPath(owner, Q(Translate("Tladeni", name)) + QStringLiteral(".png"),
+                                  Q(Translate("Tladeni", "Obrázky PNG (*.png)")), QStringLiteral("png"));
+        if (path.isEmpty()) return;
+        const QImage image = chart.Render(chart.size().expandedTo(QSize(640, 420)));
+        if (!WriteFileAtomically(QStringToPath(path), PngBytes(image)))
+            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
+    });
+}
+
+// The table as CSV with the decimal point, as the file and the command line write it.
+static std::string CsvText(const CellRows& rows) {
+    std::string csv;
+    for (const std::vector<std::string>& row : CellTexts(rows, '.')) {
+        for (size_t i = 0; i < row.size(); ++i)
+            csv += (i ? "," : "") + CsvCell(row[i]);
+        csv += '\n';
+    }
+    return csv;
+}
+
+void CopyTable(const CellRows& rows) {
+    QApplication::clipboard()->setText(QString::fromStdString(CsvText(rows)));
+}
+
+void SaveCsv(QWidget* owner, FileDialogs& dialogs, const CellRows& rows, const char* name) {
+    RunHandler([&] {
+        const QString path =
+            dialogs.AskExportPath(owner, Q(Translate("Tladeni", name)) + QStringLiteral(".csv"),
+                                  Q(Translate("Tladeni", "Tabulky CSV (*.csv)")), QStringLiteral("csv"));
+        if (path.isEmpty()) return;
+        if (!WriteFileAtomically(QStringToPath(path), CsvText(rows)))
+            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
+    });
+}
+
+} // namespace ferolka
