@@ -24,7 +24,12 @@
 
 namespace ferolka {
 
-TuningSession::TuningSession(QObject* parent) : QObject(parent) {}
+TuningSession::TuningSession(QObject* parent) : QObject(parent) {
+    connect(&strings_, &QAbstractItemModel::rowsInserted, this, &TuningSession::StringsChanged);
+    connect(&strings_, &QAbstractItemModel::rowsRemoved, this, &TuningSession::StringsChanged);
+    connect(&strings_, &QAbstractItemModel::modelReset, this, &TuningSession::StringsChanged);
+    connect(&strings_, &QAbstractItemModel::dataChanged, this, &TuningSession::StringsChanged);
+}
 
 void TuningSession::SetGun(TunedGun gun) {
     gun_ = std::move(gun);

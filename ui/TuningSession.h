@@ -54,8 +54,8 @@ class TuningSession : public QObject {
     void Forget(std::size_t index);
     void ForgetAll();
 
-    // The strings read from chronograph files (rowsInserted, rowsRemoved, modelReset, dataChanged
-    // when a pellet mass is typed).
+    // The strings read from chronograph files: StringsChanged when one is added or removed or its
+    // pellet mass is typed (the model's own signals say which).
     ChronographStringsModel& Strings() { return strings_; }
     const ChronographStringsModel& Strings() const { return strings_; }
 
@@ -71,6 +71,7 @@ class TuningSession : public QObject {
     void GunChanged();
     void LimitChanged();
     void KeptShotsChanged();
+    void StringsChanged();
     void ProgressChanged(int done, int total); // total at least 1
 
   private:

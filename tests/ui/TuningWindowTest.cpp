@@ -1,6 +1,7 @@
 // The tuning window driven through its real widgets, its results held against ferolka-cli's for
 // the same gun: a sweep, a target solved and applied, two shots compared, a string of shots,
 // chronograph strings and the fit to them, and the window closed while a long sweep runs.
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -14,12 +15,14 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "engine/InputFields.h"
+#include "files/ParameterLoader.h"
 #include "graph/ChartView.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
@@ -27,6 +30,8 @@
 #include "tests/support/PaintedTexts.h"
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
+#include "ui/Ladeni1.h"
+#include "ui/TuningSession.h"
 
 namespace ferolka::test {
 
@@ -374,6 +379,44 @@ TEST_F(TuningWindow, ClosingDuringAChronographFitStopsItAndDropsItsResult) {
     EXPECT_FALSE(Control<QPushButton>("chronoApply")->isEnabled());
     EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Last();
     // The fit stops: without its stop, ending the test would wait minutes for the longest shots.
+}
+
+// What a tab added to the window follows through the session: the gun "Převzít" took over (each
+// input the number its file writes), the chosen limit and the chronograph strings with their
+// masses, each change signalled.
+TEST_F(TuningWindow, TheSessionCarriesTheGunTheLimitAndTheStrings) {
+    OpenWith("reference-4.5mm.txt");
+    TuningSession& session = windows_.Ladeni->Session();
+    QSignalSpy gun(&session, &TuningSession::GunChanged);
+    QSignalSpy limit(&session, &TuningSession::LimitChanged);
+    QSignalSpy strings(&session, &TuningSession::StringsChanged);
+    Click(Control<QPushButton>("takeFields"));
+    EXPECT_EQ(gun.count(), 1);
+    ASSERT_TRUE(session.Gun());
+    const LoadResult file = LoadParameters(ExamplesDir / "reference-4.5mm.txt", '.');
+    ASSERT_TRUE(file.Loaded());
+    for (int field = 0; field < InputFieldCount; ++field) {
+        const std::string& text = file.Parameters.Fields[field];
+        double value = -1;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(session.Gun()->Inputs.*InputFieldMembers[field], value) << InputFieldNames[field];
+    }
+
+    Control<QComboBox>("limit")->setCurrentIndex(2);
+    EXPECT_EQ(limit.count(), 1);
+    EXPECT_EQ(session.Limit(), 16);
+
+    ShowTab("chronoPage");
+    OpenStrings();
+    EXPECT_EQ(strings.count(), 3);
+    ASSERT_EQ(session.Strings().Strings().size(), 3u);
+    EXPECT_EQ(session.Strings().Strings()[2].MassG, 0);
+    MassBox(2)->setValue(0.68);
+    EXPECT_EQ(strings.count(), 4);
+    EXPECT_DOUBLE_EQ(session.Strings().Strings()[2].MassG, 0.68);
+    Click(Control<QPushButton>("chronoClear"));
+    EXPECT_EQ(strings.count(), 5);
+    EXPECT_TRUE(session.Strings().Strings().empty());
 }
 
 // Every number of the window's tables and charts with the locale's separator: a Czech window
