@@ -50,4 +50,8 @@ int ShotsOverEnergyLimit(const std::vector<BatchShot>& shots, double limitJ) {
     return over;
 }
 
+OverLimitShare ShareOverEnergyLimit(const std::vector<BatchShot>& shots, double limitJ) {
+    return {ShotsOverEnergyLimit(shots, limitJ), shots.size()};
+}
+
 } // namespace ferolka

@@ -40,4 +40,12 @@ BatchPlan SpreadPlan(const WeaponInputs& base, const std::vector<InputScatter>& 
 // the calculation's own energy limit (MaxPelletEnergy), those that one stopped in the barrel.
 int ShotsOverEnergyLimit(const std::vector<BatchShot>& shots, double limitJ);
 
+// The shots over limitJ (ShotsOverEnergyLimit) out of the string's, and their share.
+struct OverLimitShare {
+    int Over = 0;
+    std::size_t Shots = 0;
+    double Percent() const { return 100.0 * Over / static_cast<double>(Shots); }
+};
+OverLimitShare ShareOverEnergyLimit(const std::vector<BatchShot>& shots, double limitJ);
+
 } // namespace ferolka

@@ -64,22 +64,10 @@ QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& s
 
 QImage SweepEnergyImage(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
                         const std::string& gunName, char decimalSeparator) {
-    EnergyMapPicture picture;
+    EnergyMapPicture picture = EnergyMapOf(ranges, shots);
     picture.Title = FillIn(Translate("BatchPlots", "Energie střely [J] – %1"), {Trimmed(gunName)});
     picture.XTitle = InputTitle(ranges[0].Field);
     picture.YTitle = InputTitle(ranges[1].Field);
-    picture.ScaleTitle = "E [J]";
-    picture.Across = GridValues(ranges[0]);
-    picture.Upwards = GridValues(ranges[1]);
-    for (const BatchShot& shot : shots) {
-        if (shot.Completed())
-            picture.Cells.push_back({EnergyCell::Value, shot.Summary.MuzzleEnergy});
-        else
-            picture.Cells.push_back(
-                {shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell::OverLimit : EnergyCell::Other});
-    }
-    picture.OverLimitMark = "> 16";
-    picture.OtherMark = "×";
     picture.OverLimitLegend = Translate("BatchPlots", "nad 16 J: výstřel ukončen limitem energie");
     picture.OtherLegend = Translate("BatchPlots", "výstřel ukončen jiným hlášením");
     picture.Notes = MessageNotes(SweepPlan(WeaponInputs{}, ranges), shots);

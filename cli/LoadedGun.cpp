@@ -33,11 +33,7 @@ LoadedParameters LoadGun(const std::filesystem::path& file, const std::vector<In
 }
 
 WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded) {
-    WeaponInputs inputs;
-    for (int i = 0; i < InputFieldCount; ++i)
-        inputs.*InputFieldMembers[i] = RequireNumber(loaded.Fields[i], Separator);
-    inputs.WeaponName = loaded.Name;
-    return inputs;
+    return RequireInputs(loaded.Fields, loaded.Name, Separator);
 }
 
 std::string FieldTextOf(double value) {

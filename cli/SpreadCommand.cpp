@@ -41,15 +41,15 @@ int ExecuteSpread(const CliOptions& options, CliPresenter& presenter) {
                 ++messages[OutcomeText(shot.Outcome)];
             }
         }
-        const int overLimit = ShotsOverEnergyLimit(shots, MaxPelletEnergy);
+        const OverLimitShare overLimit = ShareOverEnergyLimit(shots, MaxPelletEnergy);
 
         out = FillIn(Translate("SpreadCommand", " Výstřelů: %1, k ústí doletělo %2 (semínko %3)\n"),
                      {std::to_string(shots.size()), std::to_string(velocities.size()), std::to_string(seed)});
         const ChronographFigures v = Chronograph(velocities), e = Chronograph(energies);
         out += ChronographTable(v, &e);
         out += FillIn(Translate("SpreadCommand", " Nad 16 J: %1 z %2 (%3 %)\n"),
-                      {std::to_string(overLimit), std::to_string(shots.size()),
-                       FormatFixed(100.0 * overLimit / static_cast<double>(shots.size()), 0, 1)});
+                      {std::to_string(overLimit.Over), std::to_string(overLimit.Shots),
+                       FormatFixed(overLimit.Percent(), 0, 1)});
         for (const auto& [message, count] : messages)
             out += FillIn(Translate("SpreadCommand", " Ukončeno hlášením (%1×): %2\n"),
                           {std::to_string(count), message});

@@ -1,5 +1,6 @@
 #include "frontend/CommandBoundary.h"
 
+#include "engine/InputFields.h"
 #include "frontend/MessageCatalogue.h"
 #include "platform/NumberText.h"
 
@@ -27,6 +28,14 @@ void RequireNoFault() {
 
 void AbortWithFault(FloatingPointFault fault) {
     ShowErrorAndAbort(FaultText(fault));
+}
+
+WeaponInputs RequireInputs(const FieldTexts& fields, const std::string& name, char decimalSeparator) {
+    WeaponInputs inputs;
+    for (int i = 0; i < InputFieldCount; ++i)
+        inputs.*InputFieldMembers[i] = RequireNumber(fields[i], decimalSeparator);
+    inputs.WeaponName = name;
+    return inputs;
 }
 
 } // namespace ferolka

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/ShotOutcome.h"
+#include "engine/WeaponInputs.h"
 #include "platform/FloatingPoint.h"
 #include "platform/MessagePresenter.h"
 
@@ -27,6 +28,10 @@ void Require(const ShotOutcome& outcome);
 
 // The text as a number, or the end of the command with its message (not a number, overflow).
 double RequireNumber(std::string_view text, char decimalSeparator);
+
+// The inputs of a batch from a gun's field texts, each converted once (a text that is not a
+// number ends the command with its message), named name.
+WeaponInputs RequireInputs(const FieldTexts& fields, const std::string& name, char decimalSeparator);
 
 // Ends the command with the message of a raised floating-point fault, if one is raised.
 void RequireNoFault();

@@ -158,6 +158,23 @@ QImage CurveImage(const CurvePicture& picture, char decimalSeparator) {
     return image;
 }
 
+EnergyMapPicture EnergyMapOf(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots) {
+    EnergyMapPicture picture;
+    picture.ScaleTitle = "E [J]";
+    picture.Across = GridValues(ranges[0]);
+    picture.Upwards = GridValues(ranges[1]);
+    for (const BatchShot& shot : shots) {
+        if (shot.Completed())
+            picture.Cells.push_back({EnergyCell::Value, shot.Summary.MuzzleEnergy});
+        else
+            picture.Cells.push_back(
+                {shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell::OverLimit : EnergyCell::Other});
+    }
+    picture.OverLimitMark = "> 16";
+    picture.OtherMark = "×";
+    return picture;
+}
+
 QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
     // Cell i * rows + j: the first input's i-th value across, the second's j-th upwards.
     const std::vector<double>& across = picture.Across;

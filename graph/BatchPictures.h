@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QRectF>
 
+#include "analysis/BatchRunner.h"
+#include "analysis/SweepGrid.h"
 #include "engine/ShotHistory.h"
 
 namespace ferolka {
@@ -36,6 +38,11 @@ struct EnergyMapPicture {
     std::string OverLimitLegend, OtherLegend; // what those cells mean
     std::vector<std::string> Notes;           // lines under the legend
 };
+
+// The map of a two-input sweep (its ranges and shots, in SweepPlan's order): the grid, a cell per
+// shot (its energy, or whether the energy limit or anything else stopped it), the scale's title
+// and the marks of the cells without a value. The titles and the legends are the caller's.
+EnergyMapPicture EnergyMapOf(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots);
 
 struct ComparedShot {
     std::string Legend;                   // its line under the graph

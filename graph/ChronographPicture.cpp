@@ -93,20 +93,6 @@ struct Panel {
 
 } // namespace
 
-HistogramBins VelocityHistogram(const std::vector<double>& velocities) {
-    HistogramBins bins;
-    if (velocities.empty()) return bins;
-    const auto [low, high] = std::minmax_element(velocities.begin(), velocities.end());
-    const int count =
-        *high > *low ? std::clamp(static_cast<int>(std::ceil(std::log2(velocities.size()))) + 1, 1, 30) : 1;
-    bins.From = *high > *low ? *low : *low - 0.5;
-    bins.Width = *high > *low ? (*high - *low) / count : 1;
-    bins.Counts.assign(count, 0);
-    for (double v : velocities)
-        ++bins.Counts[std::clamp(static_cast<int>((v - bins.From) / bins.Width), 0, count - 1)];
-    return bins;
-}
-
 QSize ChronographImageSize(const ChronographPicture& picture) {
     return {ImageWidth, PanelTop + PanelHeight + BelowPanels +
                             static_cast<int>(picture.Notes.size()) * LineHeight + BottomMargin};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Histogram.h"
+
 // Qt's classes are only named here, so that the front ends can fill the picture without Qt.
 class QImage;
 class QPainter;
@@ -32,13 +34,5 @@ QSize ChronographImageSize(const ChronographPicture& picture);
 // The picture drawn with painter at size (a window's panel): the panels take the room, the texts
 // keep their size. ChronographImage is this at ChronographImageSize.
 void DrawChronograph(QPainter& painter, QSize size, const ChronographPicture& picture, char decimalSeparator);
-
-// The bins of the histogram: count bins of equal width from the lowest velocity to the highest (a
-// single bin of width 1 centred on them when they are equal); Sturges' rule for their number.
-struct HistogramBins {
-    double From = 0, Width = 1;
-    std::vector<int> Counts;
-};
-HistogramBins VelocityHistogram(const std::vector<double>& velocities);
 
 } // namespace ferolka

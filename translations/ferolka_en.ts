@@ -86,6 +86,105 @@
     </message>
 </context>
 <context>
+    <name>ChronographTab</name>
+    <message>
+        <source>&amp;Otevřít soubor…</source>
+        <translation>&amp;Open file…</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor z chronografu</source>
+        <translation>Open a chronograph file</translation>
+    </message>
+    <message>
+        <source>Od&amp;ebrat</source>
+        <translation>R&amp;emove</translation>
+    </message>
+    <message>
+        <source>Odebrat sérii</source>
+        <translation>Remove the string</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazat vše</source>
+        <translation>Clear a&amp;ll</translation>
+    </message>
+    <message>
+        <source>Vymazat všechny série</source>
+        <translation>Clear all strings</translation>
+    </message>
+    <message>
+        <source>Načtené &amp;série (hmotnost střely lze zadat):</source>
+        <translation>Loaded &amp;strings (pellet mass can be typed in):</translation>
+    </message>
+    <message>
+        <source>Načtené série z chronografu</source>
+        <translation>Loaded chronograph strings</translation>
+    </message>
+    <message>
+        <source>Statistika vybrané série</source>
+        <translation>Figures of the chosen string</translation>
+    </message>
+    <message>
+        <source>&amp;Parametr:</source>
+        <translation>&amp;Parameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Druhý parametr:</source>
+        <translation>Se&amp;cond parameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrovat</source>
+        <translation>&amp;Calibrate</translation>
+    </message>
+    <message>
+        <source>Po&amp;užít</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Použít nalezené hodnoty ve výpočtu</source>
+        <translation>Apply the fitted values to the calculation</translation>
+    </message>
+    <message>
+        <source>Nalezené hodnoty</source>
+        <translation>Fitted values</translation>
+    </message>
+    <message>
+        <source>Výsledek kalibrace</source>
+        <translation>Calibration result</translation>
+    </message>
+    <message>
+        <source>Uložit o&amp;brázek…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek série z chronografu</source>
+        <translation>Save the chronograph string picture</translation>
+    </message>
+    <message>
+        <source>Kopírovat &amp;tabulku</source>
+        <translation>Cop&amp;y table</translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku chronografu</source>
+        <translation>Copy the chronograph table</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;CSV…</source>
+        <translation>Save CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Uložit CSV chronografu</source>
+        <translation>Save the chronograph table as CSV</translation>
+    </message>
+    <message>
+        <source>Graf série z chronografu</source>
+        <translation>Chronograph string chart</translation>
+    </message>
+    <message>
+        <source>Rychlosti výstřelů vybrané série v pořadí s průměrem a pásem jedné směrodatné odchylky a vedle nich histogram rychlostí.</source>
+        <translation>The velocities of the chosen string in the order fired, with their mean and a band of one standard deviation, and beside them a histogram of the velocities.</translation>
+    </message>
+</context>
+<context>
     <name>ChronographTexts</name>
     <message>
         <source>Průměr</source>
@@ -423,6 +522,97 @@
     <message>
         <source>Rychlost pístu při výletu [m/s]</source>
         <translation>Piston velocity at exit [m/s]</translation>
+    </message>
+</context>
+<context>
+    <name>CompareTab</name>
+    <message>
+        <source>Přidat &amp;výstřel</source>
+        <translation>Add &amp;shot</translation>
+    </message>
+    <message>
+        <source>Porovnávané výstřely</source>
+        <translation>Shots compared</translation>
+    </message>
+    <message>
+        <source>&amp;Odebrat</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Vymazat v&amp;še</source>
+        <translation>Clear a&amp;ll</translation>
+    </message>
+    <message>
+        <source>Osa &amp;X:</source>
+        <translation>&amp;X axis:</translation>
+    </message>
+    <message>
+        <source>Čas [ms]</source>
+        <translation>Time [ms]</translation>
+    </message>
+    <message>
+        <source>Dráha střely [mm]</source>
+        <translation>Pellet travel [mm]</translation>
+    </message>
+    <message>
+        <source>Osa &amp;Y:</source>
+        <translation>&amp;Y axis:</translation>
+    </message>
+    <message>
+        <source>Rychlost střely [m/s]</source>
+        <translation>Pellet velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Rychlost pístu [m/s]</source>
+        <translation>Piston velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Dráha pístu [mm]</source>
+        <translation>Piston travel [mm]</translation>
+    </message>
+    <message>
+        <source>Tlak ve válci [MPa]</source>
+        <translation>Cylinder pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Teplota vzduchu [K]</source>
+        <translation>Air temperature [K]</translation>
+    </message>
+    <message>
+        <source>Uložit o&amp;brázek…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek porovnání</source>
+        <translation>Save the comparison picture</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat tabulku</source>
+        <translation>Cop&amp;y table</translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku porovnání</source>
+        <translation>Copy the comparison table</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;CSV…</source>
+        <translation>Save CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Uložit CSV porovnání</source>
+        <translation>Save the comparison as CSV</translation>
+    </message>
+    <message>
+        <source>Graf porovnání</source>
+        <translation>Comparison graph</translation>
+    </message>
+    <message>
+        <source>Průběhy uložených výstřelů přes sebe: A červeně, B modře, C černě, D zeleně.</source>
+        <translation>The curves of the kept shots over each other: A red, B blue, C black, D green.</translation>
+    </message>
+    <message>
+        <source>Tabulka porovnání</source>
+        <translation>Comparison table</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1941,69 @@ ferolka-cli does the calculation without windows.
     </message>
 </context>
 <context>
+    <name>SpreadTab</name>
+    <message>
+        <source>&amp;Směrodatné odchylky parametrů [%]:</source>
+        <translation>&amp;Standard deviations of the parameters [%]:</translation>
+    </message>
+    <message>
+        <source>Směrodatné odchylky parametrů</source>
+        <translation>Standard deviations of the parameters</translation>
+    </message>
+    <message>
+        <source>Počet &amp;výstřelů:</source>
+        <translation>N&amp;umber of shots:</translation>
+    </message>
+    <message>
+        <source>S&amp;emínko:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Vys&amp;třelit sérii</source>
+        <translation>Shoot the s&amp;tring</translation>
+    </message>
+    <message>
+        <source>Statistika série</source>
+        <translation>String statistics</translation>
+    </message>
+    <message>
+        <source>Podíl výstřelů nad limitem</source>
+        <translation>Share of shots over the limit</translation>
+    </message>
+    <message>
+        <source>Uložit o&amp;brázek…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek série</source>
+        <translation>Save the string picture</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat tabulku</source>
+        <translation>Cop&amp;y table</translation>
+    </message>
+    <message>
+        <source>Kopírovat tabulku série</source>
+        <translation>Copy the string table</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;CSV…</source>
+        <translation>Save CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Uložit CSV série</source>
+        <translation>Save the string as CSV</translation>
+    </message>
+    <message>
+        <source>Histogram rychlostí</source>
+        <translation>Velocity histogram</translation>
+    </message>
+    <message>
+        <source>Počet výstřelů série v každém pásmu úsťové rychlosti.</source>
+        <translation>The number of shots of the string in each band of muzzle velocity.</translation>
+    </message>
+</context>
+<context>
     <name>SummaryLines</name>
     <message>
         <source> Počet kroků:        %1 </source>
@@ -1805,43 +2058,7 @@ ferolka-cli does the calculation without windows.
     </message>
 </context>
 <context>
-    <name>Tladeni</name>
-    <message>
-        <source>Ladění – Ferolka</source>
-        <translation>Tuning – Ferolka</translation>
-    </message>
-    <message>
-        <source>Zbraň, se kterou okno počítá</source>
-        <translation>The gun this window works on</translation>
-    </message>
-    <message>
-        <source>Pře&amp;vzít</source>
-        <translation>&amp;Take over</translation>
-    </message>
-    <message>
-        <source>Převzít parametry z okna výpočtu</source>
-        <translation>Take the parameters from the calculation window</translation>
-    </message>
-    <message>
-        <source>&amp;Limit:</source>
-        <translation>&amp;Limit:</translation>
-    </message>
-    <message>
-        <source>Zákonný limit energie</source>
-        <translation>Legal energy limit</translation>
-    </message>
-    <message>
-        <source>Průběh výpočtu</source>
-        <translation>Calculation progress</translation>
-    </message>
-    <message>
-        <source>Úlohy ladění</source>
-        <translation>Tuning tasks</translation>
-    </message>
-    <message>
-        <source>&amp;Závislost</source>
-        <translation>&amp;Sweep</translation>
-    </message>
+    <name>SweepTab</name>
     <message>
         <source>&amp;Parametr:</source>
         <translation>&amp;Parameter:</translation>
@@ -1861,30 +2078,6 @@ ferolka-cli does the calculation without windows.
     <message>
         <source>&amp;Výsledek:</source>
         <translation>&amp;Result:</translation>
-    </message>
-    <message>
-        <source>Rychlost střely [m/s]</source>
-        <translation>Pellet velocity [m/s]</translation>
-    </message>
-    <message>
-        <source>Energie střely [J]</source>
-        <translation>Muzzle energy [J]</translation>
-    </message>
-    <message>
-        <source>Maximální tlak [MPa]</source>
-        <translation>Peak pressure [MPa]</translation>
-    </message>
-    <message>
-        <source>Max. rychlost pístu [m/s]</source>
-        <translation>Peak piston velocity [m/s]</translation>
-    </message>
-    <message>
-        <source>Max. teplota [K]</source>
-        <translation>Peak temperature [K]</translation>
-    </message>
-    <message>
-        <source>Účinnost [%]</source>
-        <translation>Efficiency [%]</translation>
     </message>
     <message>
         <source>Dr&amp;uhý parametr (mapa energie)</source>
@@ -1954,9 +2147,20 @@ ferolka-cli does the calculation without windows.
         <source>Výsledek výstřelu v závislosti na zvoleném parametru; mezera znamená výstřel bez výsledku, svislá čárkovaná čára současnou hodnotu.</source>
         <translation>The shot’s result against the chosen parameter; a gap is a shot without a result, the dashed vertical line the current value.</translation>
     </message>
+</context>
+<context>
+    <name>TargetTab</name>
     <message>
-        <source>&amp;Cíl</source>
-        <translation>T&amp;arget</translation>
+        <source>&amp;Parametr:</source>
+        <translation>&amp;Parameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation>&amp;To:</translation>
     </message>
     <message>
         <source>Cíl</source>
@@ -2023,132 +2227,87 @@ ferolka-cli does the calculation without windows.
         <translation>Search result</translation>
     </message>
     <message>
+        <source>Graf hledání</source>
+        <translation>Search chart</translation>
+    </message>
+    <message>
+        <source>Hledaný výsledek v závislosti na parametru v zadaném intervalu, vodorovná čára cíl, svislá čárkovaná čára nalezená hodnota.</source>
+        <translation>The searched result against the input over the given interval; the horizontal line is the target, the vertical dashed line the value found.</translation>
+    </message>
+</context>
+<context>
+    <name>Tladeni</name>
+    <message>
+        <source>Ladění – Ferolka</source>
+        <translation>Tuning – Ferolka</translation>
+    </message>
+    <message>
+        <source>Zbraň, se kterou okno počítá</source>
+        <translation>The gun this window works on</translation>
+    </message>
+    <message>
+        <source>Pře&amp;vzít</source>
+        <translation>&amp;Take over</translation>
+    </message>
+    <message>
+        <source>Převzít parametry z okna výpočtu</source>
+        <translation>Take the parameters from the calculation window</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Limit:</translation>
+    </message>
+    <message>
+        <source>Zákonný limit energie</source>
+        <translation>Legal energy limit</translation>
+    </message>
+    <message>
+        <source>Průběh výpočtu</source>
+        <translation>Calculation progress</translation>
+    </message>
+    <message>
+        <source>Úlohy ladění</source>
+        <translation>Tuning tasks</translation>
+    </message>
+    <message>
+        <source>&amp;Závislost</source>
+        <translation>&amp;Sweep</translation>
+    </message>
+    <message>
+        <source>Rychlost střely [m/s]</source>
+        <translation>Pellet velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Energie střely [J]</source>
+        <translation>Muzzle energy [J]</translation>
+    </message>
+    <message>
+        <source>Maximální tlak [MPa]</source>
+        <translation>Peak pressure [MPa]</translation>
+    </message>
+    <message>
+        <source>Max. rychlost pístu [m/s]</source>
+        <translation>Peak piston velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Max. teplota [K]</source>
+        <translation>Peak temperature [K]</translation>
+    </message>
+    <message>
+        <source>Účinnost [%]</source>
+        <translation>Efficiency [%]</translation>
+    </message>
+    <message>
+        <source>&amp;Cíl</source>
+        <translation>T&amp;arget</translation>
+    </message>
+    <message>
         <source>&amp;Porovnání</source>
         <translation>&amp;Comparison</translation>
     </message>
     <message>
-        <source>Přidat &amp;výstřel</source>
-        <translation>Add &amp;shot</translation>
-    </message>
-    <message>
-        <source>Porovnávané výstřely</source>
-        <translation>Shots compared</translation>
-    </message>
-    <message>
-        <source>&amp;Odebrat</source>
-        <translation>&amp;Remove</translation>
-    </message>
-    <message>
-        <source>Vymazat v&amp;še</source>
-        <translation>Clear a&amp;ll</translation>
-    </message>
-    <message>
-        <source>Osa &amp;X:</source>
-        <translation>&amp;X axis:</translation>
-    </message>
-    <message>
-        <source>Čas [ms]</source>
-        <translation>Time [ms]</translation>
-    </message>
-    <message>
-        <source>Dráha střely [mm]</source>
-        <translation>Pellet travel [mm]</translation>
-    </message>
-    <message>
-        <source>Osa &amp;Y:</source>
-        <translation>&amp;Y axis:</translation>
-    </message>
-    <message>
-        <source>Rychlost pístu [m/s]</source>
-        <translation>Piston velocity [m/s]</translation>
-    </message>
-    <message>
-        <source>Dráha pístu [mm]</source>
-        <translation>Piston travel [mm]</translation>
-    </message>
-    <message>
-        <source>Tlak ve válci [MPa]</source>
-        <translation>Cylinder pressure [MPa]</translation>
-    </message>
-    <message>
-        <source>Teplota vzduchu [K]</source>
-        <translation>Air temperature [K]</translation>
-    </message>
-    <message>
-        <source>Uložit obrázek porovnání</source>
-        <translation>Save the comparison picture</translation>
-    </message>
-    <message>
-        <source>Kopírovat tabulku porovnání</source>
-        <translation>Copy the comparison table</translation>
-    </message>
-    <message>
-        <source>Uložit CSV porovnání</source>
-        <translation>Save the comparison as CSV</translation>
-    </message>
-    <message>
-        <source>Graf porovnání</source>
-        <translation>Comparison graph</translation>
-    </message>
-    <message>
-        <source>Průběhy uložených výstřelů přes sebe: A červeně, B modře, C černě, D zeleně.</source>
-        <translation>The curves of the kept shots over each other: A red, B blue, C black, D green.</translation>
-    </message>
-    <message>
-        <source>Tabulka porovnání</source>
-        <translation>Comparison table</translation>
-    </message>
-    <message>
         <source>&amp;Rozptyl</source>
         <translation>S&amp;pread</translation>
-    </message>
-    <message>
-        <source>&amp;Směrodatné odchylky parametrů [%]:</source>
-        <translation>&amp;Standard deviations of the parameters [%]:</translation>
-    </message>
-    <message>
-        <source>Směrodatné odchylky parametrů</source>
-        <translation>Standard deviations of the parameters</translation>
-    </message>
-    <message>
-        <source>Počet &amp;výstřelů:</source>
-        <translation>N&amp;umber of shots:</translation>
-    </message>
-    <message>
-        <source>S&amp;emínko:</source>
-        <translation>S&amp;eed:</translation>
-    </message>
-    <message>
-        <source>Vys&amp;třelit sérii</source>
-        <translation>Shoot the s&amp;tring</translation>
-    </message>
-    <message>
-        <source>Statistika série</source>
-        <translation>String statistics</translation>
-    </message>
-    <message>
-        <source>Podíl výstřelů nad limitem</source>
-        <translation>Share of shots over the limit</translation>
-    </message>
-    <message>
-        <source>Uložit obrázek série</source>
-        <translation>Save the string picture</translation>
-    </message>
-    <message>
-        <source>Kopírovat tabulku série</source>
-        <translation>Copy the string table</translation>
-    </message>
-    <message>
-        <source>Uložit CSV série</source>
-        <translation>Save the string as CSV</translation>
-    </message>
-    <message>
-        <source>Histogram rychlostí</source>
-        <translation>Velocity histogram</translation>
-    </message>
-    <message>
-        <source>Počet výstřelů série v každém pásmu úsťové rychlosti.</source>
-        <translation>The number of shots of the string in each band of muzzle velocity.</translation>
     </message>
     <message>
         <source>C&amp;hronograf</source>
@@ -2325,86 +2484,6 @@ The highest value lies at an end of the range.</translation>
         <translation>CSV tables (*.csv)</translation>
     </message>
     <message>
-        <source>&amp;Otevřít soubor…</source>
-        <translation>&amp;Open file…</translation>
-    </message>
-    <message>
-        <source>Otevřít soubor z chronografu</source>
-        <translation>Open a chronograph file</translation>
-    </message>
-    <message>
-        <source>Od&amp;ebrat</source>
-        <translation>R&amp;emove</translation>
-    </message>
-    <message>
-        <source>Odebrat sérii</source>
-        <translation>Remove the string</translation>
-    </message>
-    <message>
-        <source>&amp;Vymazat vše</source>
-        <translation>Clear a&amp;ll</translation>
-    </message>
-    <message>
-        <source>Vymazat všechny série</source>
-        <translation>Clear all strings</translation>
-    </message>
-    <message>
-        <source>Načtené &amp;série (hmotnost střely lze zadat):</source>
-        <translation>Loaded &amp;strings (pellet mass can be typed in):</translation>
-    </message>
-    <message>
-        <source>Načtené série z chronografu</source>
-        <translation>Loaded chronograph strings</translation>
-    </message>
-    <message>
-        <source>Statistika vybrané série</source>
-        <translation>Figures of the chosen string</translation>
-    </message>
-    <message>
-        <source>&amp;Druhý parametr:</source>
-        <translation>Se&amp;cond parameter:</translation>
-    </message>
-    <message>
-        <source>&amp;Kalibrovat</source>
-        <translation>&amp;Calibrate</translation>
-    </message>
-    <message>
-        <source>Použít nalezené hodnoty ve výpočtu</source>
-        <translation>Apply the fitted values to the calculation</translation>
-    </message>
-    <message>
-        <source>Nalezené hodnoty</source>
-        <translation>Fitted values</translation>
-    </message>
-    <message>
-        <source>Výsledek kalibrace</source>
-        <translation>Calibration result</translation>
-    </message>
-    <message>
-        <source>Uložit obrázek série z chronografu</source>
-        <translation>Save the chronograph string picture</translation>
-    </message>
-    <message>
-        <source>Kopírovat &amp;tabulku</source>
-        <translation>Cop&amp;y table</translation>
-    </message>
-    <message>
-        <source>Kopírovat tabulku chronografu</source>
-        <translation>Copy the chronograph table</translation>
-    </message>
-    <message>
-        <source>Uložit CSV chronografu</source>
-        <translation>Save the chronograph table as CSV</translation>
-    </message>
-    <message>
-        <source>Graf série z chronografu</source>
-        <translation>Chronograph string chart</translation>
-    </message>
-    <message>
-        <source>Rychlosti výstřelů vybrané série v pořadí s průměrem a pásem jedné směrodatné odchylky a vedle nich histogram rychlostí.</source>
-        <translation>The velocities of the chosen string in the order fired, with their mean and a band of one standard deviation, and beside them a histogram of the velocities.</translation>
-    </message>
-    <message>
         <source>Soubor</source>
         <translation>File</translation>
     </message>
@@ -2443,14 +2522,6 @@ The highest value lies at an end of the range.</translation>
     <message>
         <source>Počítá se…</source>
         <translation>Calculating…</translation>
-    </message>
-    <message>
-        <source>Graf hledání</source>
-        <translation>Search chart</translation>
-    </message>
-    <message>
-        <source>Hledaný výsledek v závislosti na parametru v zadaném intervalu, vodorovná čára cíl, svislá čárkovaná čára nalezená hodnota.</source>
-        <translation>The searched result against the input over the given interval; the horizontal line is the target, the vertical dashed line the value found.</translation>
     </message>
     <message>
         <source>cíl %1</source>

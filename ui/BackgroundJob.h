@@ -1,8 +1,8 @@
 #pragma once
-// Work of the tuning window off the GUI thread, one job at a time per owner. A new job stops the
-// one before it, whose result and progress are then dropped; the current job's are handed to the
-// GUI thread. Destroying the owner stops every job and waits for it, so nothing outlives the
-// window. A job works only on what it was given, never on the window.
+// Work of the tuning window's tabs off the GUI thread, one job at a time per owner (a tab). A new
+// job stops the one before it, whose result and progress are then dropped; the current job's are
+// handed to the GUI thread. Destroying the owner stops every job and waits for it, so nothing
+// outlives the tab. A job works only on what it was given, never on the window.
 //
 // The calls reach the GUI thread through a mailbox of our own, under a mutex of our own: Qt's
 // event queue carries only the knock. The hand-over is then one the thread sanitizer can see (it
@@ -58,7 +58,7 @@ class BackgroundJob {
     // Hands a call to the GUI thread, where it runs if its job is still the current one.
     using Post = std::function<void(std::function<void()>)>;
 
-    // context: the object on whose thread the results arrive (the window).
+    // context: the object on whose thread the results arrive (the tab).
     explicit BackgroundJob(QObject* context) : mailbox_(std::make_unique<JobMailbox>()) {
         mailbox_->moveToThread(context->thread());
     }

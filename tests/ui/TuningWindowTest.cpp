@@ -1,6 +1,7 @@
 // The tuning window driven through its real widgets, its results held against ferolka-cli's for
 // the same gun: a sweep, a target solved and applied, two shots compared, a string of shots,
 // chronograph strings and the fit to them, and the window closed while a long sweep runs.
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -14,12 +15,14 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "engine/InputFields.h"
+#include "files/ParameterLoader.h"
 #include "graph/ChartView.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
@@ -27,6 +30,8 @@
 #include "tests/support/PaintedTexts.h"
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
+#include "ui/Ladeni1.h"
+#include "ui/TuningSession.h"
 
 namespace ferolka::test {
 
@@ -106,12 +111,16 @@ class TuningWindow : public WindowsTest {
         ASSERT_TRUE(Settled([&] { return Control<QTableWidget>("spreadFigures")->rowCount() == 2; }));
         ShowTab("chronoPage");
         OpenStrings();
-        static_cast<QDoubleSpinBox*>(Control<QTableWidget>("chronoStrings")->cellWidget(2, 4))
-            ->setValue(0.68);
+        MassBox(2)->setValue(0.68);
         Click(Control<QPushButton>("chronoCalibrate"));
         ASSERT_TRUE(Settled([&] { return Control<QPushButton>("chronoApply")->isEnabled(); }));
     }
     void Calculate() { Click(VstupButton("Button3")); }
+    // The pellet mass box of a chronograph string's row.
+    QDoubleSpinBox* MassBox(int row) {
+        auto* strings = Control<QTableView>("chronoStrings");
+        return static_cast<QDoubleSpinBox*>(strings->indexWidget(strings->model()->index(row, 4)));
+    }
 
     QTemporaryDir folder_;
 };
@@ -269,10 +278,9 @@ TEST_F(TuningWindow, ChronographStringsFitTheBarrelResistanceOfTheCommandLine) {
     EXPECT_EQ(dialogs_.OpenFilters.split(QStringLiteral(";;")),
               QStringList({QStringLiteral("Soubory z chronografu (*.csv *.txt)"),
                            QStringLiteral("Všechny soubory (*)")}));
-    auto* strings = Control<QTableWidget>("chronoStrings");
-    ASSERT_EQ(strings->rowCount(), 3);
+    ASSERT_EQ(Control<QTableView>("chronoStrings")->model()->rowCount(), 3);
     // The Xero file gives its weight in grains and the LabRadar file in grams; the list gives none.
-    const auto mass = [&](int row) { return static_cast<QDoubleSpinBox*>(strings->cellWidget(row, 4)); };
+    const auto mass = [&](int row) { return MassBox(row); };
     EXPECT_NEAR(mass(0)->value(), 0.51, 0.001);
     EXPECT_NEAR(mass(1)->value(), 0.547, 0.001);
     EXPECT_EQ(mass(2)->value(), 0);
@@ -326,7 +334,7 @@ TEST_F(TuningWindow, ChronographFileThatIsNoStringIsRefusedByName) {
     Click(Control<QPushButton>("chronoOpen"));
     ASSERT_EQ(presenter_.Shown.size(), 1u);
     EXPECT_EQ(presenter_.Shown[0].rfind("reference-4.5mm.txt: ", 0), 0u) << presenter_.Shown[0];
-    EXPECT_EQ(Control<QTableWidget>("chronoStrings")->rowCount(), 0);
+    EXPECT_EQ(Control<QTableView>("chronoStrings")->model()->rowCount(), 0);
     // Nothing loaded: calibrating says what to do first.
     Click(Control<QPushButton>("chronoCalibrate"));
     EXPECT_EQ(presenter_.Shown.size(), 2u);
@@ -356,7 +364,7 @@ TEST_F(TuningWindow, ClosingDuringAChronographFitStopsItAndDropsItsResult) {
     Click(Control<QPushButton>("takeFields"));
     ShowTab("chronoPage");
     OpenStrings();
-    static_cast<QDoubleSpinBox*>(Control<QTableWidget>("chronoStrings")->cellWidget(2, 4))->setValue(0.68);
+    MassBox(2)->setValue(0.68);
     Control<QComboBox>("chronoFitSecond")->setCurrentIndex(FindInputField("FrictionCoefficient") + 1);
     Click(Control<QPushButton>("chronoCalibrate"));
     QTest::qWait(200);
@@ -373,6 +381,44 @@ TEST_F(TuningWindow, ClosingDuringAChronographFitStopsItAndDropsItsResult) {
     // The fit stops: without its stop, ending the test would wait minutes for the longest shots.
 }
 
+// What a tab added to the window follows through the session: the gun "Převzít" took over (each
+// input the number its file writes), the chosen limit and the chronograph strings with their
+// masses, each change signalled.
+TEST_F(TuningWindow, TheSessionCarriesTheGunTheLimitAndTheStrings) {
+    OpenWith("reference-4.5mm.txt");
+    TuningSession& session = windows_.Ladeni->Session();
+    QSignalSpy gun(&session, &TuningSession::GunChanged);
+    QSignalSpy limit(&session, &TuningSession::LimitChanged);
+    QSignalSpy strings(&session, &TuningSession::StringsChanged);
+    Click(Control<QPushButton>("takeFields"));
+    EXPECT_EQ(gun.count(), 1);
+    ASSERT_TRUE(session.Gun());
+    const LoadResult file = LoadParameters(ExamplesDir / "reference-4.5mm.txt", '.');
+    ASSERT_TRUE(file.Loaded());
+    for (int field = 0; field < InputFieldCount; ++field) {
+        const std::string& text = file.Parameters.Fields[field];
+        double value = -1;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(session.Gun()->Inputs.*InputFieldMembers[field], value) << InputFieldNames[field];
+    }
+
+    Control<QComboBox>("limit")->setCurrentIndex(2);
+    EXPECT_EQ(limit.count(), 1);
+    EXPECT_EQ(session.Limit(), 16);
+
+    ShowTab("chronoPage");
+    OpenStrings();
+    EXPECT_EQ(strings.count(), 3);
+    ASSERT_EQ(session.Strings().Strings().size(), 3u);
+    EXPECT_EQ(session.Strings().Strings()[2].MassG, 0);
+    MassBox(2)->setValue(0.68);
+    EXPECT_EQ(strings.count(), 4);
+    EXPECT_DOUBLE_EQ(session.Strings().Strings()[2].MassG, 0.68);
+    Click(Control<QPushButton>("chronoClear"));
+    EXPECT_EQ(strings.count(), 5);
+    EXPECT_TRUE(session.Strings().Strings().empty());
+}
+
 // Every number of the window's tables and charts with the locale's separator: a Czech window
 // writes no "0.5", a C-locale one no "0,5". File names keep their points.
 TEST_F(TuningWindow, EveryTableAndChartWritesNumbersWithTheLocalesSeparator) {
@@ -381,10 +427,11 @@ TEST_F(TuningWindow, EveryTableAndChartWritesNumbersWithTheLocalesSeparator) {
     ASSERT_NO_FATAL_FAILURE(FillEveryTab());
     const auto tableTexts = [&](const char* name) {
         QStringList texts;
-        auto* table = Control<QTableWidget>(name);
-        for (int row = 0; row < table->rowCount(); ++row)
-            for (int column = 0; column < table->columnCount(); ++column)
-                if (QTableWidgetItem* item = table->item(row, column)) texts << item->text();
+        const QAbstractItemModel& table = *Control<QTableView>(name)->model();
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int column = 0; column < table.columnCount(); ++column)
+                if (const QString text = table.index(row, column).data().toString(); !text.isEmpty())
+                    texts << text;
         return texts;
     };
     struct Shown {
@@ -434,11 +481,11 @@ TEST_F(TuningWindow, TablesFitTheDefaultWindowAndScrollInANarrowOne) {
     for (const Table& t : tables) {
         ShowTab(t.Page);
         QTest::qWait(50);
-        auto* table = Control<QTableWidget>(t.Name);
-        const int last = table->columnCount() - 1;
+        auto* table = Control<QTableView>(t.Name);
+        const int last = table->model()->columnCount() - 1;
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << t.Name;
         EXPECT_LE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width())
-            << t.Name << ": " << table->horizontalHeaderItem(last)->text().toStdString();
+            << t.Name << ": " << table->model()->headerData(last, Qt::Horizontal).toString().toStdString();
     }
     Tuning()->resize(Tuning()->minimumWidth(), 620);
     ShowTab("chronoPage");

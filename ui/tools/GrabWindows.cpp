@@ -120,11 +120,11 @@ int main(int argc, char** argv) {
         dialogs.Open << chrono.filePath(QString::fromLatin1(file));
         tuning.findChild<QPushButton*>(QStringLiteral("chronoOpen"))->click();
     }
-    auto* strings = tuning.findChild<QTableWidget*>(QStringLiteral("chronoStrings"));
-    static_cast<QDoubleSpinBox*>(strings->cellWidget(2, 4))->setValue(0.68);
+    auto* strings = tuning.findChild<QTableView*>(QStringLiteral("chronoStrings"));
+    static_cast<QDoubleSpinBox*>(strings->indexWidget(strings->model()->index(2, 4)))->setValue(0.68);
     tuning.findChild<QPushButton*>(QStringLiteral("chronoCalibrate"))->click();
     settle();
-    strings->setCurrentCell(0, 0);
+    strings->setCurrentIndex(strings->model()->index(0, 0));
     // The trajectory of the gun's shot, the BC measured from the LabRadar string's downrange
     // velocities, and the catalogue's pellets of its calibre compared.
     auto* trajectory = tuning.findChild<QWidget*>(QStringLiteral("TrajectoryTab"));

@@ -1,0 +1,87 @@
+#include "ui/ChronographStringsModel.h"
+
+#include "analysis/Statistics.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
+#include "ui/TableWidgets.h"
+
+namespace ferolka {
+
+ChronographStringsModel::ChronographStringsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ChronographStringsModel::Add(std::string name, ChronographString string) {
+    const int row = static_cast<int>(strings_.size());
+    beginInsertRows({}, row, row);
+    const double mass = string.PelletMassG.value_or(0);
+    strings_.push_back({std::move(name), std::move(string), mass});
+    endInsertRows();
+}
+
+void ChronographStringsModel::Remove(int row) {
+    if (row < 0 || row >= static_cast<int>(strings_.size())) return;
+    beginRemoveRows({}, row, row);
+    strings_.erase(strings_.begin() + row);
+    endRemoveRows();
+}
+
+void ChronographStringsModel::Clear() {
+    beginResetModel();
+    strings_.clear();
+    endResetModel();
+}
+
+int ChronographStringsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(strings_.size());
+}
+
+int ChronographStringsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ChronographStringsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(strings_.size())) return {};
+    const LoadedString& loaded = strings_[index.row()];
+    if (index.column() == MassColumn) return role == Qt::EditRole ? QVariant(loaded.MassG) : QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == ShotsColumn || index.column() == MeanColumn
+                   ? QVariant(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
+    if (role != Qt::DisplayRole) return {};
+    switch (index.column()) {
+    case FileColumn:
+        return Q(loaded.Name);
+    case FormatColumn:
+        return Q(ChronographFormatText(loaded.String.Format));
+    case ShotsColumn:
+        return Q(std::to_string(Chronograph(loaded.String.Velocities).Count));
+    default:
+        return Q(LocalNumber(Chronograph(loaded.String.Velocities).Mean, 2));
+    }
+}
+
+QVariant ChronographStringsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    static const char* const titles[] = {
+        TextToTranslate("Tladeni", "Soubor"), TextToTranslate("Tladeni", "Formát"),
+        TextToTranslate("Tladeni", "Výstřelů"), TextToTranslate("Tladeni", "Průměr [m/s]"),
+        TextToTranslate("Tladeni", "Střela [g]")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        return Q(Translate("Tladeni", titles[section]));
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ChronographStringsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == MassColumn ? shown | Qt::ItemIsEditable : shown;
+}
+
+bool ChronographStringsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != MassColumn || role != Qt::EditRole) return false;
+    double& mass = strings_[index.row()].MassG;
+    if (mass == value.toDouble()) return true;
+    mass = value.toDouble();
+    emit dataChanged(index, index, {Qt::EditRole});
+    return true;
+}
+
+} // namespace ferolka

@@ -1,0 +1,248 @@
+#include "ui/ChronographTab.h"
+
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+
+#include "analysis/Statistics.h"
+#include "engine/InputFields.h"
+#include "files/FilePath.h"
+#include "frontend/ChronographTexts.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/InputLabels.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
+#include "graph/ChartView.h"
+#include "graph/ChronographPicture.h"
+#include "platform/NumberText.h"
+#include "platform/qt/FileDialogs.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/TableWidgets.h"
+#include "ui/TuningSession.h"
+#include "ui/Vstup1.h"
+#include "ui_ChronographTab.h"
+
+namespace ferolka {
+
+ChronographTab::ChronographTab(TuningSession& session, Tvstup& calculation, FileDialogs& dialogs,
+                               QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::ChronographTab>()), session_(session),
+      calculation_(calculation), dialogs_(dialogs), job_(this) {
+    ui_->setupUi(this);
+    ui_->chronoChart->SetDecimalSeparator(DecimalSeparator()); // an empty chart's axes too
+    ui_->chronoFitSecond->addItem(QStringLiteral("–"));
+    for (int field = 0; field < InputFieldCount; ++field) {
+        ui_->chronoFitInput->addItem(Q(InputLabel(field)));
+        ui_->chronoFitSecond->addItem(Q(InputLabel(field)));
+    }
+    // The barrel's resistance is what a chronograph pins down least well from the drawings.
+    ui_->chronoFitInput->setCurrentIndex(FindInputField("BarrelResistance"));
+    ChronographStringsModel& strings = session_.Strings();
+    ui_->chronoStrings->setModel(&strings);
+    ui_->chronoStrings->horizontalHeader()->setStretchLastSection(true);
+    // Compact rows, and the figures' table as tall as its two rows, so that the strings and the
+    // fit's table get the height.
+    for (QTableView* table :
+         std::initializer_list<QTableView*>{ui_->chronoStrings, ui_->chronoFigures, ui_->chronoResult}) {
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    }
+    // The side panel's tables ask for the width of their columns, so that the window gives them
+    // that room when it has it; a narrower window scrolls. (The strings' table stretches its mass
+    // column instead.)
+    for (QTableWidget* table : {ui_->chronoFigures, ui_->chronoResult})
+        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    ui_->chronoFigures->setFixedHeight(3 * (fontMetrics().height() + 6) +
+                                       2 * ui_->chronoFigures->frameWidth() +
+                                       ui_->chronoFigures->horizontalScrollBar()->sizeHint().height() + 4);
+    ui_->chronoApply->setEnabled(false);
+
+    connect(&strings, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { StringsAdded(first, last); });
+    connect(&strings, &QAbstractItemModel::dataChanged, this, [this] { ShowString(); });
+    connect(ui_->chronoOpen, &QPushButton::clicked, this, &ChronographTab::OpenClick);
+    connect(ui_->chronoRemove, &QPushButton::clicked, this, &ChronographTab::RemoveClick);
+    connect(ui_->chronoClear, &QPushButton::clicked, this, &ChronographTab::ClearClick);
+    connect(ui_->chronoStrings->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ShowString(); });
+    connect(ui_->chronoCalibrate, &QPushButton::clicked, this, &ChronographTab::CalibrateClick);
+    connect(ui_->chronoApply, &QPushButton::clicked, this, &ChronographTab::ApplyClick);
+    connect(ui_->chronoSavePicture, &QPushButton::clicked, this, [this] {
+        SavePicture(this, dialogs_, *ui_->chronoChart, TextToTranslate("Tladeni", "Chronograf"));
+    });
+    connect(ui_->chronoCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
+    connect(ui_->chronoSaveCsv, &QPushButton::clicked, this,
+            [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Chronograf")); });
+}
+
+ChronographTab::~ChronographTab() {
+    job_.StopAll(); // the job posts to this tab: stopped while it is whole
+}
+
+void ChronographTab::StopWork() {
+    job_.Stop();
+}
+
+int ChronographTab::CurrentRow() const {
+    const int row = ui_->chronoStrings->currentIndex().row();
+    return row < static_cast<int>(session_.Strings().Strings().size()) ? row : -1;
+}
+
+void ChronographTab::OpenClick() {
+    RunHandler([this] {
+        const QString path = dialogs_.AskOpenPath(
+            this, Q(Translate("Tladeni", "Soubory z chronografu (*.csv *.txt)")) + QStringLiteral(";;") +
+                      Q(Translate("Tladeni", "Všechny soubory (*)")));
+        if (path.isEmpty()) return;
+        const std::filesystem::path file = QStringToPath(path);
+        ChronographReading reading = ReadChronographFile(file);
+        if (!reading.Ok()) ShowErrorAndAbort(file.filename().string() + ": " + ChronographText(reading));
+        ChronographStringsModel& strings = session_.Strings();
+        strings.Add(file.filename().string(), std::move(reading.String));
+        ui_->chronoStrings->setCurrentIndex(
+            strings.index(strings.rowCount() - 1, ChronographStringsModel::FileColumn));
+        ShowString();
+    });
+}
+
+void ChronographTab::StringsAdded(int first, int last) {
+    ChronographStringsModel& strings = session_.Strings();
+    for (int row = first; row <= last; ++row) {
+        // The mass from the file when it gives one, kept exact in the model (a weight in grains
+        // has more decimals than the box shows); the user may type it or correct it.
+        const QModelIndex index = strings.index(row, ChronographStringsModel::MassColumn);
+        const LoadedString& loaded = strings.Strings()[row];
+        auto* mass = new QDoubleSpinBox(ui_->chronoStrings);
+        mass->setRange(0, 100);
+        mass->setDecimals(4);
+        mass->setSpecialValueText(Q(Translate("Tladeni", "neznámá")));
+        mass->setValue(loaded.MassG);
+        mass->setAccessibleName(Q(FillIn(Translate("Tladeni", "Hmotnost střely [g]: %1"), {loaded.Name})));
+        connect(mass, &QDoubleSpinBox::valueChanged, this, [this, mass](double grams) {
+            ChronographStringsModel& model = session_.Strings();
+            for (int at = 0; at < model.rowCount(); ++at) {
+                const QModelIndex cell = model.index(at, ChronographStringsModel::MassColumn);
+                if (ui_->chronoStrings->indexWidget(cell) == mass) model.setData(cell, grams);
+            }
+        });
+        ui_->chronoStrings->setIndexWidget(index, mass);
+    }
+    ui_->chronoStrings->resizeColumnsToContents();
+}
+
+void ChronographTab::RemoveClick() {
+    session_.Strings().Remove(CurrentRow());
+    ShowString();
+}
+
+void ChronographTab::ClearClick() {
+    session_.Strings().Clear();
+    ShowString();
+}
+
+void ChronographTab::ShowString() {
+    const int row = CurrentRow();
+    if (row < 0) {
+        ui_->chronoChart->Clear();
+        FillTable(*ui_->chronoFigures, {});
+        return;
+    }
+    const LoadedString& loaded = session_.Strings().Strings()[row];
+    const ChronographFigures velocity = Chronograph(loaded.String.Velocities);
+    const double mass = loaded.MassG;
+    const ChronographFigures energy = Chronograph(PelletEnergies(mass, loaded.String.Velocities));
+    FillTable(*ui_->chronoFigures, ChronographRows(velocity, mass > 0 ? &energy : nullptr));
+    const char separator = DecimalSeparator();
+    // Drawn at the panel's size, its texts at the size they are read at.
+    ui_->chronoChart->ShowDrawing(
+        [picture = ChronographPictureOf(loaded.String, velocity, loaded.Name, separator),
+         separator](QPainter& painter, QSize size) { DrawChronograph(painter, size, picture, separator); },
+        QSize(360, 420));
+}
+
+void ChronographTab::CalibrateClick() {
+    RunHandler([this] {
+        const std::optional<TunedGun>& gun = session_.Gun();
+        if (!gun) return;
+        const std::vector<LoadedString>& loaded = session_.Strings().Strings();
+        if (loaded.empty())
+            ShowErrorAndAbort(Translate(
+                "Tladeni", "Nejdřív otevřete aspoň jeden soubor z chronografu („Otevřít soubor…“)."));
+        std::vector<int> fields = {ui_->chronoFitInput->currentIndex()};
+        if (const int second = ui_->chronoFitSecond->currentIndex() - 1; second >= 0 && second != fields[0])
+            fields.push_back(second);
+
+        std::vector<MeasuredString> measured;
+        std::vector<CalibratedString> strings;
+        for (const LoadedString& string : loaded) {
+            if (string.MassG <= 0)
+                ShowErrorAndAbort(
+                    FillIn(Translate("Tladeni", "Hmotnost střely série %1 není známa: soubor ji "
+                                                "neuvádí, zadejte ji v tabulce sérií."),
+                           {string.Name}));
+            const ChronographFigures figures = Chronograph(string.String.Velocities);
+            measured.push_back({string.MassG, figures.Mean});
+            strings.push_back({string.Name, string.MassG, figures, 0});
+        }
+
+        fit_.reset();
+        ui_->chronoApply->setEnabled(false);
+        ui_->chronoFitted->setText(Q(Translate("Tladeni", "Počítá se…")));
+        FillTable(*ui_->chronoResult, {});
+        const WeaponInputs inputs = gun->Inputs;
+        job_.Start<CalibrationResult>(
+            [inputs, fields, measured](std::stop_token stop, const BackgroundJob::Post&) {
+                return FitToStrings(inputs, fields, measured, stop);
+            },
+            [this, fields, measured, strings](CalibrationResult result) mutable {
+                ui_->chronoFitted->clear();
+                RunHandler([&] {
+                    std::vector<std::string> inputs, names;
+                    for (int field : fields)
+                        inputs.emplace_back(InputLabel(field));
+                    for (const CalibratedString& string : strings)
+                        names.push_back(string.Name);
+                    if (result.Result != CalibrationResult::Outcome::Fitted)
+                        ShowErrorAndAbort(CalibrationText(result, inputs, names, measured));
+                    for (std::size_t i = 0; i < strings.size(); ++i)
+                        strings[i].Predicted = result.Predicted[i];
+                    fit_ = Fit{fields, result.Values, strings};
+                    QStringList lines;
+                    for (std::size_t k = 0; k < fields.size(); ++k)
+                        lines << Q(inputs[k] + " = " + LocalText(ShortestRoundTrip(result.Values[k])));
+                    ui_->chronoFitted->setText(lines.join(QLatin1Char('\n')));
+                    FillTable(*ui_->chronoResult, CalibrationRows(strings));
+                    ui_->chronoApply->setEnabled(true);
+                });
+            });
+    });
+}
+
+void ChronographTab::ApplyClick() {
+    RunHandler([this] {
+        if (!fit_) return;
+        // The shortest texts that read back as the same numbers: "Výpočet" then gives the fitted gun.
+        for (std::size_t k = 0; k < fit_->Fields.size(); ++k)
+            calculation_.SetFieldText(fit_->Fields[k], Q(LocalText(ShortestRoundTrip(fit_->Values[k]))));
+    });
+}
+
+CellRows ChronographTab::Rows() const {
+    // The chosen string's figures, then the fit's table when there is one.
+    CellRows rows;
+    if (const int row = CurrentRow(); row >= 0) {
+        const LoadedString& loaded = session_.Strings().Strings()[row];
+        const ChronographFigures energy = Chronograph(PelletEnergies(loaded.MassG, loaded.String.Velocities));
+        rows = ChronographRows(Chronograph(loaded.String.Velocities), loaded.MassG > 0 ? &energy : nullptr);
+        rows[0][0] = TextCell(loaded.Name);
+    }
+    if (fit_) {
+        if (!rows.empty()) rows.push_back({});
+        for (std::vector<Cell>& line : CalibrationRows(fit_->Strings))
+            rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+} // namespace ferolka

@@ -1,0 +1,63 @@
+#pragma once
+// The tuning window's "Chronograf" tab: strings measured with a chronograph (the session's
+// strings model, shown with their pellet masses editable), the chosen string's figures and
+// picture, and the fit of one or two inputs of the gun to them.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "analysis/Calibration.h"
+#include "frontend/ChronographTexts.h"
+#include "frontend/TableCells.h"
+#include "ui/BackgroundJob.h"
+
+namespace Ui {
+class ChronographTab;
+}
+
+namespace ferolka {
+
+class FileDialogs;
+class Tvstup;
+class TuningSession;
+
+class ChronographTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    // session, calculation and dialogs must outlive the tab.
+    ChronographTab(TuningSession& session, Tvstup& calculation, FileDialogs& dialogs,
+                   QWidget* parent = nullptr);
+    ~ChronographTab() override;
+
+    void StopWork(); // drops the running fit
+
+  private:
+    void OpenClick();                       // reads a chronograph file into the list of strings
+    void RemoveClick();                     // drops the chosen string
+    void ClearClick();                      // drops every string
+    void StringsAdded(int first, int last); // a box for the pellet mass of each
+    void ShowString();                      // the chosen string's figures and picture
+    void CalibrateClick();                  // fits the chosen input(s) to the strings, off the GUI thread
+    void ApplyClick();                      // the fitted values into the calculation window's fields
+    int CurrentRow() const;                 // the chosen string, -1 for none
+    CellRows Rows() const;
+
+    struct Fit {
+        std::vector<int> Fields;
+        std::vector<double> Values;
+        std::vector<CalibratedString> Strings;
+    };
+
+    std::unique_ptr<Ui::ChronographTab> ui_;
+    TuningSession& session_;
+    Tvstup& calculation_;
+    FileDialogs& dialogs_;
+    std::optional<Fit> fit_;
+    BackgroundJob job_;
+};
+
+} // namespace ferolka

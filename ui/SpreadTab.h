@@ -1,0 +1,49 @@
+#pragma once
+// The tuning window's "Rozptyl" tab: a string of shots of the session's gun with its inputs
+// scattered by the chosen standard deviations, the histogram of its velocities, its figures and
+// the share of it over the session's limit.
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "analysis/BatchRunner.h"
+#include "frontend/TableCells.h"
+#include "ui/BackgroundJob.h"
+
+namespace Ui {
+class SpreadTab;
+}
+
+class QDoubleSpinBox;
+
+namespace ferolka {
+
+class FileDialogs;
+class TuningSession;
+
+class SpreadTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    // session and dialogs must outlive the tab.
+    SpreadTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent = nullptr);
+    ~SpreadTab() override;
+
+    void StopWork(); // drops the running string
+
+  private:
+    void RunClick();
+    void ShowOverLimit(); // the share of the string over the session's limit
+    CellRows Rows() const;
+
+    std::unique_ptr<Ui::SpreadTab> ui_;
+    TuningSession& session_;
+    FileDialogs& dialogs_;
+    std::vector<QDoubleSpinBox*> sd_;
+    std::vector<BatchShot> shots_;
+    BackgroundJob job_;
+};
+
+} // namespace ferolka

@@ -1,0 +1,234 @@
+#include "ui/SweepTab.h"
+
+#include "engine/InputFields.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/InputLabels.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/SweepRows.h"
+#include "frontend/TextCells.h"
+#include "frontend/Translation.h"
+#include "graph/BatchPictures.h"
+#include "graph/ChartView.h"
+#include "platform/NumberText.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/TableWidgets.h"
+#include "ui/TuningSession.h"
+#include "ui_SweepTab.h"
+
+namespace ferolka {
+
+namespace {
+
+// The share of the current value a sweep's range reaches to either side.
+constexpr double SweepShare = 0.2;
+
+constexpr const char* OutputTitles[] = {TextToTranslate("Tladeni", "Rychlost střely [m/s]"),
+                                        TextToTranslate("Tladeni", "Energie střely [J]"),
+                                        TextToTranslate("Tladeni", "Maximální tlak [MPa]"),
+                                        TextToTranslate("Tladeni", "Max. rychlost pístu [m/s]"),
+                                        TextToTranslate("Tladeni", "Max. teplota [K]"),
+                                        TextToTranslate("Tladeni", "Účinnost [%]")};
+
+} // namespace
+
+std::string SweepOutputTitle(int output) {
+    return std::string(Translate("Tladeni", OutputTitles[output]));
+}
+
+std::optional<double> SweepOutputOf(const BatchShot& shot, int output) {
+    if (!shot.Completed()) return std::nullopt;
+    switch (output) {
+    case Velocity:
+        return shot.MuzzleVelocity;
+    case Energy:
+        return shot.Summary.MuzzleEnergy;
+    case MaxPressure:
+        return shot.Summary.MaxPressure;
+    case MaxPistonVelocity:
+        return shot.Summary.MaxPistonVelocity;
+    case MaxTemperature:
+        return shot.Summary.MaxTemperature;
+    default:
+        return shot.Details.EfficiencyPct;
+    }
+}
+
+SweepTab::SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::SweepTab>()), session_(session), dialogs_(dialogs),
+      job_(this) {
+    ui_->setupUi(this);
+    for (int field = 0; field < InputFieldCount; ++field) {
+        ui_->sweepInput->addItem(Q(InputLabel(field)));
+        ui_->sweepSecondInput->addItem(Q(InputLabel(field)));
+    }
+    for (int output = 0; output < static_cast<int>(std::size(OutputTitles)); ++output)
+        ui_->sweepOutput->addItem(Q(SweepOutputTitle(output)));
+    ui_->sweepInput->setCurrentIndex(FindInputField("BarrelLengthMm"));
+    ui_->sweepSecondInput->setCurrentIndex(FindInputField("MaxSpringForceN"));
+    ui_->sweepOutput->setCurrentIndex(Energy);
+    ui_->sweepSecondOn->setChecked(false);
+    for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
+                                                           ui_->sweepSecondTo, ui_->sweepSecondCount})
+        second->setEnabled(false);
+    const char separator = DecimalSeparator();
+    ui_->sweepChart->SetDecimalSeparator(separator); // an empty chart's axes too
+    ui_->sweepChart->SetTitles("", "", separator);
+
+    connect(&session_, &TuningSession::GunChanged, this, &SweepTab::GunChanged);
+    connect(&session_, &TuningSession::LimitChanged, this, &SweepTab::ShowSweep);
+    connect(ui_->sweepInput, &QComboBox::activated, this, &SweepTab::InputChanged);
+    connect(ui_->sweepRun, &QPushButton::clicked, this, &SweepTab::RunClick);
+    connect(ui_->sweepOutput, &QComboBox::currentIndexChanged, this, [this] { ShowSweep(); });
+    connect(ui_->sweepSecondOn, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
+                                                               ui_->sweepSecondTo, ui_->sweepSecondCount})
+            second->setEnabled(on);
+        ui_->sweepOutput->setEnabled(!on);
+        RunClick();
+    });
+    connect(ui_->sweepSecondInput, &QComboBox::activated, this, [this] {
+        if (const std::optional<TunedGun>& gun = session_.Gun())
+            SetRangeAround(gun->Inputs, ui_->sweepSecondInput->currentIndex(), SweepShare,
+                           *ui_->sweepSecondFrom, *ui_->sweepSecondTo);
+        RunClick();
+    });
+    connect(ui_->sweepSlider, &QSlider::valueChanged, this, &SweepTab::SliderMoved);
+    connect(ui_->sweepChart, &ChartView::PointPicked, this, &SweepTab::PointPicked);
+    connect(ui_->sweepSavePicture, &QPushButton::clicked, this, [this] {
+        SavePicture(this, dialogs_, *ui_->sweepChart, TextToTranslate("Tladeni", "Závislost"));
+    });
+    connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
+    connect(ui_->sweepSaveCsv, &QPushButton::clicked, this,
+            [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Závislost")); });
+}
+
+SweepTab::~SweepTab() {
+    job_.StopAll(); // the job posts to this tab: stopped while it is whole
+}
+
+void SweepTab::StopWork() {
+    job_.Stop();
+}
+
+void SweepTab::GunChanged() {
+    const WeaponInputs& inputs = session_.Gun()->Inputs;
+    SetRangeAround(inputs, ui_->sweepInput->currentIndex(), SweepShare, *ui_->sweepFrom, *ui_->sweepTo);
+    SetRangeAround(inputs, ui_->sweepSecondInput->currentIndex(), SweepShare, *ui_->sweepSecondFrom,
+                   *ui_->sweepSecondTo);
+    RunClick();
+}
+
+void SweepTab::InputChanged() {
+    const std::optional<TunedGun>& gun = session_.Gun();
+    if (!gun) return;
+    SetRangeAround(gun->Inputs, ui_->sweepInput->currentIndex(), SweepShare, *ui_->sweepFrom, *ui_->sweepTo);
+    RunClick();
+}
+
+void SweepTab::RunClick() {
+    RunHandler([this] {
+        const std::optional<TunedGun>& gun = session_.Gun();
+        if (!gun) return;
+        std::vector<VaryRange> ranges = {{ui_->sweepInput->currentIndex(), ReadNumberField(*ui_->sweepFrom),
+                                          ReadNumberField(*ui_->sweepTo), ui_->sweepCount->value()}};
+        if (ui_->sweepSecondOn->isChecked())
+            ranges.push_back({ui_->sweepSecondInput->currentIndex(), ReadNumberField(*ui_->sweepSecondFrom),
+                              ReadNumberField(*ui_->sweepSecondTo), ui_->sweepSecondCount->value()});
+        BatchPlan plan = SweepPlan(gun->Inputs, ranges);
+        ui_->sweepReadout->clear();
+        session_.RunBatch(job_, plan, [this, plan, ranges](std::vector<BatchShot> shots) {
+            plan_ = plan;
+            ranges_ = ranges;
+            shots_ = std::move(shots);
+            ShowSweep();
+        });
+    });
+}
+
+void SweepTab::ShowSweep() {
+    ChartView& chart = *ui_->sweepChart;
+    if (ranges_.empty() || shots_.size() != plan_.ShotCount()) {
+        chart.Clear();
+        return;
+    }
+    const char separator = DecimalSeparator();
+    const std::optional<TunedGun>& gun = session_.Gun();
+    const int field = ranges_[0].Field;
+    if (ranges_.size() == 2) {
+        EnergyMapPicture picture = EnergyMapOf(ranges_, shots_);
+        picture.Title =
+            FillIn(Translate("Tladeni", "Energie střely [J] – %1"), {Trimmed(gun ? gun->Name : "")});
+        picture.XTitle = InputLabel(field);
+        picture.YTitle = InputLabel(ranges_[1].Field);
+        picture.OverLimitLegend = Translate("Tladeni", "nad 16 J: výstřel ukončen limitem energie");
+        picture.OtherLegend = Translate("Tladeni", "výstřel ukončen jiným hlášením");
+        chart.ShowPicture(EnergyMapImage(picture, separator));
+        chart.setAccessibleDescription(
+            Q(Translate("Tladeni", "Mapa energie střely v závislosti na dvou parametrech.")));
+        return;
+    }
+    const int output = ui_->sweepOutput->currentIndex();
+    ChartCurve curve;
+    curve.Xs.assign(plan_.Values.begin(), plan_.Values.end());
+    for (const BatchShot& shot : shots_)
+        curve.Ys.push_back(SweepOutputOf(shot, output));
+    chart.SetTitles(std::string(InputLabel(field)), ui_->sweepOutput->currentText().toStdString(), separator);
+    chart.ShowCurve(std::move(curve));
+    chart.SetMarker(gun ? std::optional(gun->Inputs.*InputFieldMembers[field]) : std::nullopt);
+    const double limit = session_.Limit();
+    if (output == Energy)
+        chart.SetLimit(limit, FillIn(Translate("Tladeni", "limit %1 J"), {FloatToStr(limit, separator)}));
+    else
+        chart.SetLimit(std::nullopt, "");
+    chart.setAccessibleDescription(
+        Q(FillIn(Translate("Tladeni", "%1 v závislosti na parametru %2; mezera znamená "
+                                      "výstřel bez výsledku, svislá čárkovaná čára současnou "
+                                      "hodnotu."),
+                 {ui_->sweepOutput->currentText().toStdString(), InputLabel(field)})));
+}
+
+void SweepTab::PointPicked(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= shots_.size() || ranges_.size() != 1) return;
+    const BatchShot& shot = shots_[index];
+    const int output = ui_->sweepOutput->currentIndex();
+    std::string text = std::string(InputLabel(ranges_[0].Field)) + " = " +
+                       FloatToStr(plan_.Values[index], DecimalSeparator()) + ": ";
+    if (const std::optional<double> value = SweepOutputOf(shot, output))
+        text += LocalNumber(*value, 2) + " (" + ui_->sweepOutput->currentText().toStdString() + ")";
+    else
+        text += FillIn(Translate("Tladeni", "bez výsledku – %1"), {OutcomeText(shot.Outcome)});
+    ui_->sweepReadout->setText(Q(text));
+}
+
+void SweepTab::SliderMoved(int position) {
+    const std::optional<TunedGun>& gun = session_.Gun();
+    if (!gun || ranges_.empty()) return;
+    const VaryRange& range = ranges_[0];
+    const double value = range.From + (range.To - range.From) * position / ui_->sweepSlider->maximum();
+    WeaponInputs inputs = gun->Inputs;
+    inputs.*InputFieldMembers[range.Field] = value;
+    // One shot takes well under a millisecond: it runs here, as the slider moves.
+    const BatchShot shot = ShotRunner().Run(inputs);
+    std::string text = std::string(InputLabel(range.Field)) + " = " + LocalNumber(value, 4) + "\n";
+    if (shot.Completed()) {
+        text +=
+            FillIn(Translate("Tladeni", "Rychlost střely: %1 m/s\nEnergie střely: %2 J\nMaximální tlak: %3 "
+                                        "MPa\nMax. teplota: %4 K\nÚčinnost: %5 %"),
+                   {LocalNumber(shot.MuzzleVelocity, 2), LocalNumber(shot.Summary.MuzzleEnergy, 2),
+                    LocalNumber(shot.Summary.MaxPressure, 2), LocalNumber(shot.Summary.MaxTemperature, 2),
+                    LocalNumber(shot.Details.EfficiencyPct, 1)});
+    } else {
+        text += FillIn(Translate("Tladeni", "Bez výsledku: %1"), {OutcomeText(shot.Outcome)});
+    }
+    ui_->sweepShot->setText(Q(text));
+    if (ranges_.size() == 1) ui_->sweepChart->SetMarker(value);
+}
+
+CellRows SweepTab::Rows() const {
+    std::vector<std::string> labels;
+    for (int field : plan_.Fields)
+        labels.emplace_back(InputLabel(field));
+    return SweepRows(plan_, shots_, labels, "");
+}
+
+} // namespace ferolka

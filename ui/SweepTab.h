@@ -1,0 +1,62 @@
+#pragma once
+// The tuning window's "Závislost" tab: what a change of one input does to the shot, a curve of the
+// chosen result over the input's range with a live slider, or a map of the energy over two inputs.
+// It sweeps the session's gun again when the gun is taken over, and draws the session's limit.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "analysis/BatchRunner.h"
+#include "analysis/SweepGrid.h"
+#include "frontend/TableCells.h"
+#include "ui/BackgroundJob.h"
+
+namespace Ui {
+class SweepTab;
+}
+
+namespace ferolka {
+
+class FileDialogs;
+class TuningSession;
+
+// The results a sweep can show, in the order of the "Výsledek" list.
+enum SweepOutput { Velocity, Energy, MaxPressure, MaxPistonVelocity, MaxTemperature, Efficiency };
+// The title of output (with its unit) in the current language.
+std::string SweepOutputTitle(int output);
+// output of a completed shot; nullopt for a shot without a result.
+std::optional<double> SweepOutputOf(const BatchShot& shot, int output);
+
+class SweepTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    // session and dialogs must outlive the tab.
+    SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent = nullptr);
+    ~SweepTab() override;
+
+    void StopWork(); // drops the running sweep
+
+  private:
+    void GunChanged();              // the ranges around the new gun's values, then the sweep
+    void InputChanged();            // a new input: its range around the current value, then the sweep
+    void RunClick();                // the sweep (or the map) of the chosen range(s)
+    void ShowSweep();               // the curve of the chosen result, or the map, from the last sweep
+    void SliderMoved(int position); // one shot at the slider's value, shown at once
+    void PointPicked(int index);    // the readout of a point of the curve
+    CellRows Rows() const;
+
+    std::unique_ptr<Ui::SweepTab> ui_;
+    TuningSession& session_;
+    FileDialogs& dialogs_;
+    BatchPlan plan_;
+    std::vector<VaryRange> ranges_;
+    std::vector<BatchShot> shots_;
+    BackgroundJob job_;
+};
+
+} // namespace ferolka

@@ -1,0 +1,55 @@
+#pragma once
+// The tuning window's "Cíl" tab: which value of an input reaches a target energy or velocity, the
+// legal limit less a margin, or the largest result, with the chart of the result over the
+// interval. "Použít" writes the answer into the calculation window's field.
+
+#include <memory>
+#include <optional>
+
+#include <QWidget>
+
+#include "analysis/InputSearch.h"
+#include "graph/ChartView.h"
+#include "ui/BackgroundJob.h"
+
+namespace Ui {
+class TargetTab;
+}
+
+namespace ferolka {
+
+class Tvstup;
+class TuningSession;
+
+class TargetTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    // session and calculation must outlive the tab.
+    TargetTab(TuningSession& session, Tvstup& calculation, QWidget* parent = nullptr);
+    ~TargetTab() override;
+
+    void StopWork(); // drops the running search
+
+  private:
+    void InputChanged(); // the range around the gun's value of the chosen input
+    void SolveClick();
+    void ApplyClick(); // the answer into the calculation window's field
+    // The chart of the search's quantity over the interval, with the target and the answer.
+    void ShowChart(int field, ShotQuantity quantity, std::optional<double> target, ChartCurve curve);
+
+    // What a search gives: the answer and its quantity over the interval.
+    struct Answer {
+        InputSearchResult Search;
+        ChartCurve Curve;
+    };
+
+    std::unique_ptr<Ui::TargetTab> ui_;
+    TuningSession& session_;
+    Tvstup& calculation_;
+    std::optional<InputSearchResult> result_;
+    int field_ = 0;
+    BackgroundJob job_;
+};
+
+} // namespace ferolka

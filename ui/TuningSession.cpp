@@ -1,0 +1,97 @@
+#include "ui/TuningSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLineEdit>
+
+#include "engine/InputFields.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/TabExports.h"
+#include "ui/TableWidgets.h"
+
+namespace ferolka {
+
+TuningSession::TuningSession(QObject* parent) : QObject(parent) {
+    connect(&strings_, &QAbstractItemModel::rowsInserted, this, &TuningSession::StringsChanged);
+    connect(&strings_, &QAbstractItemModel::rowsRemoved, this, &TuningSession::StringsChanged);
+    connect(&strings_, &QAbstractItemModel::modelReset, this, &TuningSession::StringsChanged);
+    connect(&strings_, &QAbstractItemModel::dataChanged, this, &TuningSession::StringsChanged);
+}
+
+void TuningSession::SetGun(TunedGun gun) {
+    gun_ = std::move(gun);
+    emit GunChanged();
+}
+
+void TuningSession::SetLimit(double joules) {
+    if (joules == limitJ_) return;
+    limitJ_ = joules;
+    emit LimitChanged();
+}
+
+void TuningSession::Keep(std::shared_ptr<const KeptShot> shot) {
+    kept_.push_back(std::move(shot));
+    emit KeptShotsChanged();
+}
+
+void TuningSession::Forget(std::size_t index) {
+    if (index >= kept_.size()) return;
+    kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(index));
+    emit KeptShotsChanged();
+}
+
+void TuningSession::ForgetAll() {
+    kept_.clear();
+    emit KeptShotsChanged();
+}
+
+void TuningSession::ShowProgress(std::size_t done, std::size_t total) {
+    emit ProgressChanged(static_cast<int>(done), static_cast<int>(std::max<std::size_t>(total, 1)));
+}
+
+void TuningSession::RunBatch(BackgroundJob& job, const BatchPlan& plan,
+                             std::function<void(std::vector<BatchShot>)> done) {
+    job.Start<std::vector<BatchShot>>(
+        [this, plan](std::stop_token stop, const BackgroundJob::Post& post) {
+            return RunShotBatch(
+                plan, DefaultJobCount(),
+                [this, &post](std::size_t shots, std::size_t total) {
+                    post([this, shots, total] { ShowProgress(shots, total); });
+                },
+                stop);
+        },
+        std::move(done));
+}
+
+std::string LocalText(std::string number) {
+    std::replace(number.begin(), number.end(), '.', DecimalSeparator());
+    return number;
+}
+
+double ReadNumberField(const QLineEdit& field) {
+    return RequireNumber(field.text().toStdString(), DecimalSeparator());
+}
+
+void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to) {
+    const double value = inputs.*InputFieldMembers[field];
+    from.setText(Q(FloatToStr(value - std::abs(value) * share, DecimalSeparator())));
+    to.setText(Q(FloatToStr(value + std::abs(value) * share, DecimalSeparator())));
+}
+
+void SavePicture(QWidget* owner, FileDialogs& dialogs, const ChartView& chart, const char* name) {
+    SavePicturePng(owner, dialogs, ChartPicture(chart), std::string(Translate("Tladeni", name)));
+}
+
+void CopyTable(const CellRows& rows) {
+    CopyTableCsv(rows);
+}
+
+void SaveCsv(QWidget* owner, FileDialogs& dialogs, const CellRows& rows, const char* name) {
+    SaveTableCsv(owner, dialogs, rows, std::string(Translate("Tladeni", name)));
+}
+
+} // namespace ferolka

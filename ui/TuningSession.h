@@ -1,0 +1,98 @@
+#pragma once
+// What the tuning window's tabs share: the gun "Převzít" took over from the calculation window,
+// the legal limit chosen above the tabs, the progress of the running jobs (the window's one
+// progress bar), the shots kept for a comparison and the strings read from chronograph files.
+// Each tab reads them here and follows their change signals; the window sets the gun and the
+// limit, the tabs the rest. Lives on the GUI thread; a job reports its progress through Progress.
+// Also the little the tabs' exports and ranges have in common.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "analysis/BatchRunner.h"
+#include "engine/WeaponInputs.h"
+#include "frontend/TableCells.h"
+#include "ui/BackgroundJob.h"
+#include "ui/ChronographStringsModel.h"
+#include "ui/KeptShot.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace ferolka {
+
+class ChartView;
+class FileDialogs;
+
+// The gun the tabs work on, as "Převzít" converted it.
+struct TunedGun {
+    std::string Name;
+    WeaponInputs Inputs;
+};
+
+class TuningSession : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TuningSession(QObject* parent = nullptr);
+
+    const std::optional<TunedGun>& Gun() const { return gun_; }
+    void SetGun(TunedGun gun); // GunChanged
+
+    double Limit() const { return limitJ_; } // J
+    void SetLimit(double joules);            // LimitChanged when it differs
+
+    // The shots kept for a comparison, at most four.
+    const std::vector<std::shared_ptr<const KeptShot>>& KeptShots() const { return kept_; }
+    void Keep(std::shared_ptr<const KeptShot> shot); // KeptShotsChanged
+    void Forget(std::size_t index);
+    void ForgetAll();
+
+    // The strings read from chronograph files: StringsChanged when one is added or removed or its
+    // pellet mass is typed (the model's own signals say which).
+    ChronographStringsModel& Strings() { return strings_; }
+    const ChronographStringsModel& Strings() const { return strings_; }
+
+    // The progress of the job running last, for the window's progress bar.
+    void ShowProgress(std::size_t done, std::size_t total); // ProgressChanged
+
+    // Runs plan's shots in job off the GUI thread, their progress shown here; done gets the rows
+    // on the GUI thread. The session must outlive job's running.
+    void RunBatch(BackgroundJob& job, const BatchPlan& plan,
+                  std::function<void(std::vector<BatchShot>)> done);
+
+  signals:
+    void GunChanged();
+    void LimitChanged();
+    void KeptShotsChanged();
+    void StringsChanged();
+    void ProgressChanged(int done, int total); // total at least 1
+
+  private:
+    std::optional<TunedGun> gun_;
+    double limitJ_ = 7.5;
+    std::vector<std::shared_ptr<const KeptShot>> kept_;
+    ChronographStringsModel strings_;
+};
+
+// A number text with the locale's separator for one written with the point.
+std::string LocalText(std::string number);
+// The field's number with the locale's separator, or the command ends with its message.
+double ReadNumberField(const QLineEdit& field);
+// The range of field's value in inputs share of it to either side, into from and to.
+void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to);
+
+// The exports of a tab: the chart as a PNG, the table as CSV on the clipboard or in a file (the
+// CSV the command line writes, with the decimal point). name (Czech, context "Tladeni") names the
+// offered file.
+void SavePicture(QWidget* owner, FileDialogs& dialogs, const ChartView& chart, const char* name);
+void CopyTable(const CellRows& rows);
+void SaveCsv(QWidget* owner, FileDialogs& dialogs, const CellRows& rows, const char* name);
+
+} // namespace ferolka
