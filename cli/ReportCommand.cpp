@@ -21,6 +21,7 @@
 #include "frontend/MessageCatalogue.h"
 #include "frontend/ReportSections.h"
 #include "frontend/ShotReport.h"
+#include "frontend/TrajectoryCells.h"
 #include "frontend/TrajectoryTexts.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
@@ -216,7 +217,8 @@ bool AddTrajectory(ReportBuild& build, const Notebook& notebook, const ReportSho
     }
     TrajectoryReportSettings settings{
         inputs.MuzzleVelocity, t.PelletMassG, t.BallisticCoefficient, t.DragLaw, t.ZeroM, t.SightHeightMm};
-    AddTrajectorySection(build.Document, settings, TrajectoryRows(result), separator);
+    AddTrajectorySection(build.Document, settings, TrajectoryCells(result, CommandLineTrajectoryColumns),
+                         separator);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "frontend/ReportSections.h"
 
-#include <cctype>
-
 #include "frontend/InputLabels.h"
 #include "frontend/ShotReport.h"
 #include "frontend/TableCells.h"
@@ -16,15 +14,6 @@ constexpr const char* Context = "ReportSections";
 
 std::string Tr(const char* czech) {
     return std::string(Translate(Context, czech));
-}
-
-// A text whose numbers were written with the point, with decimalSeparator in them instead.
-std::string WithSeparator(std::string text, char decimalSeparator) {
-    for (std::size_t i = 1; i + 1 < text.size(); ++i)
-        if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
-            std::isdigit(static_cast<unsigned char>(text[i + 1])))
-            text[i] = decimalSeparator;
-    return text;
 }
 
 } // namespace
@@ -72,7 +61,7 @@ void AddFitSection(ReportDocument& document, const std::vector<int>& inputs,
     document.AddTable(CellTexts(CalibrationRows(strings), decimalSeparator));
 }
 
-void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettings& s, const TextRows& rows,
+void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettings& s, const CellRows& rows,
                           char decimalSeparator) {
     document.AddHeading(Tr(TextToTranslate("ReportSections", "Dráha střely")));
     const auto fixed = [decimalSeparator](double value, int decimals) {
@@ -84,11 +73,7 @@ void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettin
                {fixed(s.MuzzleVelocity, 2), fixed(s.PelletMassG, 3),
                 FloatToStr(s.BallisticCoefficient, decimalSeparator), s.DragLaw, fixed(s.ZeroM, 1),
                 fixed(s.SightHeightMm, 1)}));
-    TextRows table = rows;
-    for (std::size_t r = 1; r < table.size(); ++r)
-        for (std::string& cell : table[r])
-            cell = WithSeparator(std::move(cell), decimalSeparator);
-    document.AddTable(std::move(table));
+    document.AddTable(CellTexts(rows, decimalSeparator));
 }
 
 void AddLeftOut(ReportDocument& document, const std::vector<std::string>& sentences) {

@@ -11,6 +11,7 @@
 #include "analysis/Statistics.h"
 #include "frontend/ChronographTexts.h"
 #include "frontend/CompareRows.h"
+#include "frontend/TableCells.h"
 #include "frontend/TextCells.h"
 #include "graph/ReportDocument.h"
 
@@ -39,8 +40,8 @@ void AddFitSection(ReportDocument& document, const std::vector<int>& inputs,
                    const std::vector<double>& values, const std::vector<CalibratedString>& strings,
                    char decimalSeparator);
 
-// The trajectory: a paragraph of what it was computed with and its table (TrajectoryRows, whose
-// numbers are written with the point), numbers with decimalSeparator.
+// The trajectory: a paragraph of what it was computed with and its table (TrajectoryCells of the
+// command line's columns), numbers with decimalSeparator.
 struct TrajectoryReportSettings {
     double MuzzleVelocity = 0; // m/s
     double PelletMassG = 0;
@@ -50,7 +51,7 @@ struct TrajectoryReportSettings {
     double SightHeightMm = 0;
 };
 void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettings& settings,
-                          const TextRows& rows, char decimalSeparator);
+                          const CellRows& rows, char decimalSeparator);
 
 // What the report leaves out and why, under a heading: a paragraph a sentence (nothing for none).
 void AddLeftOut(ReportDocument& document, const std::vector<std::string>& sentences);

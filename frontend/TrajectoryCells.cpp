@@ -19,20 +19,61 @@ Cell Fixed(double value, int decimals) {
 
 } // namespace
 
-CellRows TrajectoryCells(const TrajectoryResult& result) {
-    CellRows rows = {{Title(TextToTranslate("TrajectoryTexts", "Vzdálenost [m]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Pokles [mm]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Korekce [cm]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Korekce [mil]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Korekce [MOA]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Rychlost [m/s]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Energie [J]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Čas [s]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Snos [mm]"))}};
-    for (const TrajectoryPoint& p : result.Points)
-        rows.push_back({Fixed(p.RangeM, 1), Fixed(p.HeightM * 1000, 1), Fixed(-p.HeightM * 100, 1),
-                        Fixed(HoldoverMil(p), 2), Fixed(HoldoverMoa(p), 2), Fixed(p.VelocityMS, 2),
-                        Fixed(p.EnergyJ, 2), Fixed(p.TimeS, 3), Fixed(p.DriftM * 1000, 1)});
+CellRows TrajectoryCells(const TrajectoryResult& result, std::span<const TrajectoryColumn> columns) {
+    const auto title = [](TrajectoryColumn column) -> std::string_view {
+        switch (column) {
+        case TrajectoryColumn::Range:
+            return TextToTranslate("TrajectoryTexts", "Vzdálenost [m]");
+        case TrajectoryColumn::Drop:
+            return TextToTranslate("TrajectoryTexts", "Pokles [mm]");
+        case TrajectoryColumn::HoldoverCm:
+            return TextToTranslate("TrajectoryTexts", "Korekce [cm]");
+        case TrajectoryColumn::HoldoverMil:
+            return TextToTranslate("TrajectoryTexts", "Korekce [mil]");
+        case TrajectoryColumn::HoldoverMoa:
+            return TextToTranslate("TrajectoryTexts", "Korekce [MOA]");
+        case TrajectoryColumn::Velocity:
+            return TextToTranslate("TrajectoryTexts", "Rychlost [m/s]");
+        case TrajectoryColumn::Energy:
+            return TextToTranslate("TrajectoryTexts", "Energie [J]");
+        case TrajectoryColumn::Time:
+            return TextToTranslate("TrajectoryTexts", "Čas [s]");
+        case TrajectoryColumn::Drift:
+            return TextToTranslate("TrajectoryTexts", "Snos [mm]");
+        }
+        return "";
+    };
+    const auto cell = [](TrajectoryColumn column, const TrajectoryPoint& p) {
+        switch (column) {
+        case TrajectoryColumn::Range:
+            return Fixed(p.RangeM, 1);
+        case TrajectoryColumn::Drop:
+            return Fixed(p.HeightM * 1000, 1);
+        case TrajectoryColumn::HoldoverCm:
+            return Fixed(-p.HeightM * 100, 1);
+        case TrajectoryColumn::HoldoverMil:
+            return Fixed(HoldoverMil(p), 2);
+        case TrajectoryColumn::HoldoverMoa:
+            return Fixed(HoldoverMoa(p), 2);
+        case TrajectoryColumn::Velocity:
+            return Fixed(p.VelocityMS, 2);
+        case TrajectoryColumn::Energy:
+            return Fixed(p.EnergyJ, 2);
+        case TrajectoryColumn::Time:
+            return Fixed(p.TimeS, 3);
+        case TrajectoryColumn::Drift:
+            return Fixed(p.DriftM * 1000, 1);
+        }
+        return TextCell("");
+    };
+    CellRows rows(1);
+    for (TrajectoryColumn column : columns)
+        rows[0].push_back(Title(title(column)));
+    for (const TrajectoryPoint& p : result.Points) {
+        rows.emplace_back();
+        for (TrajectoryColumn column : columns)
+            rows.back().push_back(cell(column, p));
+    }
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/TrajectoryCells.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
@@ -10,26 +11,13 @@ namespace ferolka {
 
 namespace {
 
-constexpr const char* Context = "TrajectoryTexts";
-
 std::string_view Text(std::string_view czech) {
     return Translate("MessageCatalogue", czech);
-}
-
-std::string Title(std::string_view czech) {
-    return std::string(Translate(Context, czech));
 }
 
 // The fastest speed through the air the law covers in that air, m/s, rounded down.
 std::string HighestSpeedText(const DragLaw& law, const AirConditions& conditions) {
     return FormatFixed(std::floor(Drag(law, 1, AirOf(conditions)).HighestSpeed()), 0, 0);
-}
-
-// FormatFixed without the sign of a value that rounds to zero ("0.0", not "-0.0").
-std::string Fixed(double value, int decimals) {
-    std::string text = FormatFixed(value, 0, decimals);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
 }
 
 constexpr std::string_view BadAirText =
@@ -156,19 +144,7 @@ std::string DragTableText(const DragTableReading& reading, std::string_view file
 }
 
 TextRows TrajectoryRows(const TrajectoryResult& result) {
-    TextRows rows = {{Title(TextToTranslate("TrajectoryTexts", "Vzdálenost [m]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Pokles [mm]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Rychlost [m/s]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Energie [J]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Čas [s]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Snos [mm]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Korekce [mil]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Korekce [MOA]"))}};
-    for (const TrajectoryPoint& p : result.Points)
-        rows.push_back({Fixed(p.RangeM, 1), Fixed(p.HeightM * 1000, 1), Fixed(p.VelocityMS, 2),
-                        Fixed(p.EnergyJ, 2), Fixed(p.TimeS, 3), Fixed(p.DriftM * 1000, 1),
-                        Fixed(HoldoverMil(p), 2), Fixed(HoldoverMoa(p), 2)});
-    return rows;
+    return CellTexts(TrajectoryCells(result, CommandLineTrajectoryColumns), '.');
 }
 
 std::string TrajectoryCsv(const TrajectoryResult& result) {
@@ -188,14 +164,7 @@ std::string BallisticCoefficientLine(double bc) {
 }
 
 TextRows BallisticFitRows(const BallisticFitResult& result) {
-    TextRows rows = {{Title(TextToTranslate("TrajectoryTexts", "Vzdálenost [m]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Naměřeno [m/s]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Model [m/s]")),
-                      Title(TextToTranslate("TrajectoryTexts", "Rozdíl [m/s]"))}};
-    for (const BallisticFitRow& row : result.Rows)
-        rows.push_back({Fixed(row.DistanceM, 1), Fixed(row.MeasuredMS, 2), Fixed(row.ModelMS, 2),
-                        Fixed(row.ModelMS - row.MeasuredMS, 2)});
-    return rows;
+    return CellTexts(BallisticFitCells(result), '.');
 }
 
 } // namespace ferolka

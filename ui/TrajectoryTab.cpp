@@ -249,7 +249,7 @@ void TrajectoryTab::Update(bool tell) {
         }
         shown_ = inputs;
         result_ = std::move(result);
-        rows_ = TrajectoryCells(result_);
+        rows_ = TrajectoryCells(result_, WindowTrajectoryColumns);
         FillTable(*ui_->table, rows_);
         ShowCharts();
     });
