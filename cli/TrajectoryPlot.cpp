@@ -1,11 +1,10 @@
 #include "cli/TrajectoryPlot.h"
 
-#include <algorithm>
-
 #include <QPainter>
 
 #include "cli/BatchPlots.h"
 #include "frontend/Translation.h"
+#include "graph/ChartAxis.h"
 #include "graph/ChartView.h"
 #include "graph/PictureText.h"
 #include "graph/PlotImage.h"
@@ -17,22 +16,12 @@ namespace {
 
 constexpr int TitleHeight = 30, ChartHeight = 260, NoteHeight = 50;
 
-std::string Number(double value, int decimals, char separator) {
-    std::string text = FormatFixed(value, 0, decimals);
-    std::replace(text.begin(), text.end(), '.', separator);
-    return text;
-}
-
 std::string Title(const PlottedTrajectory& t, char separator) {
     std::string figures = FillIn(
         Translate("TrajectoryPlot", "%1 m/s, %2 g, BC %3 (%4), nastřelení %5 m"),
-        {Number(t.MuzzleVelocity, 2, separator), Number(t.PelletMassG, 3, separator),
-         [&] {
-             std::string bc = ShortestRoundTrip(t.Bc);
-             std::replace(bc.begin(), bc.end(), '.', separator);
-             return bc;
-         }(),
-         t.LawName, Number(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator)});
+        {FixedNumber(t.MuzzleVelocity, 2, separator), FixedNumber(t.PelletMassG, 3, separator),
+         WithSeparator(ShortestRoundTrip(t.Bc), separator), t.LawName,
+         FixedNumber(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator)});
     if (!t.Subject.empty()) figures = t.Subject + " – " + figures;
     return FillIn(Translate("TrajectoryPlot", "Dráha střely: %1"), {figures});
 }
@@ -63,7 +52,7 @@ QImage TrajectoryImage(const PlottedTrajectory& t, char separator) {
     painter.drawText(QRectF(8, 6, TrajectoryImageWidth - 16, TitleHeight - 8),
                      Qt::AlignHCenter | Qt::AlignVCenter, PictureText(Title(t, separator)));
 
-    const std::string limitText = Number(t.LimitJ, 0, separator);
+    const std::string limitText = FixedNumber(t.LimitJ, 0, separator);
     painter.drawImage(0, TitleHeight,
                       Chart(
                           t, std::string(Translate("TrajectoryPlot", "Pokles vůči záměrné [mm]")),
@@ -77,10 +66,11 @@ QImage TrajectoryImage(const PlottedTrajectory& t, char separator) {
 
     painter.setFont(PictureFont(11));
     painter.setPen(Qt::black);
-    const std::string note = FillIn(
-        Translate("TrajectoryPlot", "Modrá čárkovaná čára: vzdálenost nastřelení %1 m. "
-                                    "Zelená čára: záměrná (nahoře), hranice %2 J (dole)."),
-        {Number(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator), limitText});
+    const std::string note =
+        FillIn(Translate("TrajectoryPlot", "Modrá čárkovaná čára: vzdálenost nastřelení %1 m. "
+                                           "Zelená čára: záměrná (nahoře), hranice %2 J (dole)."),
+               {FixedNumber(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator),
+                limitText});
     painter.drawText(QRectF(8, TitleHeight + 2 * ChartHeight + 6, TrajectoryImageWidth - 16, NoteHeight - 10),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, PictureText(note));
     painter.end();

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "graph/ChartAxis.h"
+#include "graph/ChartParts.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphOperations.h"
 #include "graph/OffscreenGraphHost.h"
@@ -27,15 +29,9 @@ constexpr int GraphHeight = 440;
 constexpr int FrameLeft = 60; // room for the rotated Y title
 constexpr int FrameTop = 46;  // room for the title
 constexpr int FrameRight = 30;
-constexpr int LineHeight = 20;
+constexpr int LineHeight = NoteLineHeight;
 
 const QColor TextColour(0, 0, 0);
-const QColor NoteColour(90, 90, 90);
-
-std::string Separated(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
 
 // A blank picture with painting set up for text.
 QImage Canvas(int width, int height) {
@@ -44,40 +40,12 @@ QImage Canvas(int width, int height) {
     return image;
 }
 
-void DrawTitle(QPainter& painter, int width, const std::string& title) {
-    painter.setFont(PictureFont(16, true));
-    painter.setPen(TextColour);
-    painter.drawText(QRect(0, 10, width, 26), Qt::AlignHCenter | Qt::AlignVCenter, PictureText(title));
-}
-
-// The title of the horizontal axis centred under [left, right], of the vertical one turned to
-// read upwards, centred beside [top, bottom].
-void DrawAxisTitles(QPainter& painter, int left, int right, int xTitleTop, const std::string& xTitle,
-                    int yTitleLeft, int top, int bottom, const std::string& yTitle) {
-    painter.setFont(PictureFont(14));
-    painter.setPen(TextColour);
-    painter.drawText(QRect(left, xTitleTop, right - left, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                     PictureText(xTitle));
-    painter.save();
-    painter.translate(yTitleLeft, bottom);
-    painter.rotate(-90);
-    painter.drawText(QRect(0, 0, bottom - top, 22), Qt::AlignHCenter | Qt::AlignVCenter, PictureText(yTitle));
-    painter.restore();
-}
-
 int NotesWidth(const std::vector<std::string>& notes) {
     const QFontMetrics metrics(PictureFont(13));
     int widest = 0;
     for (const std::string& note : notes)
         widest = std::max(widest, metrics.horizontalAdvance(PictureText(note)));
     return widest;
-}
-
-void DrawNotes(QPainter& painter, int left, int top, const std::vector<std::string>& notes) {
-    painter.setFont(PictureFont(13));
-    painter.setPen(NoteColour);
-    for (size_t i = 0; i < notes.size(); ++i)
-        painter.drawText(QPoint(left, top + 15 + static_cast<int>(i) * LineHeight), PictureText(notes[i]));
 }
 
 // A graph of the component on its own host, the window's graph index, reset as the window resets it.
@@ -95,6 +63,19 @@ struct ComponentGraph {
     OffscreenGraphHost host;
     std::int32_t stepCount = 0;
 };
+
+// The graph's picture under the title, with its axis titles.
+void DrawGraph(QPainter& painter, ComponentGraph& graph, int width, const std::string& title,
+               const std::string& xTitle, const std::string& yTitle) {
+    painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawPictureTitle(painter, width, title);
+    DrawAxisTitles(
+        painter,
+        QRect(FrameLeft + LabelMargin, FrameTop + GraphHeight + 4, GraphWidth - EdgeMargin - LabelMargin, 22),
+        Qt::AlignHCenter | Qt::AlignVCenter, xTitle,
+        QRect(16, FrameTop + EdgeMargin, 22, GraphHeight - LabelMargin - EdgeMargin), yTitle);
+}
 
 // A perceptually even scale from dark blue through green to yellow (the viridis stops).
 QColor ScaleColour(double t) {
@@ -148,12 +129,7 @@ QImage CurveImage(const CurvePicture& picture, char decimalSeparator) {
     const int height = FrameTop + GraphHeight + 30 + static_cast<int>(notes.size()) * LineHeight + 12;
     QImage image = Canvas(width, height);
     QPainter painter(&image);
-    painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawTitle(painter, width, picture.Title);
-    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin,
-                   FrameTop + GraphHeight + 4, picture.XTitle, 16, FrameTop + EdgeMargin,
-                   FrameTop + GraphHeight - LabelMargin, picture.YTitle);
+    DrawGraph(painter, graph, width, picture.Title, picture.XTitle, picture.YTitle);
     DrawNotes(painter, FrameLeft, FrameTop + GraphHeight + 28, notes);
     return image;
 }
@@ -216,9 +192,8 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                 painter.fillRect(pixels, ScaleColour(t));
                 if (writeValues) {
                     painter.setPen(t < 0.6 ? Qt::white : Qt::black);
-                    painter.drawText(
-                        cell, Qt::AlignCenter,
-                        PictureText(Separated(FormatFixed(shot.Energy, 0, 2), decimalSeparator)));
+                    painter.drawText(cell, Qt::AlignCenter,
+                                     PictureText(FixedNumber(shot.Energy, 2, decimalSeparator)));
                 }
             } else {
                 const bool limit = shot.Kind == EnergyCell::OverLimit;
@@ -272,26 +247,24 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                                     top + plotHeight - plotHeight * static_cast<double>(k) / (ticks - 1)));
             painter.drawLine(barLeft + barWidth, y, barLeft + barWidth + 5, y);
             painter.drawText(QRect(barLeft + barWidth + 8, y - 9, 80, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                             PictureText(Separated(FormatFixed(energy, 0, 2), decimalSeparator)));
+                             PictureText(FixedNumber(energy, 2, decimalSeparator)));
         }
     }
     painter.setFont(PictureFont(13, true));
     painter.drawText(QRect(barLeft - 30, top - 26, barWidth + 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      PictureText(picture.ScaleTitle));
 
-    DrawTitle(painter, width, picture.Title);
-    DrawAxisTitles(painter, left, left + plotWidth, top + plotHeight + 28, picture.XTitle, 18, top,
-                   top + plotHeight, picture.YTitle);
+    DrawPictureTitle(painter, width, picture.Title);
+    DrawAxisTitles(painter, QRect(left, top + plotHeight + 28, plotWidth, 22),
+                   Qt::AlignHCenter | Qt::AlignVCenter, picture.XTitle, QRect(18, top, 22, plotHeight),
+                   picture.YTitle);
 
     // What the coloured cells without a value mean.
     int legendX = left;
     painter.setFont(PictureFont(13));
     const auto legend = [&](const QColor& colour, const std::string& text) {
-        painter.fillRect(legendX, legendTop + 3, 14, 14, colour);
-        painter.setPen(Qt::black);
-        painter.drawRect(legendX, legendTop + 3, 14, 14);
-        painter.drawText(QPoint(legendX + 20, legendTop + 15), PictureText(text));
-        legendX += 30 + QFontMetrics(painter.font()).horizontalAdvance(PictureText(text));
+        legendX += 30 + DrawLegendEntry(painter, {legendX, legendTop}, {QRect(0, 3, 14, 14), colour, true},
+                                        {20, 15}, text);
     };
     if (anyLimit) legend(EnergyLimitColour, picture.OverLimitLegend);
     if (anyOther) legend(OtherMessageColour, picture.OtherLegend);
@@ -335,24 +308,14 @@ QImage ComparisonImage(const ComparisonPicture& picture, char decimalSeparator) 
     const int height = legendTop + static_cast<int>(guns.size()) * LineHeight + 12;
     QImage image = Canvas(width, height);
     QPainter painter(&image);
-    painter.drawImage(FrameLeft, FrameTop, graph.host.Picture());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawTitle(painter, width, picture.Title);
-    DrawAxisTitles(painter, FrameLeft + LabelMargin, FrameLeft + GraphWidth - EdgeMargin,
-                   FrameTop + GraphHeight + 4, picture.XTitle, 16, FrameTop + EdgeMargin,
-                   FrameTop + GraphHeight - LabelMargin, picture.YTitle);
+    DrawGraph(painter, graph, width, picture.Title, picture.XTitle, picture.YTitle);
 
     painter.setFont(PictureFont(13));
     for (size_t slot = 0; slot < guns.size(); ++slot) {
-        const int y = legendTop + static_cast<int>(slot) * LineHeight;
-        const ComparedShot& gun = guns[slot];
-        if (gun.History) {
-            painter.fillRect(FrameLeft + LabelMargin, y + 8, 28, 3, slotColours[slot % 4]);
-            painter.setPen(TextColour);
-        } else {
-            painter.setPen(NoteColour);
-        }
-        painter.drawText(QPoint(FrameLeft + LabelMargin + 36, y + 14), PictureText(gun.Legend));
+        const bool drawn = guns[slot].History != nullptr; // a shot without histories: its legend in grey
+        DrawLegendEntry(painter, {FrameLeft + LabelMargin, legendTop + static_cast<int>(slot) * LineHeight},
+                        {drawn ? QRect(0, 8, 28, 3) : QRect(), slotColours[slot % 4]}, {36, 14},
+                        guns[slot].Legend, drawn ? TextColour : NoteColour);
     }
     return image;
 }

@@ -3,6 +3,8 @@
 // component), a two-input map of muzzle energy with its colour scale, and up to four shots
 // overlaid in the graph component's series slots 0 to 3. Drawing only: every text comes from the
 // caller, so that each picture reads without the command or window beside it in any language.
+// Their titles, legends and notes are the chart kit's (graph/ChartParts.h), the numbers written by
+// graph/ChartAxis.h.
 
 #include <string>
 #include <utility>

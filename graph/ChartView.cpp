@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "graph/ChartAxis.h"
 #include "graph/PictureText.h"
-#include "platform/NumberText.h"
 
 namespace ferolka {
 
@@ -22,33 +22,13 @@ const QColor LimitColour(0, 140, 0);
 const QColor BarColour(70, 110, 180);
 const QColor GridColour(225, 225, 225);
 
-// A step of 1, 2 or 5 times a power of ten giving about `count` ticks over span.
-double TickStep(double span, int count) {
-    if (!(span > 0) || !std::isfinite(span)) return 1;
-    const double raw = span / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (raw <= factor * power) return factor * power;
-    return 10 * power;
-}
-
-std::string TickText(double value, double step, char separator) {
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 8);
-    std::string text = FormatFixed(std::abs(value) < step * 1e-9 ? 0.0 : value, 0, decimals);
-    std::replace(text.begin(), text.end(), '.', separator);
-    return text;
+// The picture scaled to fit size, centred in it.
+void DrawFitted(QPainter& painter, QSize size, const QImage& picture) {
+    const QImage scaled = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
 }
 
 } // namespace
-
-struct ChartView::Frame {
-    QRectF Area;
-    double XMin = 0, XMax = 1, YMin = 0, YMax = 1;
-    QPointF Map(double x, double y) const {
-        return {Area.left() + (x - XMin) / (XMax - XMin) * Area.width(),
-                Area.bottom() - (y - YMin) / (YMax - YMin) * Area.height()};
-    }
-};
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(240, 160);
@@ -75,7 +55,7 @@ void ChartView::ShowCurve(ChartCurve curve) {
     update();
 }
 
-void ChartView::ShowBars(ChartBars bars) {
+void ChartView::ShowBars(HistogramBins bars) {
     kind_ = Kind::Bars;
     bars_ = std::move(bars);
     update();
@@ -115,8 +95,8 @@ void ChartView::SetLimit(std::optional<double> y, const std::string& label) {
     update();
 }
 
-ChartView::Frame ChartView::FrameFor(QSize size) const {
-    Frame frame;
+ChartFrame ChartView::FrameFor(QSize size) const {
+    ChartFrame frame;
     frame.Area = QRectF(LeftMargin, TopMargin, std::max(10, size.width() - LeftMargin - RightMargin),
                         std::max(10, size.height() - TopMargin - BottomMargin));
     double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
@@ -142,8 +122,8 @@ ChartView::Frame ChartView::FrameFor(QSize size) const {
     if (!(yMin <= yMax)) yMin = 0, yMax = 1;
     const double xPad = xMax > xMin ? 0 : std::max(std::abs(xMin) * 0.05, 0.5);
     const double yPad = yMax > yMin ? (yMax - yMin) * 0.05 : std::max(std::abs(yMin) * 0.05, 0.5);
-    frame.XMin = xMin - xPad, frame.XMax = xMax + xPad;
-    frame.YMin = kind_ == Kind::Bars ? 0 : yMin - yPad, frame.YMax = yMax + yPad;
+    frame.XLow = xMin - xPad, frame.XHigh = xMax + xPad;
+    frame.YLow = kind_ == Kind::Bars ? 0 : yMin - yPad, frame.YHigh = yMax + yPad;
     return frame;
 }
 
@@ -162,17 +142,14 @@ void ChartView::Draw(QPainter& painter, QSize size) const {
         QPainter imagePainter(&image);
         drawing_(imagePainter, image.size());
         imagePainter.end();
-        const QImage scaled = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+        DrawFitted(painter, size, image);
         return;
     }
     if (kind_ == Kind::Picture) {
-        if (picture_.isNull()) return;
-        const QImage scaled = picture_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+        if (!picture_.isNull()) DrawFitted(painter, size, picture_);
         return;
     }
-    const Frame frame = FrameFor(size);
+    const ChartFrame frame = FrameFor(size);
     const QRectF& area = frame.Area;
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
@@ -180,23 +157,21 @@ void ChartView::Draw(QPainter& painter, QSize size) const {
     painter.setFont(font);
 
     // The grid with its labels.
-    const double xStep = TickStep(frame.XMax - frame.XMin, std::max(2, static_cast<int>(area.width() / 90)));
-    const double yStep = TickStep(frame.YMax - frame.YMin, std::max(2, static_cast<int>(area.height() / 45)));
-    for (double x = std::ceil(frame.XMin / xStep) * xStep; x <= frame.XMax + xStep * 1e-9; x += xStep) {
-        const double px = frame.Map(x, frame.YMin).x();
-        painter.setPen(GridColour);
-        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+    const double xStep = TickStep(frame.XHigh - frame.XLow, std::max(2, static_cast<int>(area.width() / 90)),
+                                  StepRounding::Up);
+    const double yStep = TickStep(frame.YHigh - frame.YLow, std::max(2, static_cast<int>(area.height() / 45)),
+                                  StepRounding::Up);
+    for (double x : TicksOver(frame.XLow, frame.XHigh, xStep)) {
+        const double px = DrawMarkLine(painter, frame, x, GridColour);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(px - 50, area.bottom() + 3, 100, 16), Qt::AlignHCenter | Qt::AlignTop,
-                         PictureText(TickText(x, xStep, decimalSeparator_)));
+                         PictureText(StepLabel(x, xStep, decimalSeparator_)));
     }
-    for (double y = std::ceil(frame.YMin / yStep) * yStep; y <= frame.YMax + yStep * 1e-9; y += yStep) {
-        const double py = frame.Map(frame.XMin, y).y();
-        painter.setPen(GridColour);
-        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
+    for (double y : TicksOver(frame.YLow, frame.YHigh, yStep)) {
+        const double py = DrawLevelLine(painter, frame, y, GridColour);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, py - 8, LeftMargin - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         PictureText(TickText(y, yStep, decimalSeparator_)));
+                         PictureText(StepLabel(y, yStep, decimalSeparator_)));
     }
     painter.setPen(Qt::black);
     painter.drawRect(area);
@@ -210,11 +185,7 @@ void ChartView::Draw(QPainter& painter, QSize size) const {
 
     painter.setClipRect(area.adjusted(-1, -1, 1, 1));
     if (kind_ == Kind::Bars) {
-        for (size_t i = 0; i < bars_.Counts.size(); ++i) {
-            const double left = bars_.From + bars_.Width * static_cast<double>(i);
-            const QRectF bar(frame.Map(left, bars_.Counts[i]), frame.Map(left + bars_.Width, 0));
-            painter.fillRect(bar.normalized().adjusted(0.5, 0, -0.5, 0), BarColour);
-        }
+        DrawBars(painter, frame, bars_, BarColour, BarEdges::Apart);
     } else if (kind_ == Kind::Curve) {
         // Runs of results as lines; a shot without a result breaks the line.
         painter.setPen(QPen(CurveColour, 2));
@@ -242,15 +213,10 @@ void ChartView::Draw(QPainter& painter, QSize size) const {
             painter.drawEllipse(frame.Map(curve_.Xs[*picked_], *curve_.Ys[*picked_]), 5, 5);
         }
     }
-    if (marker_ && kind_ != Kind::Empty) {
-        const double px = frame.Map(*marker_, frame.YMin).x();
-        painter.setPen(QPen(MarkerColour, 1.5, Qt::DashLine));
-        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
-    }
+    if (marker_ && kind_ != Kind::Empty)
+        DrawMarkLine(painter, frame, *marker_, QPen(MarkerColour, 1.5, Qt::DashLine));
     if (limit_) {
-        const double py = frame.Map(frame.XMin, *limit_).y();
-        painter.setPen(QPen(LimitColour, 1.5, Qt::DashDotLine));
-        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
+        const double py = DrawLevelLine(painter, frame, *limit_, QPen(LimitColour, 1.5, Qt::DashDotLine));
         // Above the line, or below it where the line runs along the top of the plot area.
         const double labelTop = py - 16 >= area.top() ? py - 16 : py + 2;
         painter.drawText(QRectF(area.left() + 4, labelTop, area.width() - 8, 14), Qt::AlignRight,
@@ -272,7 +238,7 @@ QImage ChartView::Render(QSize size) const {
 
 void ChartView::mousePressEvent(QMouseEvent* event) {
     if (kind_ != Kind::Curve || curve_.Xs.empty()) return;
-    const Frame frame = FrameFor(size());
+    const ChartFrame frame = FrameFor(size());
     const double x = event->position().x();
     int nearest = 0;
     double best = std::numeric_limits<double>::infinity();

@@ -4,6 +4,7 @@
 // line, a histogram, a picture drawn elsewhere (the energy map, a comparison) scaled to fit, or a
 // drawing made at the chart's own size (a chronograph string).
 // Drawing only: the titles come from the caller. A click picks the nearest point of the curve.
+// Its ticks, labels, reference lines and bars are the chart kit's (graph/ChartAxis.h, ChartParts.h).
 
 #include <functional>
 #include <optional>
@@ -14,16 +15,14 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "analysis/Histogram.h"
+#include "graph/ChartParts.h"
+
 namespace ferolka {
 
 struct ChartCurve {
     std::vector<double> Xs;
     std::vector<std::optional<double>> Ys; // nullopt: a gap (the shot gave no result)
-};
-
-struct ChartBars {
-    double From = 0, Width = 1; // the first bar's left edge and every bar's width
-    std::vector<int> Counts;
 };
 
 class ChartView : public QWidget {
@@ -37,7 +36,7 @@ class ChartView : public QWidget {
     // The separator of the axis labels, also of an empty chart's.
     void SetDecimalSeparator(char decimalSeparator);
     void ShowCurve(ChartCurve curve);
-    void ShowBars(ChartBars bars);
+    void ShowBars(HistogramBins bars);
     void ShowPicture(QImage picture);
     // draw(painter, size) paints the chart at its size; below minimum it is drawn at minimum and
     // scaled down.
@@ -63,12 +62,12 @@ class ChartView : public QWidget {
     QSize sizeHint() const override { return {520, 360}; }
 
   private:
-    struct Frame; // the plot area and the value ranges it shows
-    Frame FrameFor(QSize size) const;
+    // The plot area and the value ranges it shows.
+    ChartFrame FrameFor(QSize size) const;
 
     enum class Kind { Empty, Curve, Bars, Picture, Drawing } kind_ = Kind::Empty;
     ChartCurve curve_;
-    ChartBars bars_;
+    HistogramBins bars_;
     QImage picture_;
     Drawing drawing_;
     QSize drawingMinimum_;

@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a chronograph string: the shots in the order fired with their mean and a band of
 // one standard deviation either side, and beside it a histogram of the velocities. Drawing only:
-// every text comes from the caller.
+// every text comes from the caller. Drawn with the chart kit (graph/ChartAxis.h, ChartParts.h).
 
 #include <string>
 #include <vector>
