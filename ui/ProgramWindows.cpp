@@ -27,8 +27,17 @@ void ShowAtStart(ProgramWindows& windows, const QString& reportFile) {
     if (reportFile.isEmpty()) return;
     Tvstup* vstup = windows.Vstup;
     ShowInFront(*vstup);
+    const bool notebook = reportFile.endsWith(QStringLiteral(".ferolka"), Qt::CaseInsensitive);
     QMetaObject::invokeMethod(
-        vstup, [vstup, reportFile] { RunHandler([&] { vstup->LoadReportFile(reportFile); }); },
+        vstup,
+        [vstup, reportFile, notebook] {
+            RunHandler([&] {
+                if (notebook)
+                    vstup->OpenNotebook(reportFile);
+                else
+                    vstup->LoadReportFile(reportFile);
+            });
+        },
         Qt::QueuedConnection);
 }
 

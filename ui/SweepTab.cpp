@@ -100,6 +100,49 @@ SweepTab::SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent
     connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
     connect(ui_->sweepSaveCsv, &QPushButton::clicked, this,
             [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Závislost")); });
+
+    for (QComboBox* box : {ui_->sweepInput, ui_->sweepSecondInput, ui_->sweepOutput})
+        connect(box, &QComboBox::activated, this, &SweepTab::SettingsChanged);
+    for (QLineEdit* field : {ui_->sweepFrom, ui_->sweepTo, ui_->sweepSecondFrom, ui_->sweepSecondTo})
+        connect(field, &QLineEdit::textEdited, this, &SweepTab::SettingsChanged);
+    for (QSpinBox* count : {ui_->sweepCount, ui_->sweepSecondCount})
+        connect(count, &QSpinBox::valueChanged, this, &SweepTab::SettingsChanged);
+    connect(ui_->sweepSecondOn, &QCheckBox::clicked, this, &SweepTab::SettingsChanged);
+}
+
+SweepSettings SweepTab::Settings() const {
+    SweepSettings settings;
+    settings.Input = ui_->sweepInput->currentIndex();
+    settings.From = FieldNumberOr(*ui_->sweepFrom, 0);
+    settings.To = FieldNumberOr(*ui_->sweepTo, 0);
+    settings.Points = ui_->sweepCount->value();
+    settings.SecondOn = ui_->sweepSecondOn->isChecked();
+    settings.SecondInput = ui_->sweepSecondInput->currentIndex();
+    settings.SecondFrom = FieldNumberOr(*ui_->sweepSecondFrom, 0);
+    settings.SecondTo = FieldNumberOr(*ui_->sweepSecondTo, 0);
+    settings.SecondPoints = ui_->sweepSecondCount->value();
+    settings.Result = static_cast<SweepResult>(ui_->sweepOutput->currentIndex());
+    return settings;
+}
+
+void SweepTab::ApplySettings(const SweepSettings& settings) {
+    const QSignalBlocker blockSecond(ui_->sweepSecondOn);
+    const QSignalBlocker blockOutput(ui_->sweepOutput);
+    ui_->sweepInput->setCurrentIndex(settings.Input);
+    SetFieldNumber(*ui_->sweepFrom, settings.From);
+    SetFieldNumber(*ui_->sweepTo, settings.To);
+    ui_->sweepCount->setValue(settings.Points);
+    ui_->sweepSecondOn->setChecked(settings.SecondOn);
+    for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
+                                                           ui_->sweepSecondTo, ui_->sweepSecondCount})
+        second->setEnabled(settings.SecondOn);
+    ui_->sweepOutput->setEnabled(!settings.SecondOn);
+    ui_->sweepSecondInput->setCurrentIndex(settings.SecondInput);
+    SetFieldNumber(*ui_->sweepSecondFrom, settings.SecondFrom);
+    SetFieldNumber(*ui_->sweepSecondTo, settings.SecondTo);
+    ui_->sweepSecondCount->setValue(settings.SecondPoints);
+    ui_->sweepOutput->setCurrentIndex(static_cast<int>(settings.Result));
+    RunClick();
 }
 
 SweepTab::~SweepTab() {
