@@ -116,6 +116,7 @@ void ChronographTab::ShowFit(std::optional<NotebookFit> fit) {
         }
         fit_ = std::move(shown);
     }
+    ShowString();
     ShowFitted();
 }
 

@@ -222,14 +222,16 @@ void Tladeni::ShowTitle() {
 
 bool Tladeni::MayDropNotebook() {
     if (!isWindowModified()) return true;
-    const std::string name = notebookPath_.isEmpty()
-                                 ? std::string(Translate("Tladeni", "Sešit ladění"))
-                                 : "„" + QFileInfo(notebookPath_).fileName().toStdString() + "“";
-    const std::size_t answer = CurrentPresenter().Ask(
-        FillIn(Translate("Tladeni", "%1 má neuložené změny. Uložit je?"), {name}),
-        {std::string(Translate("Tladeni", "Uložit")), std::string(Translate("Tladeni", "Neukládat")),
-         std::string(Translate("Tladeni", "Zrušit"))},
-        1);
+    const std::string question =
+        notebookPath_.isEmpty()
+            ? std::string(Translate("Tladeni", "Sešit ladění má neuložené změny. Uložit je?"))
+            : FillIn(Translate("Tladeni", "Sešit „%1“ má neuložené změny. Uložit je?"),
+                     {QFileInfo(notebookPath_).fileName().toStdString()});
+    const std::size_t answer = CurrentPresenter().Ask(question,
+                                                      {std::string(Translate("Tladeni", "Uložit")),
+                                                       std::string(Translate("Tladeni", "Neukládat")),
+                                                       std::string(Translate("Tladeni", "Zrušit"))},
+                                                      1);
     if (answer == 0) return SaveNotebookClick();
     return answer == 1;
 }

@@ -18,6 +18,8 @@ ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs) {
     windows.Pruzina = new Tpruzina(windows.Vstup);
     windows.Ladeni = new Tladeni(*windows.Vstup, dialogs, windows.Vstup);
     windows.Zakladni->SetCalculationWindow(windows.Vstup);
+    // The program ends with the start window: a notebook with unsaved changes is asked about first.
+    windows.Zakladni->SetMayClose([ladeni = windows.Ladeni] { return ladeni->MayDropNotebook(); });
     windows.Vstup->SetMenuWindows(windows.Oprogramu, windows.Prevody, windows.Pruzina, windows.Ladeni);
     return windows;
 }

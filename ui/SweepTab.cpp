@@ -128,9 +128,19 @@ SweepSettings SweepTab::Settings() const {
 void SweepTab::ApplySettings(const SweepSettings& settings) {
     const QSignalBlocker blockSecond(ui_->sweepSecondOn);
     const QSignalBlocker blockOutput(ui_->sweepOutput);
+    // A range of 0 to 0 is none (a notebook that has no sweep): the one around the gun's value.
+    const auto setRange = [this](int input, double from, double to, QLineEdit& fromField,
+                                 QLineEdit& toField) {
+        if (from == 0 && to == 0) {
+            if (const std::optional<TunedGun>& gun = session_.Gun())
+                SetRangeAround(gun->Inputs, input, SweepShare, fromField, toField);
+            return;
+        }
+        SetFieldNumber(fromField, from);
+        SetFieldNumber(toField, to);
+    };
     ui_->sweepInput->setCurrentIndex(settings.Input);
-    SetFieldNumber(*ui_->sweepFrom, settings.From);
-    SetFieldNumber(*ui_->sweepTo, settings.To);
+    setRange(settings.Input, settings.From, settings.To, *ui_->sweepFrom, *ui_->sweepTo);
     ui_->sweepCount->setValue(settings.Points);
     ui_->sweepSecondOn->setChecked(settings.SecondOn);
     for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
@@ -138,8 +148,8 @@ void SweepTab::ApplySettings(const SweepSettings& settings) {
         second->setEnabled(settings.SecondOn);
     ui_->sweepOutput->setEnabled(!settings.SecondOn);
     ui_->sweepSecondInput->setCurrentIndex(settings.SecondInput);
-    SetFieldNumber(*ui_->sweepSecondFrom, settings.SecondFrom);
-    SetFieldNumber(*ui_->sweepSecondTo, settings.SecondTo);
+    setRange(settings.SecondInput, settings.SecondFrom, settings.SecondTo, *ui_->sweepSecondFrom,
+             *ui_->sweepSecondTo);
     ui_->sweepSecondCount->setValue(settings.SecondPoints);
     ui_->sweepOutput->setCurrentIndex(static_cast<int>(settings.Result));
     RunClick();

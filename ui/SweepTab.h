@@ -42,7 +42,8 @@ class SweepTab : public QWidget {
 
     void StopWork(); // drops the running sweep
 
-    // What a notebook keeps of the tab; applying it sweeps again.
+    // What a notebook keeps of the tab; applying it sweeps again. A range of 0 to 0 applies as
+    // the one around the gun's value.
     SweepSettings Settings() const;
     void ApplySettings(const SweepSettings& settings);
 

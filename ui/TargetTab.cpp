@@ -72,8 +72,12 @@ TargetSettings TargetTab::Settings() const {
 void TargetTab::ApplySettings(const TargetSettings& settings) {
     const QSignalBlocker blockMargin(ui_->targetMargin);
     ui_->targetInput->setCurrentIndex(settings.Input);
-    SetFieldNumber(*ui_->targetFrom, settings.From);
-    SetFieldNumber(*ui_->targetTo, settings.To);
+    if (settings.From == 0 && settings.To == 0) {
+        InputChanged(); // a range of 0 to 0 is none: the one around the gun's value
+    } else {
+        SetFieldNumber(*ui_->targetFrom, settings.From);
+        SetFieldNumber(*ui_->targetTo, settings.To);
+    }
     switch (settings.Goal) {
     case TargetGoal::Energy:
         ui_->targetEnergyOn->setChecked(true);

@@ -32,7 +32,7 @@ class TargetTab : public QWidget {
 
     void StopWork(); // drops the running search
 
-    // What a notebook keeps of the tab.
+    // What a notebook keeps of the tab. A range of 0 to 0 applies as the one around the gun's value.
     TargetSettings Settings() const;
     void ApplySettings(const TargetSettings& settings);
 

@@ -129,7 +129,7 @@ TrajectorySettings TrajectoryTab::Settings() const {
     number(ui_->velocity, settings.VelocityMs);
     number(ui_->mass, settings.PelletMassG);
     number(ui_->bc, settings.BallisticCoefficient);
-    settings.DragLaw = ui_->law->currentText().toStdString();
+    settings.DragLaw = ui_->law->currentIndex() == ConstantLaw ? "const" : "G1";
     number(ui_->zero, settings.ZeroM);
     number(ui_->sight, settings.SightHeightMm);
     number(ui_->wind, settings.WindMs);
@@ -152,7 +152,7 @@ void TrajectoryTab::ApplySettings(const TrajectorySettings& settings) {
     SetFieldNumber(*ui_->velocity, settings.VelocityMs);
     SetFieldNumber(*ui_->mass, settings.PelletMassG);
     SetFieldNumber(*ui_->bc, settings.BallisticCoefficient);
-    ui_->law->setCurrentIndex(std::max(0, ui_->law->findText(Q(settings.DragLaw))));
+    ui_->law->setCurrentIndex(settings.DragLaw == "const" ? ConstantLaw : G1Law);
     SetFieldNumber(*ui_->zero, settings.ZeroM);
     SetFieldNumber(*ui_->sight, settings.SightHeightMm);
     SetFieldNumber(*ui_->wind, settings.WindMs);

@@ -73,6 +73,7 @@ inline Notebook WindowNotebook(char separator) {
                {1.3501616298871193, 0.21},
                {{"xero-0.51g.csv", 0.51, 162.02, 161.86}, {"list.txt", 0.68, 131.33, 131.26}}}};
     n.Trajectory.DragLaw = "const";
+    n.Trajectory.PelletName = "JSB Exact 4.52"; // in the shipped catalogue
     return n;
 }
 

@@ -28,6 +28,7 @@
 #include "frontend/Translation.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Notebooks.h"
+#include "tests/support/PelletFiles.h"
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/Ladeni1.h"
@@ -44,7 +45,15 @@ std::string TuningText(const char* czech) {
     return std::string(Translate("Tladeni", czech));
 }
 
-class NotebookWindow : public WindowsTest {
+// The shipped pellet catalogue and no user's, before the windows are made (the "Dráha" tab reads
+// the catalogue when it is made).
+struct ShippedCatalogue {
+    QTemporaryDir dataHome_;
+    ScopedVariable shipped_{"FEROLKA_PELLETS", ShippedPellets.c_str()};
+    ScopedVariable userData_{"XDG_DATA_HOME", dataHome_.path().toUtf8().constData()};
+};
+
+class NotebookWindow : public ShippedCatalogue, public WindowsTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
@@ -254,7 +263,7 @@ TEST_F(NotebookWindow, ClosingWithUnsavedChangesAsksWhetherToSaveThem) {
     TypeInto(Control<QLineEdit>("sweepTo"), Typed("1.5"));
     EXPECT_TRUE(Tuning()->isWindowModified());
     const std::string question =
-        FillIn(TuningText("%1 má neuložené změny. Uložit je?"), {"„sezení.ferolka“"});
+        FillIn(TuningText("Sešit „%1“ má neuložené změny. Uložit je?"), {"sezení.ferolka"});
     const std::vector<std::string> buttons = {TuningText("Uložit"), TuningText("Neukládat"),
                                               TuningText("Zrušit")};
 
@@ -276,6 +285,14 @@ TEST_F(NotebookWindow, ClosingWithUnsavedChangesAsksWhetherToSaveThem) {
     EXPECT_FALSE(Tuning()->isVisible());
     EXPECT_EQ(ReadNotebookFile(path.toStdString()).Contents.Sweep.To, 1.5);
     EXPECT_FALSE(Tuning()->isWindowModified());
+
+    // Ending the program (closing the start window) asks too.
+    ClickMenu(windows_.Vstup, "Ladeni1");
+    TypeInto(Control<QLineEdit>("sweepTo"), Typed("1.4"));
+    presenter_.Answers = {2};
+    windows_.Zakladni->close();
+    EXPECT_TRUE(windows_.Zakladni->isVisible());
+    EXPECT_EQ(presenter_.Asked.size(), 4u);
     EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Last();
 }
 
