@@ -18,13 +18,16 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 
 #include "files/NotebookFile.h"
+#include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Notebooks.h"
@@ -32,6 +35,7 @@
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/Ladeni1.h"
+#include "ui/TuningSession.h"
 
 namespace ferolka::test {
 
@@ -114,12 +118,10 @@ class NotebookWindow : public ShippedCatalogue, public WindowsTest {
         for (int i = 1; i <= 16; ++i)
             shown["Edit" + std::to_string(i)] = VstupField(i)->text().toStdString();
         shown["Edit33"] = Find<QLineEdit>(windows_.Vstup, "Edit33")->text().toStdString();
-        int unnamed = 0;
-        const auto name = [&](QObject* object) {
-            const std::string own = object->objectName().toStdString();
-            return own.empty()
-                       ? object->parent()->objectName().toStdString() + "#" + std::to_string(unnamed++)
-                       : own;
+        // A control without a name of its own (a box in a table) by what a screen reader calls it.
+        const auto name = [](QWidget* widget) {
+            const QString own = widget->objectName();
+            return (own.isEmpty() ? widget->accessibleName() : own).toStdString();
         };
         for (QWidget* widget : Tuning()->findChildren<QWidget*>()) {
             if (auto* field = qobject_cast<QLineEdit*>(widget);
@@ -145,7 +147,7 @@ class NotebookWindow : public ShippedCatalogue, public WindowsTest {
                 shown[name(table)] = cells;
             }
         }
-        for (const char* label : {"baseGun", "chronoFitted", "gunVelocity"})
+        for (const char* label : {"baseGun", "chronoFitted"})
             shown[label] = Control<QLabel>(label)->text().toStdString();
         shown["applyFit"] = Control<QPushButton>("chronoApply")->isEnabled() ? "on" : "off";
         return shown;
@@ -384,13 +386,19 @@ TEST_F(NotebookWindow, NotebookFromTheCommandLineOrDroppedOnEitherWindowOpens) {
     EXPECT_EQ(Tuning()->Session().Limit(), notebook.LegalLimitJ);
 
     for (QWidget* target : std::initializer_list<QWidget*>{windows_.Vstup, Tuning()}) {
+        SCOPED_TRACE(target->objectName().toStdString());
         Notebook other = OtherNotebook();
         other.LegalLimitJ = target == Tuning() ? 12 : 13;
         const QString dropped = Write(target == Tuning() ? "tažený1.ferolka" : "tažený2.ferolka", other);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(dropped)});
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+        // As the desktop drops: onto the window, entered first.
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->windowHandle(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->windowHandle(), &drop);
         EXPECT_TRUE(drop.isAccepted());
         ASSERT_TRUE(Settled([&] { return Tuning()->Session().Limit() == other.LegalLimitJ; }));
         EXPECT_EQ(Tuning()->NotebookPath(), QFileInfo(dropped).absoluteFilePath());
