@@ -1758,7 +1758,8 @@ is written whole or not at all.</translation>
 
 Spustí program Ferolka (vnitřní balistika vzduchovky). Se SOUBOREM otevře
 okno výpočtu a načte do něj parametry ze zprávy SOUBOR stejně jako tlačítko
-„Načti“, se stejnými hlášeními.
+„Načti“, se stejnými hlášeními. Sešit ladění (SOUBOR.ferolka) otevře v okně
+ladění stejně jako „Otevřít sešit…“.
 
   -h, --help   Vypíše tuto nápovědu.
   --version    Vypíše verzi programu.
@@ -1773,7 +1774,8 @@ Výpočet bez oken dělá ferolka-cli.
 
 Starts Ferolka (internal ballistics of a spring-piston air gun). With FILE it opens
 the calculation window and loads the parameters of the report FILE into it, as the
-“Load” button does, with the same messages.
+“Load” button does, with the same messages. A tuning notebook (FILE.ferolka) it opens
+in the tuning window, as “Open Notebook…” does.
 
   -h, --help   Prints this help.
   --version    Prints the program’s version.
@@ -2238,10 +2240,6 @@ ferolka-cli does the calculation without windows.
 <context>
     <name>Tladeni</name>
     <message>
-        <source>Ladění – Ferolka</source>
-        <translation>Tuning – Ferolka</translation>
-    </message>
-    <message>
         <source>Zbraň, se kterou okno počítá</source>
         <translation>The gun this window works on</translation>
     </message>
@@ -2538,6 +2536,66 @@ The highest value lies at an end of the range.</translation>
     <message>
         <source>&amp;Dráha</source>
         <translation>&amp;Trajectory</translation>
+    </message>
+    <message>
+        <source>Ladění[*] – Ferolka</source>
+        <translation>Tuning[*] – Ferolka</translation>
+    </message>
+    <message>
+        <source>Otevřít sešit…</source>
+        <translation>Open Notebook…</translation>
+    </message>
+    <message>
+        <source>Uložit sešit</source>
+        <translation>Save Notebook</translation>
+    </message>
+    <message>
+        <source>Uložit sešit jako…</source>
+        <translation>Save Notebook As…</translation>
+    </message>
+    <message>
+        <source>Sešit</source>
+        <translation>Notebook</translation>
+    </message>
+    <message>
+        <source>Nedávné sešity</source>
+        <translation>Recent Notebooks</translation>
+    </message>
+    <message>
+        <source>%1[*] – Ladění – Ferolka</source>
+        <translation>%1[*] – Tuning – Ferolka</translation>
+    </message>
+    <message>
+        <source>Sešit ladění má neuložené změny. Uložit je?</source>
+        <translation>The tuning notebook has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>Sešit „%1“ má neuložené změny. Uložit je?</source>
+        <translation>The notebook “%1” has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Neukládat</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sešity ladění (*.ferolka)</source>
+        <translation>Tuning notebooks (*.ferolka)</translation>
+    </message>
+    <message>
+        <source>Sešit ladění</source>
+        <translation>Tuning notebook</translation>
+    </message>
+    <message>
+        <source>výstřel %1 k porovnání nelze spočítat: %2</source>
+        <translation>kept shot %1 cannot be calculated: %2</translation>
     </message>
 </context>
 <context>

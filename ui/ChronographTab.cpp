@@ -74,6 +74,66 @@ ChronographTab::ChronographTab(TuningSession& session, Tvstup& calculation, File
     connect(ui_->chronoCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
     connect(ui_->chronoSaveCsv, &QPushButton::clicked, this,
             [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Chronograf")); });
+    for (QComboBox* box : {ui_->chronoFitInput, ui_->chronoFitSecond})
+        connect(box, &QComboBox::activated, this, &ChronographTab::SettingsChanged);
+}
+
+ChronographTabSettings ChronographTab::Settings() const {
+    ChronographTabSettings settings;
+    settings.FitInput = ui_->chronoFitInput->currentIndex();
+    if (const int second = ui_->chronoFitSecond->currentIndex() - 1; second >= 0) settings.FitSecond = second;
+    return settings;
+}
+
+void ChronographTab::ApplySettings(const ChronographTabSettings& settings) {
+    ui_->chronoFitInput->setCurrentIndex(settings.FitInput);
+    ui_->chronoFitSecond->setCurrentIndex(settings.FitSecond ? *settings.FitSecond + 1 : 0);
+}
+
+std::optional<NotebookFit> ChronographTab::ShownFit() const {
+    if (!fit_) return std::nullopt;
+    NotebookFit fit{fit_->Fields, fit_->Values, {}};
+    for (const CalibratedString& string : fit_->Strings)
+        fit.Strings.push_back({string.Name, string.PelletMassG, string.Measured.Mean, string.Predicted});
+    return fit;
+}
+
+void ChronographTab::ShowFit(std::optional<NotebookFit> fit) {
+    job_.Stop();
+    fit_.reset();
+    if (fit) {
+        Fit shown{fit->Inputs, fit->Values, {}};
+        for (const FittedString& string : fit->Strings) {
+            // The figures of the session's string of that name; the mean the fit was made with.
+            ChronographFigures figures;
+            for (const LoadedString& loaded : session_.Strings().Strings())
+                if (loaded.Name == string.Name) {
+                    figures = Chronograph(loaded.String.Velocities);
+                    break;
+                }
+            figures.Mean = string.MeasuredVelocity;
+            shown.Strings.push_back({string.Name, string.PelletMassG, figures, string.PredictedVelocity});
+        }
+        fit_ = std::move(shown);
+    }
+    ShowString();
+    ShowFitted();
+}
+
+void ChronographTab::ShowFitted() {
+    if (!fit_) {
+        ui_->chronoFitted->clear();
+        FillTable(*ui_->chronoResult, {});
+        ui_->chronoApply->setEnabled(false);
+        return;
+    }
+    QStringList lines;
+    for (std::size_t k = 0; k < fit_->Fields.size() && k < fit_->Values.size(); ++k)
+        lines << Q(std::string(InputLabel(fit_->Fields[k])) + " = " +
+                   LocalText(ShortestRoundTrip(fit_->Values[k])));
+    ui_->chronoFitted->setText(lines.join(QLatin1Char('\n')));
+    FillTable(*ui_->chronoResult, CalibrationRows(fit_->Strings));
+    ui_->chronoApply->setEnabled(true);
 }
 
 ChronographTab::~ChronographTab() {
@@ -186,10 +246,12 @@ void ChronographTab::CalibrateClick() {
             strings.push_back({string.Name, string.MassG, figures, 0});
         }
 
+        const bool hadFit = fit_.has_value();
         fit_.reset();
         ui_->chronoApply->setEnabled(false);
         ui_->chronoFitted->setText(Q(Translate("Tladeni", "Počítá se…")));
         FillTable(*ui_->chronoResult, {});
+        if (hadFit) emit FitChanged();
         const WeaponInputs inputs = gun->Inputs;
         job_.Start<CalibrationResult>(
             [inputs, fields, measured](std::stop_token stop, const BackgroundJob::Post&) {
@@ -208,12 +270,8 @@ void ChronographTab::CalibrateClick() {
                     for (std::size_t i = 0; i < strings.size(); ++i)
                         strings[i].Predicted = result.Predicted[i];
                     fit_ = Fit{fields, result.Values, strings};
-                    QStringList lines;
-                    for (std::size_t k = 0; k < fields.size(); ++k)
-                        lines << Q(inputs[k] + " = " + LocalText(ShortestRoundTrip(result.Values[k])));
-                    ui_->chronoFitted->setText(lines.join(QLatin1Char('\n')));
-                    FillTable(*ui_->chronoResult, CalibrationRows(strings));
-                    ui_->chronoApply->setEnabled(true);
+                    ShowFitted();
+                    emit FitChanged();
                 });
             });
     });

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "analysis/Calibration.h"
+#include "files/Notebook.h"
 #include "frontend/ChronographTexts.h"
 #include "frontend/TableCells.h"
 #include "ui/BackgroundJob.h"
@@ -35,6 +36,16 @@ class ChronographTab : public QWidget {
 
     void StopWork(); // drops the running fit
 
+    // What a notebook keeps of the tab: the inputs to fit, and the fit shown (none before one).
+    ChronographTabSettings Settings() const;
+    void ApplySettings(const ChronographTabSettings& settings);
+    std::optional<NotebookFit> ShownFit() const;
+    void ShowFit(std::optional<NotebookFit> fit); // its strings' figures from the session's strings
+
+  signals:
+    void SettingsChanged(); // the user chose other inputs to fit
+    void FitChanged();      // a fit was found or dropped
+
   private:
     void OpenClick();                       // reads a chronograph file into the list of strings
     void RemoveClick();                     // drops the chosen string
@@ -44,6 +55,7 @@ class ChronographTab : public QWidget {
     void CalibrateClick();                  // fits the chosen input(s) to the strings, off the GUI thread
     void ApplyClick();                      // the fitted values into the calculation window's fields
     int CurrentRow() const;                 // the chosen string, -1 for none
+    void ShowFitted();                      // the fit's values and table
     CellRows Rows() const;
 
     struct Fit {

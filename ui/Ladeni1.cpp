@@ -2,17 +2,31 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
 #include <QShowEvent>
+#include <QUrl>
 
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
+#include "files/FilePath.h"
+#include "files/NotebookFile.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
 #include "frontend/TextCells.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
+#include "platform/qt/FileDialogs.h"
 #include "ui/ChronographTab.h"
 #include "ui/CompareTab.h"
 #include "ui/LocaleSeparator.h"
+#include "ui/NotebookSession.h"
 #include "ui/SpreadTab.h"
 #include "ui/SweepTab.h"
 #include "ui/TableWidgets.h"
@@ -37,25 +51,37 @@ constexpr LegalLimit LegalLimits[] = {
     {16, TextToTranslate("Tladeni", "Česko, bez zbrojního průkazu")},
 };
 
+const QString RecentNotebooksKey = QStringLiteral("Notebooks/Recent");
+
+// The notebook a drag carries: one local *.ferolka file.
+QString DraggedNotebook(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    const QString path = urls.front().toLocalFile();
+    return path.endsWith(QStringLiteral(".ferolka"), Qt::CaseInsensitive) ? path : QString();
+}
+
 } // namespace
 
 Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::Tladeni>()), calculation_(calculation),
+    : QWidget(parent), ui_(std::make_unique<Ui::Tladeni>()), calculation_(calculation), dialogs_(dialogs),
       session_(std::make_unique<TuningSession>()) {
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
 
     for (const LegalLimit& limit : LegalLimits)
         ui_->limit->addItem(Q(FloatToStr(limit.Joules, DecimalSeparator()) + " J – " +
-                              std::string(Translate("Tladeni", limit.Where))));
+                              std::string(Translate("Tladeni", limit.Where))),
+                            limit.Joules);
     const auto chosenLimit = [this] {
-        const int index =
-            std::clamp(ui_->limit->currentIndex(), 0, static_cast<int>(std::size(LegalLimits)) - 1);
-        return LegalLimits[index].Joules;
+        const QVariant joules = ui_->limit->currentData();
+        return joules.isValid() ? joules.toDouble() : LegalLimits[0].Joules;
     };
     session_->SetLimit(chosenLimit());
     connect(ui_->limit, &QComboBox::currentIndexChanged, this,
             [this, chosenLimit] { session_->SetLimit(chosenLimit()); });
+    connect(session_.get(), &TuningSession::LimitChanged, this, &Tladeni::ShowLimit);
     connect(ui_->takeFields, &QPushButton::clicked, this, &Tladeni::TakeFieldsClick);
     connect(session_.get(), &TuningSession::ProgressChanged, this, [this](int done, int total) {
         ui_->progress->setMaximum(total);
@@ -88,6 +114,38 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
             strings.push_back({loaded.Name, loaded.String});
         trajectory_->SetStrings(std::move(strings));
     });
+
+    // The notebook: its menu, and the mark of unsaved changes in the title.
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    QMenu* notebook = bar->addMenu(Q(Translate("Tladeni", "Sešit")));
+    notebook->addAction(ui_->openNotebook);
+    recentMenu_ = notebook->addMenu(Q(Translate("Tladeni", "Nedávné sešity")));
+    notebook->addSeparator();
+    notebook->addAction(ui_->saveNotebook);
+    notebook->addAction(ui_->saveNotebookAs);
+    // The shortcuts wherever the focus is in the window, the menu closed.
+    addActions({ui_->openNotebook, ui_->saveNotebook, ui_->saveNotebookAs});
+    connect(ui_->openNotebook, &QAction::triggered, this, &Tladeni::OpenNotebookClick);
+    connect(ui_->saveNotebook, &QAction::triggered, this, &Tladeni::SaveNotebookClick);
+    connect(ui_->saveNotebookAs, &QAction::triggered, this, &Tladeni::SaveNotebookAsClick);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &Tladeni::ShowRecentNotebooks);
+    ShowRecentNotebooks();
+
+    for (auto change : {&TuningSession::GunChanged, &TuningSession::LimitChanged,
+                        &TuningSession::KeptShotsChanged, &TuningSession::StringsChanged})
+        connect(session_.get(), change, this, &Tladeni::NotebookChanged);
+    connect(sweep_, &SweepTab::SettingsChanged, this, &Tladeni::NotebookChanged);
+    connect(target_, &TargetTab::SettingsChanged, this, &Tladeni::NotebookChanged);
+    connect(spread_, &SpreadTab::SettingsChanged, this, &Tladeni::NotebookChanged);
+    connect(chronograph_, &ChronographTab::SettingsChanged, this, &Tladeni::NotebookChanged);
+    connect(chronograph_, &ChronographTab::FitChanged, this, &Tladeni::NotebookChanged);
+    connect(trajectory_, &TrajectoryTab::SettingsChanged, this, &Tladeni::NotebookChanged);
+    connect(this, &Tladeni::NotebookChanged, this, [this] {
+        if (!applying_) setWindowModified(true);
+    });
+    setAcceptDrops(true);
+    ShowTitle();
 }
 
 Tladeni::~Tladeni() {
@@ -102,7 +160,12 @@ Tladeni::~Tladeni() {
 
 void Tladeni::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!session_->Gun() && !event->spontaneous()) TakeFieldsClick();
+    if (!session_->Gun() && !event->spontaneous()) {
+        // The gun a new session starts with: no change of the notebook.
+        applying_ = true;
+        TakeFieldsClick();
+        applying_ = false;
+    }
 }
 
 void Tladeni::hideEvent(QHideEvent* event) {
@@ -115,13 +178,167 @@ void Tladeni::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+void Tladeni::ShowLimit() {
+    const double joules = session_->Limit();
+    int index = ui_->limit->findData(joules);
+    if (index < 0) {
+        // A notebook's limit none of the list's: added to it.
+        ui_->limit->addItem(Q(FloatToStr(joules, DecimalSeparator()) + " J"), joules);
+        index = ui_->limit->count() - 1;
+    }
+    const QSignalBlocker block(ui_->limit);
+    ui_->limit->setCurrentIndex(index);
+}
+
+void Tladeni::closeEvent(QCloseEvent* event) {
+    if (!MayDropNotebook()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void Tladeni::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedNotebook(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Tladeni::dropEvent(QDropEvent* event) {
+    const QString path = DraggedNotebook(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that a message box does not hold up the program the file
+    // was dragged from.
+    QMetaObject::invokeMethod(
+        this, [this, path] { RunHandler([this, &path] { OpenNotebookFile(path); }); }, Qt::QueuedConnection);
+}
+
+void Tladeni::ShowTitle() {
+    const std::string title = notebookPath_.isEmpty()
+                                  ? std::string(Translate("Tladeni", "Ladění[*] – Ferolka"))
+                                  : FillIn(Translate("Tladeni", "%1[*] – Ladění – Ferolka"),
+                                           {QFileInfo(notebookPath_).fileName().toStdString()});
+    setWindowTitle(Q(title));
+}
+
+bool Tladeni::MayDropNotebook() {
+    if (!isWindowModified()) return true;
+    const std::string question =
+        notebookPath_.isEmpty()
+            ? std::string(Translate("Tladeni", "Sešit ladění má neuložené změny. Uložit je?"))
+            : FillIn(Translate("Tladeni", "Sešit „%1“ má neuložené změny. Uložit je?"),
+                     {QFileInfo(notebookPath_).fileName().toStdString()});
+    const std::size_t answer = CurrentPresenter().Ask(question,
+                                                      {std::string(Translate("Tladeni", "Uložit")),
+                                                       std::string(Translate("Tladeni", "Neukládat")),
+                                                       std::string(Translate("Tladeni", "Zrušit"))},
+                                                      1);
+    if (answer == 0) return SaveNotebookClick();
+    return answer == 1;
+}
+
+QStringList Tladeni::RecentNotebooks() {
+    QStringList recent = QSettings().value(RecentNotebooksKey).toStringList();
+    recent.removeAll(QString());
+    while (recent.size() > MostRecentNotebooks)
+        recent.removeLast();
+    return recent;
+}
+
+void Tladeni::RememberNotebook(const QString& path) {
+    notebookPath_ = QFileInfo(path).absoluteFilePath();
+    QStringList recent = RecentNotebooks();
+    recent.removeAll(notebookPath_);
+    recent.prepend(notebookPath_);
+    while (recent.size() > MostRecentNotebooks)
+        recent.removeLast();
+    QSettings().setValue(RecentNotebooksKey, recent);
+    ShowRecentNotebooks();
+    ShowTitle();
+}
+
+void Tladeni::ShowRecentNotebooks() {
+    // Deleted later: this may run from the triggered signal of one of them.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList recent = RecentNotebooks();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* open =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        open->setToolTip(path);
+        connect(open, &QAction::triggered, this, [this, path] {
+            RunHandler([this, &path] {
+                if (MayDropNotebook()) OpenNotebookFile(path);
+            });
+        });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void Tladeni::OpenNotebookClick() {
+    RunHandler([this] {
+        if (!MayDropNotebook()) return;
+        const QString path = dialogs_.AskOpenPath(this, Q(Translate("Tladeni", "Sešity ladění (*.ferolka)")) +
+                                                            QStringLiteral(";;") +
+                                                            Q(Translate("Tladeni", "Všechny soubory (*)")));
+        if (!path.isEmpty()) OpenNotebookFile(path);
+    });
+}
+
+void Tladeni::OpenNotebookFile(const QString& path) {
+    const std::filesystem::path file = QStringToPath(path);
+    const NotebookReading reading = ReadNotebookFile(file);
+    if (!reading.Ok()) ShowErrorAndAbort(NotebookText(reading, file.filename().string()));
+    TuningParts parts{calculation_, *session_,     *sweep_,      *target_,
+                      *spread_,     *chronograph_, *trajectory_, [this] { TakeFieldsClick(); }};
+    applying_ = true;
+    try {
+        ApplyNotebook(reading.Contents, parts, file.filename().string());
+    } catch (...) {
+        applying_ = false;
+        throw;
+    }
+    applying_ = false;
+    setWindowModified(false);
+    RememberNotebook(path);
+}
+
+bool Tladeni::SaveNotebookClick() {
+    if (notebookPath_.isEmpty()) return SaveNotebookAsClick();
+    return SaveNotebookTo(notebookPath_);
+}
+
+bool Tladeni::SaveNotebookAsClick() {
+    const QString proposed = notebookPath_.isEmpty()
+                                 ? Q(Translate("Tladeni", "Sešit ladění")) + QStringLiteral(".ferolka")
+                                 : QFileInfo(notebookPath_).fileName();
+    const QString path = dialogs_.AskExportPath(
+        this, proposed, Q(Translate("Tladeni", "Sešity ladění (*.ferolka)")), QStringLiteral("ferolka"));
+    if (path.isEmpty()) return false;
+    return SaveNotebookTo(path);
+}
+
+bool Tladeni::SaveNotebookTo(const QString& path) {
+    return RunHandler([this, &path] {
+        const TuningParts parts{calculation_, *session_,     *sweep_,      *target_,
+                                *spread_,     *chronograph_, *trajectory_, {}};
+        if (!WriteNotebookFile(QStringToPath(path), NotebookOf(parts)))
+            ShowErrorAndAbort(QFileInfo(path).fileName().toStdString() + ": " +
+                              std::string(CatalogueText(ReportNotSavedText)));
+        setWindowModified(false);
+        RememberNotebook(path);
+    });
+}
+
 void Tladeni::TakeFieldsClick() {
     RunHandler([this] {
         const FieldTexts fields = calculation_.ReadFields();
         // The same conversion, in the same order and with the same messages, as "Výpočet".
         auto scratch = std::make_unique<ModelParameters>();
         Require(ConvertFieldTexts(fields, DecimalSeparator(), *scratch));
-        TunedGun gun{calculation_.WeaponName(), {}};
+        TunedGun gun{calculation_.WeaponName(), {}, fields};
         gun.Inputs = RequireInputs(fields, gun.Name, DecimalSeparator());
         const std::string name = Trimmed(gun.Name);
         ui_->baseGun->setText(Q(FillIn(Translate("Tladeni", "Zbraň: %1 – ráže %2 mm, střela %3 g"),

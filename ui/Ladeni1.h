@@ -17,7 +17,11 @@
 
 #include <memory>
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QMenu;
 
 namespace Ui {
 class Tladeni;
@@ -45,15 +49,43 @@ class Tladeni : public QWidget {
 
     TuningSession& Session() { return *session_; }
 
+    // The notebook ("sešit", NotebookSession.h). Opening reads the file whole before anything
+    // changes: a file refused shows the reader's message naming it, and the window keeps its
+    // state. Runs inside the caller's RunHandler; the file becomes the first of the recent ones.
+    void OpenNotebookFile(const QString& path);
+    // The notebook the window saves to ("" before one is opened or saved).
+    const QString& NotebookPath() const { return notebookPath_; }
+    // With unsaved changes, asks whether to save them ("Uložit", "Neukládat", "Zrušit"): false when
+    // the user cancels or the saving fails, so whatever was to close the notebook does not.
+    bool MayDropNotebook();
+    // The recent notebooks (QSettings), the last opened or saved first, at most MostRecentNotebooks.
+    static QStringList RecentNotebooks();
+    static constexpr int MostRecentNotebooks = 8;
+
+  signals:
+    void NotebookChanged(); // something a notebook holds changed
+
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void TakeFieldsClick(); // "Převzít": the calculation window's gun, converted as "Výpočet" does
+    void ShowLimit();       // the limit list at the session's limit (a notebook's own added to it)
+    void OpenNotebookClick();
+    bool SaveNotebookClick();   // false: not saved
+    bool SaveNotebookAsClick(); // false: cancelled or not saved
+    bool SaveNotebookTo(const QString& path);
+    void RememberNotebook(const QString& path); // first of the recent ones, the title
+    void ShowRecentNotebooks();
+    void ShowTitle();
 
     std::unique_ptr<Ui::Tladeni> ui_;
     Tvstup& calculation_;
+    FileDialogs& dialogs_;
     std::unique_ptr<TuningSession> session_; // outlives the tabs: the destructor deletes them first
     SweepTab* sweep_;
     TargetTab* target_;
@@ -61,6 +93,9 @@ class Tladeni : public QWidget {
     SpreadTab* spread_;
     ChronographTab* chronograph_;
     TrajectoryTab* trajectory_; // "Dráha"
+    QMenu* recentMenu_;
+    QString notebookPath_;
+    bool applying_ = false; // a notebook is being applied: its changes mark nothing
 };
 
 } // namespace ferolka

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: `ferolka [SOUBOR]`, where SOUBOR is a report to load into the
-// calculation window at the start (how the desktop opens a file with the program), and the
-// --help and --version options.
+// calculation window at the start, or a notebook (*.ferolka) to open in the tuning window (how
+// the desktop opens a file with the program), and the --help and --version options.
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@ namespace ferolka {
 struct ProgramArguments {
     enum class Action { Start, Help, Version, WrongUsage };
     Action What = Action::Start;
-    QString ReportFile; // Start: the report to load, empty for none
+    QString ReportFile; // Start: the report to load or the notebook to open, empty for none
     QString Problem;    // WrongUsage: what is wrong, in Czech
 };
 

@@ -18,6 +18,8 @@ ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs) {
     windows.Pruzina = new Tpruzina(windows.Vstup);
     windows.Ladeni = new Tladeni(*windows.Vstup, dialogs, windows.Vstup);
     windows.Zakladni->SetCalculationWindow(windows.Vstup);
+    // The program ends with the start window: a notebook with unsaved changes is asked about first.
+    windows.Zakladni->SetMayClose([ladeni = windows.Ladeni] { return ladeni->MayDropNotebook(); });
     windows.Vstup->SetMenuWindows(windows.Oprogramu, windows.Prevody, windows.Pruzina, windows.Ladeni);
     return windows;
 }
@@ -27,8 +29,17 @@ void ShowAtStart(ProgramWindows& windows, const QString& reportFile) {
     if (reportFile.isEmpty()) return;
     Tvstup* vstup = windows.Vstup;
     ShowInFront(*vstup);
+    const bool notebook = reportFile.endsWith(QStringLiteral(".ferolka"), Qt::CaseInsensitive);
     QMetaObject::invokeMethod(
-        vstup, [vstup, reportFile] { RunHandler([&] { vstup->LoadReportFile(reportFile); }); },
+        vstup,
+        [vstup, reportFile, notebook] {
+            RunHandler([&] {
+                if (notebook)
+                    vstup->OpenNotebook(reportFile);
+                else
+                    vstup->LoadReportFile(reportFile);
+            });
+        },
         Qt::QueuedConnection);
 }
 

@@ -35,7 +35,8 @@ ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs);
 
 // Shows the start window. With a report file (named on the command line) also shows the
 // calculation window in front of it, as "Výpočet" does, and loads the file into it as "Načti"
-// does, with the same messages, once the event loop runs.
+// does, with the same messages, once the event loop runs; a notebook (*.ferolka) opens in the
+// tuning window instead, as "Otevřít sešit…" opens it.
 void ShowAtStart(ProgramWindows& windows, const QString& reportFile);
 
 } // namespace ferolka

@@ -47,6 +47,10 @@ SpreadTab::SpreadTab(TuningSession& session, FileDialogs& dialogs, QWidget* pare
     sd_[FindInputField("PelletMassG")]->setValue(2);
     sd_[FindInputField("FrictionCoefficient")]->setValue(10);
     ui_->spreadSd->resizeColumnsToContents();
+    for (QDoubleSpinBox* sd : sd_)
+        connect(sd, &QDoubleSpinBox::valueChanged, this, &SpreadTab::SettingsChanged);
+    for (QSpinBox* box : {ui_->spreadShots, ui_->spreadSeed})
+        connect(box, &QSpinBox::valueChanged, this, &SpreadTab::SettingsChanged);
 
     const char separator = DecimalSeparator();
     ui_->spreadChart->SetDecimalSeparator(separator); // an empty chart's axes too
@@ -81,6 +85,25 @@ SpreadTab::~SpreadTab() {
 
 void SpreadTab::StopWork() {
     job_.Stop();
+}
+
+SpreadSettings SpreadTab::Settings() const {
+    SpreadSettings settings;
+    settings.Shots = ui_->spreadShots->value();
+    settings.Seed = ui_->spreadSeed->value();
+    for (int i = 0; i < InputFieldCount; ++i)
+        settings.StandardDeviationsPct[i] = sd_[i]->value();
+    return settings;
+}
+
+void SpreadTab::ApplySettings(const SpreadSettings& settings) {
+    const QSignalBlocker blockShots(ui_->spreadShots), blockSeed(ui_->spreadSeed);
+    ui_->spreadShots->setValue(settings.Shots);
+    ui_->spreadSeed->setValue(static_cast<int>(settings.Seed));
+    for (int i = 0; i < InputFieldCount; ++i) {
+        const QSignalBlocker blockSd(sd_[i]);
+        sd_[i]->setValue(settings.StandardDeviationsPct[i]);
+    }
 }
 
 void SpreadTab::RunClick() {

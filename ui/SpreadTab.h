@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "analysis/BatchRunner.h"
+#include "files/Notebook.h"
 #include "frontend/TableCells.h"
 #include "ui/BackgroundJob.h"
 
@@ -32,6 +33,13 @@ class SpreadTab : public QWidget {
     ~SpreadTab() override;
 
     void StopWork(); // drops the running string
+
+    // What a notebook keeps of the tab.
+    SpreadSettings Settings() const;
+    void ApplySettings(const SpreadSettings& settings);
+
+  signals:
+    void SettingsChanged(); // the user changed something Settings holds
 
   private:
     void RunClick();

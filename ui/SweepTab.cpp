@@ -100,6 +100,59 @@ SweepTab::SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent
     connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
     connect(ui_->sweepSaveCsv, &QPushButton::clicked, this,
             [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Závislost")); });
+
+    for (QComboBox* box : {ui_->sweepInput, ui_->sweepSecondInput, ui_->sweepOutput})
+        connect(box, &QComboBox::activated, this, &SweepTab::SettingsChanged);
+    for (QLineEdit* field : {ui_->sweepFrom, ui_->sweepTo, ui_->sweepSecondFrom, ui_->sweepSecondTo})
+        connect(field, &QLineEdit::textEdited, this, &SweepTab::SettingsChanged);
+    for (QSpinBox* count : {ui_->sweepCount, ui_->sweepSecondCount})
+        connect(count, &QSpinBox::valueChanged, this, &SweepTab::SettingsChanged);
+    connect(ui_->sweepSecondOn, &QCheckBox::clicked, this, &SweepTab::SettingsChanged);
+}
+
+SweepSettings SweepTab::Settings() const {
+    SweepSettings settings;
+    settings.Input = ui_->sweepInput->currentIndex();
+    settings.From = FieldNumberOr(*ui_->sweepFrom, 0);
+    settings.To = FieldNumberOr(*ui_->sweepTo, 0);
+    settings.Points = ui_->sweepCount->value();
+    settings.SecondOn = ui_->sweepSecondOn->isChecked();
+    settings.SecondInput = ui_->sweepSecondInput->currentIndex();
+    settings.SecondFrom = FieldNumberOr(*ui_->sweepSecondFrom, 0);
+    settings.SecondTo = FieldNumberOr(*ui_->sweepSecondTo, 0);
+    settings.SecondPoints = ui_->sweepSecondCount->value();
+    settings.Result = static_cast<SweepResult>(ui_->sweepOutput->currentIndex());
+    return settings;
+}
+
+void SweepTab::ApplySettings(const SweepSettings& settings) {
+    const QSignalBlocker blockSecond(ui_->sweepSecondOn);
+    const QSignalBlocker blockOutput(ui_->sweepOutput);
+    // A range of 0 to 0 is none (a notebook that has no sweep): the one around the gun's value.
+    const auto setRange = [this](int input, double from, double to, QLineEdit& fromField,
+                                 QLineEdit& toField) {
+        if (from == 0 && to == 0) {
+            if (const std::optional<TunedGun>& gun = session_.Gun())
+                SetRangeAround(gun->Inputs, input, SweepShare, fromField, toField);
+            return;
+        }
+        SetFieldNumber(fromField, from);
+        SetFieldNumber(toField, to);
+    };
+    ui_->sweepInput->setCurrentIndex(settings.Input);
+    setRange(settings.Input, settings.From, settings.To, *ui_->sweepFrom, *ui_->sweepTo);
+    ui_->sweepCount->setValue(settings.Points);
+    ui_->sweepSecondOn->setChecked(settings.SecondOn);
+    for (QWidget* second : std::initializer_list<QWidget*>{ui_->sweepSecondInput, ui_->sweepSecondFrom,
+                                                           ui_->sweepSecondTo, ui_->sweepSecondCount})
+        second->setEnabled(settings.SecondOn);
+    ui_->sweepOutput->setEnabled(!settings.SecondOn);
+    ui_->sweepSecondInput->setCurrentIndex(settings.SecondInput);
+    setRange(settings.SecondInput, settings.SecondFrom, settings.SecondTo, *ui_->sweepSecondFrom,
+             *ui_->sweepSecondTo);
+    ui_->sweepSecondCount->setValue(settings.SecondPoints);
+    ui_->sweepOutput->setCurrentIndex(static_cast<int>(settings.Result));
+    RunClick();
 }
 
 SweepTab::~SweepTab() {

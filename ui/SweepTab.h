@@ -12,6 +12,7 @@
 
 #include "analysis/BatchRunner.h"
 #include "analysis/SweepGrid.h"
+#include "files/Notebook.h"
 #include "frontend/TableCells.h"
 #include "ui/BackgroundJob.h"
 
@@ -40,6 +41,14 @@ class SweepTab : public QWidget {
     ~SweepTab() override;
 
     void StopWork(); // drops the running sweep
+
+    // What a notebook keeps of the tab; applying it sweeps again. A range of 0 to 0 applies as
+    // the one around the gun's value.
+    SweepSettings Settings() const;
+    void ApplySettings(const SweepSettings& settings);
+
+  signals:
+    void SettingsChanged(); // the user changed something Settings holds
 
   private:
     void GunChanged();              // the ranges around the new gun's values, then the sweep

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "analysis/InputSearch.h"
+#include "files/Notebook.h"
 #include "graph/ChartView.h"
 #include "ui/BackgroundJob.h"
 
@@ -30,6 +31,13 @@ class TargetTab : public QWidget {
     ~TargetTab() override;
 
     void StopWork(); // drops the running search
+
+    // What a notebook keeps of the tab. A range of 0 to 0 applies as the one around the gun's value.
+    TargetSettings Settings() const;
+    void ApplySettings(const TargetSettings& settings);
+
+  signals:
+    void SettingsChanged(); // the user changed something Settings holds
 
   private:
     void InputChanged(); // the range around the gun's value of the chosen input

@@ -20,6 +20,7 @@
 #include "ui/LocaleSeparator.h"
 #include "ui/TabExports.h"
 #include "ui/TableWidgets.h"
+#include "ui/TuningSession.h"
 #include "ui_TrajectoryTab.h"
 
 namespace ferolka {
@@ -105,6 +106,71 @@ TrajectoryTab::TrajectoryTab(FileDialogs& dialogs, QWidget* parent)
     connect(ui_->copyTable, &QPushButton::clicked, this, [this] { CopyTableCsv(rows_); });
     connect(ui_->saveCsv, &QPushButton::clicked, this,
             [this] { SaveTableCsv(this, dialogs_, rows_, Text(TextToTranslate("TrajectoryTab", "Dráha"))); });
+
+    for (QLineEdit* field : {ui_->velocity, ui_->mass, ui_->bc, ui_->zero, ui_->sight, ui_->wind,
+                             ui_->temperature, ui_->pressure, ui_->from, ui_->to, ui_->step})
+        connect(field, &QLineEdit::textEdited, this, &TrajectoryTab::SettingsChanged);
+    for (QRadioButton* source : {ui_->gunOn, ui_->stringOn, ui_->typedOn})
+        connect(source, &QRadioButton::clicked, this, &TrajectoryTab::SettingsChanged);
+    for (QComboBox* box : {ui_->law, ui_->pellet})
+        connect(box, &QComboBox::activated, this, &TrajectoryTab::SettingsChanged);
+    connect(ui_->fitBc, &QPushButton::clicked, this, &TrajectoryTab::SettingsChanged);
+}
+
+TrajectorySettings TrajectoryTab::Settings() const {
+    TrajectorySettings settings;
+    settings.Source = ui_->stringOn->isChecked()  ? VelocitySource::Chronograph
+                      : ui_->typedOn->isChecked() ? VelocitySource::Typed
+                                                  : VelocitySource::Model;
+    const int pellet = ui_->pellet->currentIndex();
+    if (pellet > 0 && pellet <= static_cast<int>(pellets_.size()))
+        settings.PelletName = pellets_[pellet - 1].Name;
+    const auto number = [](const QLineEdit* field, double& value) { value = FieldNumberOr(*field, value); };
+    number(ui_->velocity, settings.VelocityMs);
+    number(ui_->mass, settings.PelletMassG);
+    number(ui_->bc, settings.BallisticCoefficient);
+    settings.DragLaw = ui_->law->currentIndex() == ConstantLaw ? "const" : "G1";
+    number(ui_->zero, settings.ZeroM);
+    number(ui_->sight, settings.SightHeightMm);
+    number(ui_->wind, settings.WindMs);
+    number(ui_->temperature, settings.TemperatureC);
+    number(ui_->pressure, settings.PressureHPa);
+    number(ui_->from, settings.RangeFromM);
+    number(ui_->to, settings.RangeToM);
+    number(ui_->step, settings.RangeStepM);
+    return settings;
+}
+
+void TrajectoryTab::ApplySettings(const TrajectorySettings& settings) {
+    int pellet = 0;
+    for (std::size_t i = 0; i < pellets_.size() && !settings.PelletName.empty(); ++i)
+        if (pellets_[i].Name == settings.PelletName) {
+            pellet = static_cast<int>(i) + 1;
+            break;
+        }
+    ui_->pellet->setCurrentIndex(pellet);
+    SetFieldNumber(*ui_->velocity, settings.VelocityMs);
+    SetFieldNumber(*ui_->mass, settings.PelletMassG);
+    SetFieldNumber(*ui_->bc, settings.BallisticCoefficient);
+    ui_->law->setCurrentIndex(settings.DragLaw == "const" ? ConstantLaw : G1Law);
+    SetFieldNumber(*ui_->zero, settings.ZeroM);
+    SetFieldNumber(*ui_->sight, settings.SightHeightMm);
+    SetFieldNumber(*ui_->wind, settings.WindMs);
+    SetFieldNumber(*ui_->temperature, settings.TemperatureC);
+    SetFieldNumber(*ui_->pressure, settings.PressureHPa);
+    SetFieldNumber(*ui_->from, settings.RangeFromM);
+    SetFieldNumber(*ui_->to, settings.RangeToM);
+    SetFieldNumber(*ui_->step, settings.RangeStepM);
+    QRadioButton* source = settings.Source == VelocitySource::Chronograph ? ui_->stringOn
+                           : settings.Source == VelocitySource::Typed     ? ui_->typedOn
+                                                                          : ui_->gunOn;
+    {
+        const QSignalBlocker blockGun(ui_->gunOn), blockString(ui_->stringOn), blockTyped(ui_->typedOn);
+        source->setChecked(true);
+    }
+    ui_->string->setEnabled(ui_->stringOn->isChecked());
+    ui_->velocity->setEnabled(ui_->typedOn->isChecked());
+    Update(false);
 }
 
 TrajectoryTab::~TrajectoryTab() {

@@ -19,6 +19,7 @@
 #include "analysis/Trajectory.h"
 #include "engine/WeaponInputs.h"
 #include "files/ChronographReader.h"
+#include "files/Notebook.h"
 #include "files/PelletCatalogue.h"
 #include "frontend/TableCells.h"
 #include "ui/BackgroundJob.h"
@@ -57,6 +58,14 @@ class TrajectoryTab : public QWidget {
 
     // The table as shown (the header first).
     const CellRows& Rows() const { return rows_; }
+
+    // What a notebook keeps of the tab. A field that holds no number gives the value a new tab
+    // starts with; a pellet the catalogue no longer has is applied as a typed one (its mass and BC).
+    TrajectorySettings Settings() const;
+    void ApplySettings(const TrajectorySettings& settings);
+
+  signals:
+    void SettingsChanged(); // the user changed something Settings holds
 
   protected:
     void showEvent(QShowEvent* event) override;

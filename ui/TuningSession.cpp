@@ -76,6 +76,15 @@ double ReadNumberField(const QLineEdit& field) {
     return RequireNumber(field.text().toStdString(), DecimalSeparator());
 }
 
+double FieldNumberOr(const QLineEdit& field, double fallback) {
+    const NumberReading reading = ReadNumber(field.text().toStdString(), DecimalSeparator());
+    return reading.Ok() ? reading.Value : fallback;
+}
+
+void SetFieldNumber(QLineEdit& field, double value) {
+    field.setText(Q(LocalText(ShortestRoundTrip(value))));
+}
+
 void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to) {
     const double value = inputs.*InputFieldMembers[field];
     from.setText(Q(FloatToStr(value - std::abs(value) * share, DecimalSeparator())));

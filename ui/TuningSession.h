@@ -34,6 +34,7 @@ class FileDialogs;
 struct TunedGun {
     std::string Name;
     WeaponInputs Inputs;
+    FieldTexts Fields; // the texts it was converted from, as the calculation window held them
 };
 
 class TuningSession : public QObject {
@@ -85,6 +86,10 @@ class TuningSession : public QObject {
 std::string LocalText(std::string number);
 // The field's number with the locale's separator, or the command ends with its message.
 double ReadNumberField(const QLineEdit& field);
+// The field's number, or fallback when it holds none (a notebook keeps numbers, not texts).
+double FieldNumberOr(const QLineEdit& field, double fallback);
+// value into the field: the shortest text that reads back as it, with the locale's separator.
+void SetFieldNumber(QLineEdit& field, double value);
 // The range of field's value in inputs share of it to either side, into from and to.
 void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to);
 

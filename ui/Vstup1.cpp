@@ -159,10 +159,19 @@ void Tvstup::Button1Click() {
 void Tvstup::LoadReportFile(const QString& path) {
     const LoadResult result = LoadParameters(QStringToPath(path), DecimalSeparator());
     if (!result.Loaded()) ShowErrorAndAbort(LoadText(result.Outcome));
-    const LoadedParameters& loaded = result.Parameters;
-    ui_->Edit33->setText(QString::fromStdString(loaded.Name));
+    SetFields(result.Parameters.Name, result.Parameters.Fields);
+}
+
+void Tvstup::OpenNotebook(const QString& path) {
+    if (!ladeni_ || !ladeni_->MayDropNotebook()) return;
+    ladeni_->OpenNotebookFile(path);
+    ShowInFront(*ladeni_);
+}
+
+void Tvstup::SetFields(const std::string& name, const FieldTexts& fields) {
+    ui_->Edit33->setText(QString::fromStdString(name));
     for (size_t i = 0; i < fields_.size(); ++i)
-        fields_[i]->setText(QString::fromStdString(loaded.Fields[i]));
+        fields_[i]->setText(QString::fromStdString(fields[i]));
 }
 
 void Tvstup::dragEnterEvent(QDragEnterEvent* event) {
@@ -178,9 +187,18 @@ void Tvstup::dropEvent(QDropEvent* event) {
     if (path.isEmpty()) return;
     event->acceptProposedAction();
     // Loaded once the drop is over, so that a message box does not hold up the program the file
-    // was dragged from.
+    // was dragged from. A notebook opens in the tuning window.
     QMetaObject::invokeMethod(
-        this, [this, path] { RunHandler([this, &path] { LoadReportFile(path); }); }, Qt::QueuedConnection);
+        this,
+        [this, path] {
+            RunHandler([this, &path] {
+                if (ladeni_ && path.endsWith(QStringLiteral(".ferolka"), Qt::CaseInsensitive))
+                    OpenNotebook(path);
+                else
+                    LoadReportFile(path);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 bool Tvstup::eventFilter(QObject* watched, QEvent* event) {

@@ -63,6 +63,8 @@ class Tvstup : public QMainWindow {
     std::string WeaponName() const;
     FieldTexts ReadFields() const;
     void SetFieldText(int field, const QString& text);
+    // The name and the sixteen texts into the fields, as "Načti" puts a report's there.
+    void SetFields(const std::string& name, const FieldTexts& fields);
     std::shared_ptr<const KeptShot> LastCompletedShot() const { return lastShot_; }
 
     // The print dialog "Tisk…" asks; the system's until a test replaces it (not owned).
@@ -71,6 +73,8 @@ class Tvstup : public QMainWindow {
     // What "Načti" does once a file is chosen: puts the report's name and sixteen values into the
     // fields. Runs inside the caller's RunHandler, so a bad file ends that command with its message.
     void LoadReportFile(const QString& path);
+    // A notebook (*.ferolka) opened in the tuning window, shown in front; the same messages.
+    void OpenNotebook(const QString& path);
 
   protected:
     // A report file dragged onto the window is loaded when dropped. The text fields and the memo

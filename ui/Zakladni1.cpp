@@ -21,6 +21,10 @@ Tzakladni::Tzakladni(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
 Tzakladni::~Tzakladni() = default;
 
 void Tzakladni::closeEvent(QCloseEvent* event) {
+    if (mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (event->isAccepted()) emit Closed();
 }

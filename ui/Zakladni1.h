@@ -2,6 +2,7 @@
 // The start window, the program's main window: title, version and author credit, a picture,
 // and two commands: open the calculation window, and quit.
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -23,6 +24,8 @@ class Tzakladni : public QWidget {
 
     // The window that "Výpočet" shows; set once, right after it is created.
     void SetCalculationWindow(Tvstup* vstup) { vstup_ = vstup; }
+    // Asked before the window closes (and the program ends): false keeps it open. Set once.
+    void SetMayClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
   signals:
     // The window was closed ("Konec" or its close box): the program ends.
@@ -37,6 +40,7 @@ class Tzakladni : public QWidget {
 
     std::unique_ptr<Ui::Tzakladni> ui_;
     Tvstup* vstup_ = nullptr;
+    std::function<bool()> mayClose_;
 };
 
 } // namespace ferolka

@@ -32,6 +32,11 @@ cp -r "$share/mime" "$tree/mime-database"
 update-mime-database "$tree/mime-database" || fail "update-mime-database refused $mime"
 grep -q '^application/x-ferolka-notebook:\*\.ferolka$' "$tree/mime-database/globs" ||
     fail "*.ferolka is not a notebook in the built database"
+# The program opens notebooks: the desktop entry and the metainfo say so.
+grep -Eq '^MimeType=(.*;)?application/x-ferolka-notebook;' "$share/applications/$id.desktop" ||
+    fail "the desktop entry does not name the notebook's type"
+grep -q '<mediatype>application/x-ferolka-notebook</mediatype>' "$share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not name the notebook's type"
 
 expected=(
     usr/bin/ferolka usr/bin/ferolka-cli

@@ -57,4 +57,24 @@ inline Notebook FullNotebook() {
     return n;
 }
 
+// A notebook the tuning window holds whole: every part filled, every value unlike a new session's
+// and within what the window's controls take (two decimals of a standard deviation, a law and a
+// source the "Dráha" tab offers, kept shots that complete, the fit's strings among the strings).
+// The gun's texts with separator, as the window's locale types them.
+inline Notebook WindowNotebook(char separator) {
+    Notebook n = FullNotebook();
+    n.Gun.WeaponName = "Sešitová puška 4,5 mm";
+    n.Gun.Fields = WithSeparator(Changed(ReferenceFields(), {{3, "430"}}), separator);
+    n.LegalLimitJ = 10.5; // none of the list's: the window adds it
+    n.Sweep = {4, 0.8, 1.2, 21, false, 6, 20, 30, 6, SweepResult::MaxTemperature};
+    n.KeptShots = {{"A", WithSeparator(ReferenceFields(), separator)},
+                   {"", WithSeparator(HeavyPelletGunFields(), separator)}};
+    n.Fits = {{{3, 7},
+               {1.3501616298871193, 0.21},
+               {{"xero-0.51g.csv", 0.51, 162.02, 161.86}, {"list.txt", 0.68, 131.33, 131.26}}}};
+    n.Trajectory.DragLaw = "const";
+    n.Trajectory.PelletName = "JSB Exact 4.52"; // in the shipped catalogue
+    return n;
+}
+
 } // namespace ferolka::test

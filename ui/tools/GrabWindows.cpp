@@ -3,7 +3,8 @@
 // The calculation window is grabbed twice: as created, and after the reference gun has been
 // calculated (Vstup1-calculated.png); the tuning window once per tab, working on that gun. The
 // report "Tisk do PDF…" writes of that gun goes to report.pdf, its first page (rendered by
-// pdftoppm, when installed) to report-page1.png.
+// pdftoppm, when installed) to report-page1.png. The tuning window's notebook menu opened goes to
+// Ladeni1-sesit.png, the question about unsaved changes to Ladeni1-neulozeno.png.
 
 #include <cstdio>
 #include <memory>
@@ -13,13 +14,16 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/MessageBox.h"
 #include "ui/ProgramLanguage.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
@@ -139,5 +143,26 @@ int main(int argc, char** argv) {
         tabs->setCurrentIndex(tab);
         ok &= Grab(tuning, folder, QString::fromLatin1(tabNames[tab]));
     }
+
+    // The notebook's menu opened (its recent notebooks: the one saved here), and the question
+    // closing the window with unsaved changes asks, in the program's message box.
+    dialogs.Export << folder.filePath(QStringLiteral("sezeni.ferolka"));
+    tuning.findChild<QAction*>(QStringLiteral("saveNotebookAs"))->trigger();
+    for (QMenu* menu : tuning.findChildren<QMenu*>())
+        if (menu->actions().contains(tuning.findChild<QAction*>(QStringLiteral("saveNotebook")))) {
+            menu->popup(tuning.mapToGlobal(QPoint(0, 24)));
+            ok &= Grab(*menu, folder, QStringLiteral("Ladeni1-sesit"));
+            menu->hide();
+        }
+    tuning.setWindowModified(true);
+    ferolka::MessageBoxPresenter boxes;
+    ferolka::ScopedPresenter showInBoxes(boxes);
+    QTimer::singleShot(300, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ok &= Grab(*box, folder, QStringLiteral("Ladeni1-neulozeno"));
+            box->close();
+        }
+    });
+    tuning.MayDropNotebook();
     return ok ? 0 : 1;
 }

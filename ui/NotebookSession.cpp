@@ -1,0 +1,136 @@
+#include "ui/NotebookSession.h"
+
+#include <algorithm>
+
+#include "analysis/ShotDetails.h"
+#include "engine/Calculation.h"
+#include "engine/InputFields.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+#include "ui/ChronographTab.h"
+#include "ui/LocaleSeparator.h"
+#include "ui/SpreadTab.h"
+#include "ui/SweepTab.h"
+#include "ui/TargetTab.h"
+#include "ui/TrajectoryTab.h"
+#include "ui/TuningSession.h"
+#include "ui/Vstup1.h"
+
+namespace ferolka {
+
+Notebook NotebookOf(const TuningParts& parts) {
+    Notebook notebook;
+    if (const std::optional<TunedGun>& gun = parts.Session.Gun())
+        notebook.Gun = {gun->Name, gun->Fields};
+    else
+        notebook.Gun = {parts.Calculation.WeaponName(), parts.Calculation.ReadFields()};
+    notebook.LegalLimitJ = parts.Session.Limit();
+    notebook.Sweep = parts.Sweep.Settings();
+    notebook.Target = parts.Target.Settings();
+    notebook.Spread = parts.Spread.Settings();
+    notebook.Chronograph = parts.Chronograph.Settings();
+    for (const std::shared_ptr<const KeptShot>& shot : parts.Session.KeptShots())
+        notebook.KeptShots.push_back({shot->Name, shot->Fields});
+    for (const LoadedString& loaded : parts.Session.Strings().Strings())
+        notebook.Strings.push_back(NotebookStringOf(loaded));
+    if (std::optional<NotebookFit> fit = parts.Chronograph.ShownFit())
+        notebook.Fits.push_back(std::move(*fit));
+    notebook.Trajectory = parts.Trajectory.Settings();
+    return notebook;
+}
+
+std::shared_ptr<const KeptShot> RecomputeKeptShot(const NotebookGun& gun, std::size_t index,
+                                                  const std::string& fileName) {
+    auto shot = std::make_shared<KeptShot>();
+    shot->Name = gun.WeaponName;
+    shot->Fields = LocalFieldTexts(gun.Fields);
+    auto parameters = std::make_unique<ModelParameters>();
+    auto history = std::make_shared<ShotHistory>();
+    const ShotOutcome outcome =
+        Calculate(shot->Fields, DecimalSeparator(), *parameters, *history, shot->Summary);
+    if (!outcome.Completed())
+        ShowErrorAndAbort(fileName + ": " +
+                          FillIn(Translate("Tladeni", "výstřel %1 k porovnání nelze spočítat: %2"),
+                                 {std::string(1, static_cast<char>('A' + index)), OutcomeText(outcome)}));
+    for (int i = 0; i < InputFieldCount; ++i)
+        shot->Inputs.*InputFieldMembers[i] = ReadNumber(shot->Fields[i], DecimalSeparator()).Value;
+    shot->Inputs.WeaponName = shot->Name;
+    shot->Details = ComputeShotDetails(shot->Inputs, *history, shot->Summary);
+    shot->History = std::move(history);
+    return shot;
+}
+
+void ApplyNotebook(const Notebook& notebook, TuningParts& parts, const std::string& fileName) {
+    const FieldTexts gunFields = LocalFieldTexts(notebook.Gun.Fields);
+    {
+        // Converted as "Převzít" converts them, so that taking the gun over below cannot fail.
+        auto scratch = std::make_unique<ModelParameters>();
+        const ShotOutcome converted = ConvertFieldTexts(gunFields, DecimalSeparator(), *scratch);
+        if (!converted.Completed()) ShowErrorAndAbort(fileName + ": " + OutcomeText(converted));
+    }
+    std::vector<std::shared_ptr<const KeptShot>> kept;
+    for (std::size_t i = 0; i < notebook.KeptShots.size(); ++i)
+        kept.push_back(RecomputeKeptShot(notebook.KeptShots[i], i, fileName));
+
+    // The gun first: taking it over sets the tabs' ranges around it, which the settings then replace.
+    parts.Calculation.SetFields(notebook.Gun.WeaponName, gunFields);
+    parts.TakeGun();
+    parts.Session.SetLimit(notebook.LegalLimitJ);
+
+    ChronographStringsModel& strings = parts.Session.Strings();
+    strings.Clear();
+    for (const NotebookString& string : notebook.Strings) {
+        LoadedString loaded = LoadedStringOf(string);
+        strings.Add(std::move(loaded.Name), std::move(loaded.String));
+    }
+
+    parts.Sweep.ApplySettings(notebook.Sweep);
+    parts.Target.ApplySettings(notebook.Target);
+    parts.Spread.ApplySettings(notebook.Spread);
+    parts.Chronograph.ApplySettings(notebook.Chronograph);
+    parts.Chronograph.ShowFit(notebook.Fits.empty() ? std::nullopt : std::optional(notebook.Fits.back()));
+    parts.Trajectory.ApplySettings(notebook.Trajectory);
+
+    parts.Session.ForgetAll();
+    for (std::shared_ptr<const KeptShot>& shot : kept)
+        parts.Session.Keep(std::move(shot));
+}
+
+NotebookString NotebookStringOf(const LoadedString& loaded) {
+    NotebookString string;
+    string.FileName = loaded.Name;
+    string.Format = loaded.String.Format;
+    string.Unit = loaded.String.Unit;
+    string.Velocities = loaded.String.Velocities;
+    if (loaded.MassG > 0) string.PelletMassG = loaded.MassG;
+    string.Downrange = loaded.String.Downrange;
+    return string;
+}
+
+LoadedString LoadedStringOf(const NotebookString& string) {
+    LoadedString loaded;
+    loaded.Name = string.FileName;
+    loaded.String.Format = string.Format;
+    loaded.String.Unit = string.Unit;
+    loaded.String.Velocities = string.Velocities;
+    loaded.String.PelletMassG = string.PelletMassG;
+    loaded.String.Downrange = string.Downrange;
+    loaded.MassG = string.PelletMassG.value_or(0);
+    return loaded;
+}
+
+FieldTexts LocalFieldTexts(FieldTexts fields) {
+    const char separator = DecimalSeparator();
+    const char other = separator == ',' ? '.' : ',';
+    for (std::string& text : fields) {
+        if (ReadNumber(text, separator).Ok()) continue;
+        std::string swapped = text;
+        std::replace(swapped.begin(), swapped.end(), other, separator);
+        if (ReadNumber(swapped, separator).Ok()) text = std::move(swapped);
+    }
+    return fields;
+}
+
+} // namespace ferolka
