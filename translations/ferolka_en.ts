@@ -1758,7 +1758,8 @@ is written whole or not at all.</translation>
 
 Spustí program Ferolka (vnitřní balistika vzduchovky). Se SOUBOREM otevře
 okno výpočtu a načte do něj parametry ze zprávy SOUBOR stejně jako tlačítko
-„Načti“, se stejnými hlášeními.
+„Načti“, se stejnými hlášeními. Sešit ladění (SOUBOR.ferolka) otevře v okně
+ladění stejně jako „Otevřít sešit…“.
 
   -h, --help   Vypíše tuto nápovědu.
   --version    Vypíše verzi programu.
@@ -1766,21 +1767,22 @@ okno výpočtu a načte do něj parametry ze zprávy SOUBOR stejně jako tlačí
 Volby knihovny Qt (například -platform nebo -style) se předají Qt.
 Výpočet bez oken dělá ferolka-cli.
 </source>
-        <translation>Usage:
-  ferolka [FILE]
-  ferolka --help
-  ferolka --version
-
-Starts Ferolka (internal ballistics of a spring-piston air gun). With FILE it opens
-the calculation window and loads the parameters of the report FILE into it, as the
-“Load” button does, with the same messages.
-
-  -h, --help   Prints this help.
-  --version    Prints the program’s version.
-
-Qt options (such as -platform or -style) are passed on to Qt.
-ferolka-cli does the calculation without windows.
-</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramWindows</name>
+    <message>
+        <source>Obnovit</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Zahodit</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Ferolka minule neskončila řádně a okno Ladění mělo neuložené změny. Obnovit je?</source>
+        <translation>Ferolka did not end properly last time, and the tuning window had unsaved changes. Restore them?</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2540,78 @@ The highest value lies at an end of the range.</translation>
     <message>
         <source>&amp;Dráha</source>
         <translation>&amp;Trajectory</translation>
+    </message>
+    <message>
+        <source>Otevřít sešit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit sešit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit sešit jako…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tisk do PDF…</source>
+        <translation type="unfinished">Print to PDF…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation type="unfinished">Print…</translation>
+    </message>
+    <message>
+        <source>Sešit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nedávné sešity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladění[*] – Ferolka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] – Ladění – Ferolka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sešit ladění</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 má neuložené změny. Uložit je?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neukládat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sešity ladění (*.ferolka)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výstřel %1 k porovnání nelze spočítat: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sešit.pdf</source>
+        <translation>Notebook.pdf</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
+        <translation type="unfinished">PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>
