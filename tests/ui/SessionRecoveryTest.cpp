@@ -127,8 +127,9 @@ TEST_F(SessionRecoveryTest, DeclinedOrDamagedFileIsRemoved) {
         // A damaged file is said so, naming it, and not offered.
         EXPECT_EQ(presenter_.Asked.size(), c.damaged ? 0u : 1u);
         ASSERT_EQ(presenter_.Shown.size(), c.damaged ? 1u : 0u);
-        if (c.damaged)
+        if (c.damaged) {
             EXPECT_NE(presenter_.Last().find("recovery.ferolka"), std::string::npos) << presenter_.Last();
+        }
     }
 }
 
