@@ -2555,11 +2555,11 @@ The highest value lies at an end of the range.</translation>
     </message>
     <message>
         <source>Tisk do PDF…</source>
-        <translation type="unfinished">Print to PDF…</translation>
+        <translation>Print to PDF…</translation>
     </message>
     <message>
         <source>Tisk…</source>
-        <translation type="unfinished">Print…</translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Sešit</source>
@@ -2611,7 +2611,7 @@ The highest value lies at an end of the range.</translation>
     </message>
     <message>
         <source>Dokumenty PDF (*.pdf)</source>
-        <translation type="unfinished">PDF documents (*.pdf)</translation>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>
