@@ -18,6 +18,7 @@
 #include "files/ChronographReader.h"
 #include "graph/ChronographPicture.h"
 #include "graph/ReportDocument.h"
+#include "graph/ReportPictureData.h"
 #include "platform/Language.h"
 
 namespace ferolka::cli {
@@ -42,16 +43,6 @@ struct PlottedTrajectory {
     double ZeroRangeM = 20;
     double LimitJ = 16;  // the energy limit marked
     std::string Subject; // the pellet or the gun the flight is of; may be empty
-};
-
-// A picture of a report, drawn by the module into the picture block's rectangle.
-struct ReportPictureData {
-    enum class Kind : std::uint8_t { Shot = 1, Chronograph };
-    Kind What = Kind::Shot;
-    const ShotHistory* History = nullptr; // Shot: the calculation window's graph of it
-    int XIndex = 0, YIndex = 0;           // Shot: the items of "Osa X" and "Osa Y"
-    ChronographPicture Chronograph;       // Chronograph: the finished picture
-    int Width = 0, Height = 0;            // Chronograph: the size it is laid out at
 };
 
 std::string ShotPlotRequest(Language language, const ShotHistory& history, int xIndex, int yIndex);

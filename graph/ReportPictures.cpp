@@ -67,4 +67,19 @@ ReportPicture ChronographReportPicture(ChronographPicture picture, int width, in
     };
 }
 
+ReportPicture ReportPictureOf(const ReportPictureData& picture, char decimalSeparator) {
+    return picture.What == ReportPictureData::Kind::Shot
+               ? ShotReportPicture(*picture.History, picture.XIndex, picture.YIndex, decimalSeparator)
+               : ChronographReportPicture(picture.Chronograph, picture.Width, picture.Height,
+                                          decimalSeparator);
+}
+
+std::vector<ReportPicture> ReportPicturesOf(const std::vector<ReportPictureData>& pictures,
+                                            char decimalSeparator) {
+    std::vector<ReportPicture> painters;
+    for (const ReportPictureData& picture : pictures)
+        painters.push_back(ReportPictureOf(picture, decimalSeparator));
+    return painters;
+}
+
 } // namespace ferolka

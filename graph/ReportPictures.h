@@ -6,6 +6,7 @@
 #include "engine/ShotHistory.h"
 #include "graph/ChronographPicture.h"
 #include "graph/ReportPages.h"
+#include "graph/ReportPictureData.h"
 
 namespace ferolka {
 
@@ -19,5 +20,12 @@ ReportPicture ShotReportPicture(const ShotHistory& history, int xIndex, int yInd
 // picture's rectangle.
 ReportPicture ChronographReportPicture(ChronographPicture picture, int width, int height,
                                        char decimalSeparator);
+
+// The painter of picture: ShotReportPicture or ChronographReportPicture of its data.
+ReportPicture ReportPictureOf(const ReportPictureData& picture, char decimalSeparator);
+
+// The painters of pictures, in their order.
+std::vector<ReportPicture> ReportPicturesOf(const std::vector<ReportPictureData>& pictures,
+                                            char decimalSeparator);
 
 } // namespace ferolka

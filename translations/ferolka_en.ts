@@ -1786,6 +1786,21 @@ ferolka-cli does the calculation without windows.
     </message>
 </context>
 <context>
+    <name>ProgramWindows</name>
+    <message>
+        <source>Obnovit</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Zahodit</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Ferolka minule neskončila řádně a okno Ladění mělo neuložené změny. Obnovit je?</source>
+        <translation>Ferolka did not end properly last time, and the tuning window had unsaved changes. Restore them?</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <source>Dráha střely chybí: zákon odporu %1 je tabulka, kterou sešit nenese.</source>
@@ -2594,8 +2609,24 @@ The highest value lies at an end of the range.</translation>
         <translation>Tuning notebook</translation>
     </message>
     <message>
+        <source>Tisk do PDF…</source>
+        <translation>Print to PDF…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
         <source>výstřel %1 k porovnání nelze spočítat: %2</source>
         <translation>kept shot %1 cannot be calculated: %2</translation>
+    </message>
+    <message>
+        <source>Sešit.pdf</source>
+        <translation>Notebook.pdf</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>

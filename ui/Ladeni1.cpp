@@ -17,21 +17,25 @@
 #include "engine/InputFields.h"
 #include "files/FilePath.h"
 #include "files/NotebookFile.h"
+#include "files/RecoveryFile.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/TextCells.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/PrintDialogs.h"
 #include "ui/ChronographTab.h"
 #include "ui/CompareTab.h"
 #include "ui/LocaleSeparator.h"
 #include "ui/NotebookSession.h"
+#include "ui/SessionRecovery.h"
 #include "ui/SpreadTab.h"
 #include "ui/SweepTab.h"
 #include "ui/TableWidgets.h"
 #include "ui/TargetTab.h"
 #include "ui/TrajectoryTab.h"
+#include "ui/TuningReport.h"
 #include "ui/TuningSession.h"
 #include "ui/Vstup1.h"
 #include "ui_Ladeni1.h"
@@ -66,7 +70,9 @@ QString DraggedNotebook(const QMimeData* data) {
 
 Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Tladeni>()), calculation_(calculation), dialogs_(dialogs),
-      session_(std::make_unique<TuningSession>()) {
+      session_(std::make_unique<TuningSession>()),
+      recovery_(std::make_unique<SessionRecovery>([this] { return NotebookOf(Parts()); })),
+      systemPrintDialogs_(std::make_unique<QtPrintDialogs>()), printDialogs_(systemPrintDialogs_.get()) {
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
 
@@ -124,8 +130,13 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     notebook->addSeparator();
     notebook->addAction(ui_->saveNotebook);
     notebook->addAction(ui_->saveNotebookAs);
+    notebook->addSeparator();
+    notebook->addAction(ui_->printNotebookPdf);
+    notebook->addAction(ui_->printNotebook);
     // The shortcuts wherever the focus is in the window, the menu closed.
-    addActions({ui_->openNotebook, ui_->saveNotebook, ui_->saveNotebookAs});
+    addActions({ui_->openNotebook, ui_->saveNotebook, ui_->saveNotebookAs, ui_->printNotebook});
+    connect(ui_->printNotebookPdf, &QAction::triggered, this, &Tladeni::PrintPdfClick);
+    connect(ui_->printNotebook, &QAction::triggered, this, &Tladeni::PrintClick);
     connect(ui_->openNotebook, &QAction::triggered, this, &Tladeni::OpenNotebookClick);
     connect(ui_->saveNotebook, &QAction::triggered, this, &Tladeni::SaveNotebookClick);
     connect(ui_->saveNotebookAs, &QAction::triggered, this, &Tladeni::SaveNotebookAsClick);
@@ -142,7 +153,9 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     connect(chronograph_, &ChronographTab::FitChanged, this, &Tladeni::NotebookChanged);
     connect(trajectory_, &TrajectoryTab::SettingsChanged, this, &Tladeni::NotebookChanged);
     connect(this, &Tladeni::NotebookChanged, this, [this] {
-        if (!applying_) setWindowModified(true);
+        if (applying_) return;
+        setWindowModified(true);
+        recovery_->Changed();
     });
     setAcceptDrops(true);
     ShowTitle();
@@ -233,6 +246,8 @@ bool Tladeni::MayDropNotebook() {
                                                        std::string(Translate("Tladeni", "Zrušit"))},
                                                       1);
     if (answer == 0) return SaveNotebookClick();
+    // "Neukládat": the changes are given up, nothing of them is kept against a crash.
+    if (answer == 1) recovery_->Clean();
     return answer == 1;
 }
 
@@ -291,18 +306,46 @@ void Tladeni::OpenNotebookFile(const QString& path) {
     const std::filesystem::path file = QStringToPath(path);
     const NotebookReading reading = ReadNotebookFile(file);
     if (!reading.Ok()) ShowErrorAndAbort(NotebookText(reading, file.filename().string()));
-    TuningParts parts{calculation_, *session_,     *sweep_,      *target_,
-                      *spread_,     *chronograph_, *trajectory_, [this] { TakeFieldsClick(); }};
+    ApplyQuietly(reading.Contents, file.filename().string());
+    setWindowModified(false);
+    RememberNotebook(path);
+}
+
+TuningParts Tladeni::Parts() {
+    return {calculation_, *session_,     *sweep_,      *target_,
+            *spread_,     *chronograph_, *trajectory_, [this] { TakeFieldsClick(); }};
+}
+
+void Tladeni::ApplyQuietly(const Notebook& notebook, const std::string& fileName) {
+    TuningParts parts = Parts();
     applying_ = true;
     try {
-        ApplyNotebook(reading.Contents, parts, file.filename().string());
+        ApplyNotebook(notebook, parts, fileName);
     } catch (...) {
         applying_ = false;
         throw;
     }
     applying_ = false;
-    setWindowModified(false);
-    RememberNotebook(path);
+}
+
+void Tladeni::RestoreUnsaved(const Notebook& notebook) {
+    ApplyQuietly(notebook, RecoveryFileName);
+    setWindowModified(true);
+    recovery_->Changed();
+}
+
+void Tladeni::changeEvent(QEvent* event) {
+    // Saved, opened or discarded: nothing unsaved is left to keep.
+    if (event->type() == QEvent::ModifiedChange && !isWindowModified()) recovery_->Clean();
+    QWidget::changeEvent(event);
+}
+
+void Tladeni::PrintPdfClick() {
+    RunHandler([this] { SaveNotebookReportPdf(this, dialogs_, NotebookOf(Parts())); });
+}
+
+void Tladeni::PrintClick() {
+    RunHandler([this] { PrintNotebookReport(this, *printDialogs_, NotebookOf(Parts())); });
 }
 
 bool Tladeni::SaveNotebookClick() {
@@ -322,9 +365,7 @@ bool Tladeni::SaveNotebookAsClick() {
 
 bool Tladeni::SaveNotebookTo(const QString& path) {
     return RunHandler([this, &path] {
-        const TuningParts parts{calculation_, *session_,     *sweep_,      *target_,
-                                *spread_,     *chronograph_, *trajectory_, {}};
-        if (!WriteNotebookFile(QStringToPath(path), NotebookOf(parts)))
+        if (!WriteNotebookFile(QStringToPath(path), NotebookOf(Parts())))
             ShowErrorAndAbort(QFileInfo(path).fileName().toStdString() + ": " +
                               std::string(CatalogueText(ReportNotSavedText)));
         setWindowModified(false);

@@ -16,6 +16,7 @@
 // stops every job, destroying it waits for them.
 
 #include <memory>
+#include <string>
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ class Tladeni;
 namespace ferolka {
 
 class ChronographTab;
+class PrintDialogs;
+class SessionRecovery;
+struct Notebook;
+struct TuningParts;
 class CompareTab;
 class FileDialogs;
 class SpreadTab;
@@ -62,6 +67,17 @@ class Tladeni : public QWidget {
     static QStringList RecentNotebooks();
     static constexpr int MostRecentNotebooks = 8;
 
+    // The unsaved work kept against a crash (SessionRecovery.h): told of every change while the
+    // window has unsaved changes, cleaned when they are saved or discarded.
+    SessionRecovery& Recovery() { return *recovery_; }
+    // The session a crash left (the recovery file's), applied as a notebook is opened but not
+    // saved anywhere: the window has unsaved changes afterwards. Runs inside the caller's
+    // RunHandler.
+    void RestoreUnsaved(const Notebook& notebook);
+
+    // The print dialog "Tisk…" asks; the system's until a test replaces it (not owned).
+    void SetPrintDialogs(PrintDialogs& dialogs) { printDialogs_ = &dialogs; }
+
   signals:
     void NotebookChanged(); // something a notebook holds changed
 
@@ -69,6 +85,7 @@ class Tladeni : public QWidget {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -82,6 +99,10 @@ class Tladeni : public QWidget {
     void RememberNotebook(const QString& path); // first of the recent ones, the title
     void ShowRecentNotebooks();
     void ShowTitle();
+    TuningParts Parts();
+    void ApplyQuietly(const Notebook& notebook, const std::string& fileName); // marking no change
+    void PrintPdfClick(); // "Tisk do PDF…": the session's report, as ferolka-cli report prints its notebook
+    void PrintClick();    // "Tisk…": the same pages to a printer
 
     std::unique_ptr<Ui::Tladeni> ui_;
     Tvstup& calculation_;
@@ -96,6 +117,9 @@ class Tladeni : public QWidget {
     QMenu* recentMenu_;
     QString notebookPath_;
     bool applying_ = false; // a notebook is being applied: its changes mark nothing
+    std::unique_ptr<SessionRecovery> recovery_;
+    std::unique_ptr<PrintDialogs> systemPrintDialogs_;
+    PrintDialogs* printDialogs_ = nullptr;
 };
 
 } // namespace ferolka

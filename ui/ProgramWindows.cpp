@@ -1,8 +1,20 @@
 #include "ui/ProgramWindows.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "files/FilePath.h"
+#include "files/NotebookFile.h"
+#include "files/RecoveryFile.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/MessageCatalogue.h"
+#include "frontend/Translation.h"
+#include "platform/MessagePresenter.h"
 #include "ui/AccessibleWindows.h"
 #include "ui/ProgramLook.h"
+#include "ui/SessionRecovery.h"
 #include "ui/WindowPlacement.h"
 
 namespace ferolka {
@@ -41,6 +53,31 @@ void ShowAtStart(ProgramWindows& windows, const QString& reportFile) {
             });
         },
         Qt::QueuedConnection);
+}
+
+void OfferRecovery(ProgramWindows& windows) {
+    Tladeni* tuning = windows.Ladeni;
+    const std::filesystem::path file = tuning->Recovery().File();
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+    RunHandler([&] {
+        NotebookReading reading = ReadNotebookFile(file);
+        if (!reading.Ok()) {
+            RemoveRecoveryFile(file);
+            ShowErrorAndAbort(NotebookText(reading, PathToQString(file).toStdString()));
+        }
+        const std::vector<std::string> buttons = {std::string(Translate("ProgramWindows", "Obnovit")),
+                                                  std::string(Translate("ProgramWindows", "Zahodit"))};
+        if (CurrentPresenter().Ask(
+                std::string(Translate("ProgramWindows", "Ferolka minule neskončila řádně a okno Ladění mělo "
+                                                        "neuložené změny. Obnovit je?")),
+                buttons, 1) != 0) {
+            tuning->Recovery().Clean();
+            return;
+        }
+        tuning->RestoreUnsaved(reading.Contents);
+        ShowInFront(*tuning);
+    });
 }
 
 } // namespace ferolka

@@ -39,4 +39,10 @@ ProgramWindows CreateProgramWindows(ProgramState& state, FileDialogs& dialogs);
 // tuning window instead, as "Otevřít sešit…" opens it.
 void ShowAtStart(ProgramWindows& windows, const QString& reportFile);
 
+// At the start, when the tuning window's recovery file (its SessionRecovery's File) is there, the
+// program did not end normally with the window's changes unsaved: asks whether to restore them
+// (through the message presenter). Yes opens the tuning window with them, still unsaved; no
+// removes the file. A file that cannot be read is said so, naming it, and removed.
+void OfferRecovery(ProgramWindows& windows);
+
 } // namespace ferolka

@@ -1,14 +1,28 @@
 // The program's entry: chooses the language, reads the command line, creates the one ProgramState
 // and the windows, shows the start window (and the calculation window with a report named on the
-// command line) and runs the event loop until the start window closes.
+// command line), offers the tuning window's unsaved work a crash left behind, and runs the event
+// loop until the start window closes; a normal end removes the recovery file.
+//
+// FEROLKA_TEST_HOOKS is for the tests that start the program itself, where the dialog seam of
+// tests/support cannot reach; it is not for users. Its words, separated by commas: "answer-yes"
+// or "answer-no" answers every question without a box, with its first button or its last (messages then go to
+// standard error); "recovery-ms=N" writes the recovery file every N ms instead of every minute; "tuning"
+// opens the tuning window at the start and presses its "Převzít" (a change).
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QIcon>
+#include <QPushButton>
 
+#include "files/RecoveryFile.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/Translation.h"
 #include "platform/qt/FileDialogs.h"
@@ -17,6 +31,8 @@
 #include "ui/ProgramLanguage.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
+#include "ui/SessionRecovery.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -41,6 +57,46 @@ bool Answered(const ferolka::ProgramArguments& arguments, int& status) {
     status = 0;
     return true;
 }
+
+// FEROLKA_TEST_HOOKS (above).
+struct TestHooks {
+    std::optional<bool> Answer;
+    std::optional<int> RecoveryMs;
+    bool OpenTuning = false;
+};
+
+TestHooks ReadTestHooks() {
+    TestHooks hooks;
+    const char* value = std::getenv("FEROLKA_TEST_HOOKS");
+    if (!value) return hooks;
+    for (const QString& word : QString::fromUtf8(value).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("answer-yes")) hooks.Answer = true;
+        if (word == QLatin1String("answer-no")) hooks.Answer = false;
+        if (word == QLatin1String("tuning")) hooks.OpenTuning = true;
+        if (word.startsWith(QLatin1String("recovery-ms="))) {
+            bool ok = false;
+            const int ms = word.mid(12).toInt(&ok);
+            if (ok && ms > 0) hooks.RecoveryMs = ms;
+        }
+    }
+    return hooks;
+}
+
+// The tests' presenter of a program started by a test: messages to standard error, every
+// question answered as the hooks say.
+class AnsweringPresenter final : public ferolka::MessagePresenter {
+  public:
+    explicit AnsweringPresenter(bool answer) : answer_(answer) {}
+    void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    // Yes is the first button, no the last.
+    std::size_t Ask(const std::string& text, const std::vector<std::string>& buttons, std::size_t) override {
+        std::fprintf(stderr, "%s %s\n", text.c_str(), answer_ ? "yes" : "no");
+        return answer_ || buttons.empty() ? 0 : buttons.size() - 1;
+    }
+
+  private:
+    bool answer_;
+};
 
 } // namespace
 
@@ -70,7 +126,11 @@ int main(int argc, char** argv) {
     // The program ends with its start window, whatever side window is still open.
     app.setQuitOnLastWindowClosed(false);
 
-    ferolka::MessageBoxPresenter presenter;
+    const TestHooks hooks = ReadTestHooks();
+    ferolka::MessageBoxPresenter boxes;
+    AnsweringPresenter answering(hooks.Answer.value_or(false));
+    ferolka::MessagePresenter& presenter =
+        hooks.Answer ? static_cast<ferolka::MessagePresenter&>(answering) : boxes;
     ferolka::ScopedPresenter showMessagesInBoxes(presenter);
     auto state = std::make_unique<ferolka::ProgramState>();
     ferolka::QtFileDialogs dialogs;
@@ -78,7 +138,23 @@ int main(int argc, char** argv) {
         ferolka::ProgramWindows windows = ferolka::CreateProgramWindows(*state, dialogs);
         QObject::connect(windows.Zakladni.get(), &ferolka::Tzakladni::Closed, &app, &QApplication::quit);
         ferolka::ShowAtStart(windows, arguments.ReportFile);
+        ferolka::SessionRecovery& recovery = windows.Ladeni->Recovery();
+        recovery.SetFile(ferolka::RecoveryFilePath());
+        if (hooks.RecoveryMs) recovery.SetInterval(std::chrono::milliseconds(*hooks.RecoveryMs));
+        QMetaObject::invokeMethod(
+            &app,
+            [&windows, &hooks] {
+                ferolka::OfferRecovery(windows);
+                if (hooks.OpenTuning) {
+                    ferolka::ShowInFront(*windows.Ladeni);
+                    if (auto* take = windows.Ladeni->findChild<QPushButton*>(QStringLiteral("takeFields")))
+                        take->click();
+                }
+            },
+            Qt::QueuedConnection);
         app.exec();
+        // A normal end: nothing unsaved is left to recover.
+        recovery.Clean();
     } catch (const std::exception& error) {
         presenter.ShowMessage(error.what());
     } catch (...) {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "frontend/MessageCatalogue.h"
-#include "platform/qt/PrintDialogs.h"
+#include "tests/support/PdfPrintDialogs.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/WindowLanguage.h"
 #include "tests/ui/WindowsTestSupport.h"
@@ -14,20 +14,6 @@
 
 namespace ferolka::test {
 namespace {
-
-// Answers the print dialog by pointing the printer at a PDF file, or cancels when there is none.
-class PdfPrintDialogs : public PrintDialogs {
-  public:
-    bool AskPrinter(QWidget*, QPrinter& printer) override {
-        ++Asked;
-        if (OutputFile.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(OutputFile);
-        return true;
-    }
-    QString OutputFile;
-    int Asked = 0;
-};
 
 // Texts the report shows in each language, written out here rather than taken from the program.
 struct ReportWords {
@@ -114,19 +100,10 @@ class ReportWindowTest : public ScopedWindowLanguage, public WindowsTest {
         // The shot's red curve on the first page, drawn across the graph, not a stray dot.
         const QImage page = PdfFirstPage(pdf, 72);
         ASSERT_FALSE(page.isNull());
-        int red = 0, left = page.width(), right = -1, top = page.height(), bottom = -1;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) {
-                    ++red;
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-            }
-        EXPECT_GT(red, 100);
-        EXPECT_GT(right - left, page.width() / 3);
-        EXPECT_GT(bottom - top, page.height() / 20);
+        const QRect curve = RedCurveBox(page);
+        EXPECT_GT(curve.width(), page.width() / 3);
+        EXPECT_GT(curve.height(), page.height() / 20);
+        const int top = curve.top();
         EXPECT_GT(top, page.height() / 3) << "the graph comes after the tables";
     }
 

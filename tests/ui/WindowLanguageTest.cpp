@@ -22,8 +22,16 @@ std::vector<QImage> GrabbedWindows() {
           static_cast<QWidget*>(windows.Oprogramu), static_cast<QWidget*>(windows.Prevody),
           static_cast<QWidget*>(windows.Pruzina), static_cast<QWidget*>(windows.Ladeni)}) {
         window->show();
-        QApplication::processEvents();
-        pictures.push_back(window->grab().toImage());
+        // Grabbed once it is settled (two grabs alike): on a loaded machine a window can still be
+        // laying itself out after the first round of events.
+        QImage picture;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QApplication::processEvents();
+            QImage next = window->grab().toImage();
+            if (next == picture) break;
+            picture = std::move(next);
+        }
+        pictures.push_back(picture);
         window->hide();
     }
     return pictures;

@@ -1,0 +1,256 @@
+#include "frontend/GunReport.h"
+
+#include <string>
+
+#include "analysis/ShotDetails.h"
+#include "analysis/Statistics.h"
+#include "analysis/Trajectory.h"
+#include "engine/Calculation.h"
+#include "engine/InputFields.h"
+#include "frontend/ChronographTexts.h"
+#include "frontend/CommandBoundary.h"
+#include "frontend/ReportSections.h"
+#include "frontend/ShotReport.h"
+#include "frontend/TrajectoryCells.h"
+#include "frontend/TrajectoryTexts.h"
+#include "frontend/Translation.h"
+#include "platform/NumberText.h"
+
+namespace ferolka {
+
+namespace {
+
+// The texts keep the context of the command that printed them first.
+constexpr const char* Context = "ReportCommand";
+
+std::string Tr(const char* czech) {
+    return std::string(Translate(Context, czech));
+}
+
+// A shot calculated as the calculate command calculates it, from field texts with separator.
+struct ReportShot {
+    std::string Name;
+    FieldTexts Fields;
+    ShotOutcome Outcome;
+    std::shared_ptr<ShotHistory> History;
+    ShotSummary Summary;
+    ShotDetails Details;
+    WeaponInputs Inputs;
+};
+
+std::unique_ptr<ReportShot> CalculateReportShot(const std::string& name, const FieldTexts& fields,
+                                                char separator, const NewShotHistory& newHistory) {
+    auto shot = std::make_unique<ReportShot>();
+    shot->History = newHistory();
+    shot->Name = name;
+    shot->Fields = fields;
+    auto parameters = std::make_unique<ModelParameters>();
+    shot->Outcome = Calculate(fields, separator, *parameters, *shot->History, shot->Summary);
+    if (!shot->Outcome.Completed()) return shot;
+    for (int i = 0; i < InputFieldCount; ++i)
+        shot->Inputs.*InputFieldMembers[i] = ReadNumber(fields[i], separator).Value;
+    shot->Inputs.WeaponName = name;
+    shot->Details = ComputeShotDetails(shot->Inputs, *shot->History, shot->Summary);
+    return shot;
+}
+
+ChronographString StringOf(const NotebookString& kept) {
+    ChronographString string;
+    string.Format = kept.Format;
+    string.Unit = kept.Unit;
+    string.Velocities = kept.Velocities;
+    string.PelletMassG = kept.PelletMassG;
+    string.Downrange = kept.Downrange;
+    return string;
+}
+
+// The document and its pictures, built up section by section.
+struct ReportBuild {
+    GunReport Report;
+    std::vector<std::string> LeftOut;
+};
+
+void AddStrings(ReportBuild& build, const std::vector<ReportString>& strings, char separator) {
+    for (const ReportString& s : strings) {
+        const int picture = static_cast<int>(build.Report.Pictures.size());
+        AddChronographSection(build.Report.Document, s.Name, s.String.Velocities, s.PelletMassG, picture,
+                              separator);
+        ReportPictureData data;
+        data.What = ReportPictureData::Kind::Chronograph;
+        data.Chronograph =
+            ChronographPictureOf(s.String, Chronograph(s.String.Velocities), s.Name, separator);
+        data.Width = ChronographReportWidth;
+        data.Height = ChronographReportHeight;
+        build.Report.Pictures.push_back(std::move(data));
+    }
+}
+
+void AddKeptShots(ReportBuild& build, const Notebook& notebook, char separator,
+                  const NewShotHistory& newHistory) {
+    if (notebook.KeptShots.empty()) return;
+    std::vector<std::string> names;
+    std::vector<ShotSideBySide> shots;
+    for (const NotebookGun& kept : notebook.KeptShots) {
+        const FieldTexts fields = WithSeparator(kept.Fields, separator);
+        const std::unique_ptr<ReportShot> shot =
+            CalculateReportShot(kept.WeaponName, fields, separator, newHistory);
+        ShotSideBySide side;
+        for (int i = 0; i < InputFieldCount; ++i)
+            side.Inputs.*InputFieldMembers[i] = ReadNumber(fields[i], separator).Value;
+        side.Completed = shot->Outcome.Completed();
+        if (side.Completed) {
+            side.StepCount = shot->History->StepCount;
+            side.Summary = shot->Summary;
+            side.MuzzleVelocity = MuzzleVelocity(*shot->History);
+            side.Details = shot->Details;
+        }
+        // A shot kept without a name goes by its letter, as in the comparison's graph.
+        names.push_back(kept.WeaponName.empty() ? std::string(1, static_cast<char>('A' + names.size()))
+                                                : kept.WeaponName);
+        shots.push_back(side);
+    }
+    AddKeptShotsSection(build.Report.Document, names, shots, separator);
+}
+
+void AddFits(ReportBuild& build, const Notebook& notebook, char separator) {
+    for (const NotebookFit& fit : notebook.Fits) {
+        std::vector<CalibratedString> strings;
+        for (const FittedString& fitted : fit.Strings) {
+            CalibratedString s;
+            s.Name = fitted.Name;
+            s.PelletMassG = fitted.PelletMassG;
+            s.Predicted = fitted.PredictedVelocity;
+            // The string's shots when the notebook still holds it, else the mean the fit kept.
+            s.Measured = {1, fitted.MeasuredVelocity, 0, fitted.MeasuredVelocity, fitted.MeasuredVelocity};
+            for (const NotebookString& kept : notebook.Strings)
+                if (kept.FileName == fitted.Name) s.Measured = Chronograph(kept.Velocities);
+            strings.push_back(std::move(s));
+        }
+        AddFitSection(build.Report.Document, fit.Inputs, fit.Values, strings, separator);
+    }
+}
+
+// Adds the trajectory when the notebook holds what it needs; says why not otherwise.
+bool AddTrajectory(ReportBuild& build, const Notebook& notebook, const ShotHistory& shot, char separator) {
+    const TrajectorySettings& t = notebook.Trajectory;
+    if (!(t.BallisticCoefficient > 0)) return false;
+    TrajectoryInputs inputs;
+    if (t.DragLaw == "G1" || t.DragLaw == "g1") {
+        inputs.Law = DragLaw::G1();
+    } else if (t.DragLaw == "const") {
+        inputs.Law = DragLaw::Constant();
+    } else {
+        build.LeftOut.push_back(
+            FillIn(Translate("ReportCommand",
+                             "Dráha střely chybí: zákon odporu %1 je tabulka, kterou sešit nenese."),
+                   {t.DragLaw}));
+        return false;
+    }
+    switch (t.Source) {
+    case VelocitySource::Model:
+        inputs.MuzzleVelocity = MuzzleVelocity(shot);
+        break;
+    case VelocitySource::Chronograph:
+        if (notebook.Strings.empty()) {
+            build.LeftOut.push_back(
+                Tr(TextToTranslate("ReportCommand", "Dráha střely chybí: rychlost má být ze série, sešit "
+                                                    "žádnou nemá.")));
+            return false;
+        }
+        inputs.MuzzleVelocity = Chronograph(notebook.Strings.front().Velocities).Mean;
+        break;
+    case VelocitySource::Typed:
+        inputs.MuzzleVelocity = t.VelocityMs;
+        break;
+    }
+    inputs.PelletMassG = t.PelletMassG;
+    inputs.BallisticCoefficient = t.BallisticCoefficient;
+    inputs.ZeroRangeM = t.ZeroM;
+    inputs.SightHeightM = t.SightHeightMm / 1000;
+    inputs.CrosswindMS = t.WindMs;
+    inputs.Conditions = {t.TemperatureC + ZeroCelsius, t.PressureHPa * 100, 0};
+    const TrajectoryResult result =
+        ComputeTrajectory(inputs, RangePoints({t.RangeFromM, t.RangeToM, t.RangeStepM}));
+    if (!result.Ok()) {
+        build.LeftOut.push_back(
+            FillIn(Translate("ReportCommand", "Dráha střely chybí: %1"), {TrajectoryText(result, inputs)}));
+        return false;
+    }
+    TrajectoryReportSettings settings{
+        inputs.MuzzleVelocity, t.PelletMassG, t.BallisticCoefficient, t.DragLaw, t.ZeroM, t.SightHeightMm};
+    AddTrajectorySection(build.Report.Document, settings,
+                         TrajectoryCells(result, CommandLineTrajectoryColumns), separator);
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<ShotHistory> NewHeapShotHistory() {
+    return std::make_shared<ShotHistory>();
+}
+
+FieldTexts WithSeparator(FieldTexts fields, char separator) {
+    for (std::string& text : fields)
+        for (char& c : text)
+            if (c == '.' || c == ',') c = separator;
+    return fields;
+}
+
+GunReport StartGunReport(const std::string& name, const FieldTexts& fields, char separator,
+                         const NewShotHistory& newHistory) {
+    const std::unique_ptr<ReportShot> shot = CalculateReportShot(name, fields, separator, newHistory);
+    Require(shot->Outcome);
+
+    ShotReportContent content;
+    content.Name = name;
+    content.Fields = fields;
+    content.History = shot->History.get();
+    content.Summary = shot->Summary;
+    content.Details = shot->Details;
+    content.DecimalSeparator = separator;
+    content.GraphX = ShotAxisXText(0);
+    content.GraphY = ShotAxisYText(0);
+    content.GraphAspect = ShotGraphAspect;
+    GunReport report;
+    report.Document = BuildShotReport(content);
+    ReportPictureData graph;
+    graph.History = shot->History.get();
+    report.Pictures.push_back(graph);
+    report.Histories.push_back(shot->History);
+    return report;
+}
+
+void AddReportStrings(GunReport& report, const std::vector<ReportString>& strings, char separator) {
+    ReportBuild build{std::move(report), {}};
+    AddStrings(build, strings, separator);
+    report = std::move(build.Report);
+}
+
+void AddNotebookParts(GunReport& report, const Notebook& notebook, char separator,
+                      const NewShotHistory& newHistory) {
+    ReportBuild build{std::move(report), {}};
+    std::vector<ReportString> strings;
+    for (const NotebookString& kept : notebook.Strings)
+        strings.push_back({kept.FileName, StringOf(kept), kept.PelletMassG});
+    AddStrings(build, strings, separator);
+    AddKeptShots(build, notebook, separator, newHistory);
+    AddFits(build, notebook, separator);
+    const bool trajectory = AddTrajectory(build, notebook, *build.Report.Histories.front(), separator);
+    if (!notebook.Fits.empty() || trajectory)
+        build.LeftOut.push_back(Tr(TextToTranslate(
+            "ReportCommand", "Přizpůsobení a dráhu střely zpráva ukazuje tabulkou, bez jejich grafů.")));
+    build.LeftOut.push_back(
+        Tr(TextToTranslate("ReportCommand", "Výsledky záložek Závislost, Cíl a Rozptyl sešit neuchovává, "
+                                            "zpráva je proto neuvádí.")));
+    AddLeftOut(build.Report.Document, build.LeftOut);
+    report = std::move(build.Report);
+}
+
+GunReport BuildNotebookReport(const Notebook& notebook, char separator, const NewShotHistory& newHistory) {
+    GunReport report = StartGunReport(notebook.Gun.WeaponName, WithSeparator(notebook.Gun.Fields, separator),
+                                      separator, newHistory);
+    AddNotebookParts(report, notebook, separator, newHistory);
+    return report;
+}
+
+} // namespace ferolka
