@@ -13,7 +13,7 @@ std::string HistoryCsv(const ShotHistory& history) {
              {history.Time[i], history.PelletTravel[i], history.PelletVelocity[i], history.PistonTravel[i],
               history.PistonVelocity[i], history.Pressure[i], history.Temperature[i]}) {
             csv += ',';
-            csv += ShortestRoundTrip(value);
+            csv += ShortestRoundTrip(value, '.');
         }
         csv += '\n';
     }

@@ -37,7 +37,7 @@ WeaponInputs ConvertLoadedInputs(const LoadedParameters& loaded) {
 }
 
 std::string FieldTextOf(double value) {
-    return ShortestRoundTrip(value);
+    return ShortestRoundTrip(value, '.');
 }
 
 } // namespace ferolka::cli

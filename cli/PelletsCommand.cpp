@@ -9,6 +9,7 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/PelletChoiceRows.h"
 #include "frontend/PelletTexts.h"
+#include "frontend/TableCells.h"
 #include "frontend/TextCells.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
@@ -28,8 +29,9 @@ void ShowProblems(const PelletCatalogue& catalogue, CliPresenter& presenter) {
 
 int ListPellets(const CliOptions& options, const PelletFiles& files, CliPresenter& presenter) {
     const PelletCatalogue catalogue = LoadPelletCatalogue(files);
-    const std::string table = FormatTable(PelletRows(PelletsOfCalibre(catalogue.Pellets, options.CalibreMm)),
-                                          {true, false, false, false, false, true});
+    const std::string table =
+        FormatTable(CellTexts(PelletRows(PelletsOfCalibre(catalogue.Pellets, options.CalibreMm)), '.'),
+                    {true, false, false, false, false, true});
     std::fwrite(table.data(), 1, table.size(), stdout);
     ShowProblems(catalogue, presenter);
     return catalogue.Problems.empty() ? ExitSuccess : ExitFailure;
@@ -51,7 +53,7 @@ int ChoosePellets(const CliOptions& options, const PelletFiles& files, CliPresen
             ShowErrorAndAbort(FillIn(Translate("MessageCatalogue",
                                                "Katalog střel nemá žádnou střelu ráže %1 mm, jakou má zbraň "
                                                "(ráže katalogu vypíše příkaz pellets)"),
-                                     {ShortestRoundTrip(inputs.Gun.CalibreMm)}));
+                                     {ShortestRoundTrip(inputs.Gun.CalibreMm, '.')}));
         inputs.Pellets = PelletCandidates(pellets);
         inputs.RangeM = options.AtM;
         inputs.ZeroRangeM = options.ZeroM;
@@ -61,8 +63,8 @@ int ChoosePellets(const CliOptions& options, const PelletFiles& files, CliPresen
         const PelletChoice choice = ChoosePellet(inputs);
         out =
             FillIn(Translate("PelletsCommand", "Zbraň: %1, ráže %2 mm; nastřeleno na %3 m, záměrná %4 mm\n"),
-                   {Trimmed(loaded.Name), ShortestRoundTrip(inputs.Gun.CalibreMm),
-                    ShortestRoundTrip(options.ZeroM), ShortestRoundTrip(options.SightHeightMm)}) +
+                   {Trimmed(loaded.Name), ShortestRoundTrip(inputs.Gun.CalibreMm, '.'),
+                    ShortestRoundTrip(options.ZeroM, '.'), ShortestRoundTrip(options.SightHeightMm, '.')}) +
             FormatTable(CellTexts(PelletChoiceRows(choice), '.'),
                         {true, false, true, false, false, false, false, false, true});
     });

@@ -24,10 +24,10 @@ std::string SweepCsv(const BatchPlan& plan, const std::vector<BatchShot>& shots)
         if (shot.Completed()) {
             for (double value : {shot.Summary.MaxPressure, shot.Summary.MaxPistonVelocity,
                                  shot.Summary.MaxTemperature, shot.MuzzleVelocity, shot.Summary.MuzzleEnergy})
-                csv += ShortestRoundTrip(value) + ',';
+                csv += ShortestRoundTrip(value, '.') + ',';
             csv += std::to_string(shot.StepCount) + ',';
-            csv += ShortestRoundTrip(shot.Details.BarrelTimeMs) + ',';
-            csv += ShortestRoundTrip(shot.Details.EfficiencyPct) + ',';
+            csv += ShortestRoundTrip(shot.Details.BarrelTimeMs, '.') + ',';
+            csv += ShortestRoundTrip(shot.Details.EfficiencyPct, '.') + ',';
         } else {
             csv += ",,,,,,,,";
         }

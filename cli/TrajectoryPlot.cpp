@@ -4,7 +4,6 @@
 
 #include "cli/BatchPlots.h"
 #include "frontend/Translation.h"
-#include "graph/ChartAxis.h"
 #include "graph/ChartView.h"
 #include "graph/PictureText.h"
 #include "graph/PlotImage.h"
@@ -17,11 +16,11 @@ namespace {
 constexpr int TitleHeight = 30, ChartHeight = 260, NoteHeight = 50;
 
 std::string Title(const PlottedTrajectory& t, char separator) {
-    std::string figures = FillIn(
-        Translate("TrajectoryPlot", "%1 m/s, %2 g, BC %3 (%4), nastřelení %5 m"),
-        {FixedNumber(t.MuzzleVelocity, 2, separator), FixedNumber(t.PelletMassG, 3, separator),
-         WithSeparator(ShortestRoundTrip(t.Bc), separator), t.LawName,
-         FixedNumber(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator)});
+    std::string figures =
+        FillIn(Translate("TrajectoryPlot", "%1 m/s, %2 g, BC %3 (%4), nastřelení %5 m"),
+               {FixedText(t.MuzzleVelocity, 2, separator), FixedText(t.PelletMassG, 3, separator),
+                ShortestRoundTrip(t.Bc, separator), t.LawName,
+                FixedText(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator)});
     if (!t.Subject.empty()) figures = t.Subject + " – " + figures;
     return FillIn(Translate("TrajectoryPlot", "Dráha střely: %1"), {figures});
 }
@@ -52,7 +51,7 @@ QImage TrajectoryImage(const PlottedTrajectory& t, char separator) {
     painter.drawText(QRectF(8, 6, TrajectoryImageWidth - 16, TitleHeight - 8),
                      Qt::AlignHCenter | Qt::AlignVCenter, PictureText(Title(t, separator)));
 
-    const std::string limitText = FixedNumber(t.LimitJ, 0, separator);
+    const std::string limitText = FixedText(t.LimitJ, 0, separator);
     painter.drawImage(0, TitleHeight,
                       Chart(
                           t, std::string(Translate("TrajectoryPlot", "Pokles vůči záměrné [mm]")),
@@ -69,7 +68,7 @@ QImage TrajectoryImage(const PlottedTrajectory& t, char separator) {
     const std::string note =
         FillIn(Translate("TrajectoryPlot", "Modrá čárkovaná čára: vzdálenost nastřelení %1 m. "
                                            "Zelená čára: záměrná (nahoře), hranice %2 J (dole)."),
-               {FixedNumber(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator),
+               {FixedText(t.ZeroRangeM, t.ZeroRangeM == static_cast<int>(t.ZeroRangeM) ? 0 : 1, separator),
                 limitText});
     painter.drawText(QRectF(8, TitleHeight + 2 * ChartHeight + 6, TrajectoryImageWidth - 16, NoteHeight - 10),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, PictureText(note));

@@ -139,7 +139,7 @@ class TreeBuilder final : public nlohmann::json_sax<Json> {
 
 // The text of a number as a message shows it.
 std::string NumberText(const Json& value) {
-    if (value.is_number_float()) return ShortestRoundTrip(value.get<double>());
+    if (value.is_number_float()) return ShortestRoundTrip(value.get<double>(), '.');
     return value.dump();
 }
 

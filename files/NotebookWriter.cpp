@@ -106,7 +106,7 @@ std::string Scalar(const Json& value) {
         const double number = value.get<double>();
         if (!std::isfinite(number)) return "null";
         // A whole number keeps a decimal point: it stays a double when read (and -0.0 keeps its sign).
-        const std::string text = ShortestRoundTrip(number);
+        const std::string text = ShortestRoundTrip(number, '.');
         return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
     }
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);

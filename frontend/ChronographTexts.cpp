@@ -1,7 +1,5 @@
 #include "frontend/ChronographTexts.h"
 
-#include <algorithm>
-
 #include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
@@ -64,11 +62,7 @@ ChronographPicture ChronographPictureOf(const ChronographString& string, const C
     picture.Velocities = string.Velocities;
     picture.Mean = figures.Mean;
     picture.StandardDeviation = figures.StandardDeviation;
-    const auto number = [&](double value) {
-        std::string text = FormatFixed(value, 0, 2);
-        std::replace(text.begin(), text.end(), '.', decimalSeparator);
-        return text;
-    };
+    const auto number = [&](double value) { return FixedText(value, 2, decimalSeparator); };
     picture.Notes = {FillIn(
         Translate("ChronographTexts", "Výstřelů: %1 (%2, %3): průměr %4 m/s, sm. odchylka %5 m/s, "
                                       "rozptyl (ES) %6 m/s"),

@@ -42,7 +42,7 @@ std::vector<PelletCandidate> PelletCandidates(const std::vector<Pellet>& pellets
 
 std::string CandidateBcText(const PelletCandidate& pellet) {
     if (!pellet.Bc) return "–";
-    std::string text = ShortestRoundTrip(*pellet.Bc);
+    std::string text = ShortestRoundTrip(*pellet.Bc, '.');
     if (pellet.Law.Form == DragLaw::Kind::Constant)
         text += " (const)";
     else if (pellet.Law.Mach.data() == DragLaw::G1().Mach.data())

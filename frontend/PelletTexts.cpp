@@ -2,7 +2,6 @@
 
 #include "files/ChronographReader.h"
 #include "frontend/Translation.h"
-#include "platform/NumberText.h"
 
 namespace ferolka {
 
@@ -87,20 +86,21 @@ std::string_view DragLawText(PelletDragLaw law) {
     return "";
 }
 
-std::string PelletBcText(const Pellet& pellet) {
-    if (!pellet.Bc || pellet.Law == PelletDragLaw::None) return "–";
-    return ShortestRoundTrip(*pellet.Bc) + " (" + std::string(DragLawText(pellet.Law)) + ")";
+Cell PelletBcCell(const Pellet& pellet) {
+    if (!pellet.Bc || pellet.Law == PelletDragLaw::None) return TextCell("–");
+    return ShortestCell(*pellet.Bc, "(" + std::string(DragLawText(pellet.Law)) + ")");
 }
 
-TextRows PelletRows(const std::vector<Pellet>& pellets) {
-    TextRows rows = {
-        {std::string(Translate("PelletTexts", "Střela")), std::string(Translate("PelletTexts", "Ráže [mm]")),
-         std::string(Translate("PelletTexts", "Hmotnost [g]")),
-         std::string(Translate("PelletTexts", "Hmotnost [gr]")), std::string(Translate("PelletTexts", "BC")),
-         std::string(Translate("PelletTexts", "Zdroj"))}};
+CellRows PelletRows(const std::vector<Pellet>& pellets) {
+    CellRows rows = {{TextCell(std::string(Translate("PelletTexts", "Střela"))),
+                      TextCell(std::string(Translate("PelletTexts", "Ráže [mm]"))),
+                      TextCell(std::string(Translate("PelletTexts", "Hmotnost [g]"))),
+                      TextCell(std::string(Translate("PelletTexts", "Hmotnost [gr]"))),
+                      TextCell(std::string(Translate("PelletTexts", "BC"))),
+                      TextCell(std::string(Translate("PelletTexts", "Zdroj")))}};
     for (const Pellet& p : pellets)
-        rows.push_back({p.Name, ShortestRoundTrip(p.CalibreMm), FormatFixed(p.MassG, 0, 3),
-                        FormatFixed(p.MassG / GramsPerGrain, 0, 2), PelletBcText(p), p.Source});
+        rows.push_back({TextCell(p.Name), ShortestCell(p.CalibreMm), FixedCell(p.MassG, 3),
+                        FixedCell(p.MassG / GramsPerGrain, 2), PelletBcCell(p), TextCell(p.Source)});
     return rows;
 }
 

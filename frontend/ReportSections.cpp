@@ -25,7 +25,7 @@ void AddChronographSection(ReportDocument& document, const std::string& name,
     const ChronographFigures velocity = Chronograph(velocities);
     if (pelletMassG) {
         document.AddKeyValues({{Tr(TextToTranslate("ReportSections", "Hmotnost střely")),
-                                LocalizedFixed(*pelletMassG, 3, decimalSeparator), "g"}});
+                                FixedText(*pelletMassG, 3, decimalSeparator), "g"}});
         const ChronographFigures energy = Chronograph(PelletEnergies(*pelletMassG, velocities));
         document.AddTable(CellTexts(ChronographRows(velocity, &energy), decimalSeparator));
     } else {
@@ -65,7 +65,7 @@ void AddTrajectorySection(ReportDocument& document, const TrajectoryReportSettin
                           char decimalSeparator) {
     document.AddHeading(Tr(TextToTranslate("ReportSections", "Dráha střely")));
     const auto fixed = [decimalSeparator](double value, int decimals) {
-        return LocalizedFixed(value, decimals, decimalSeparator);
+        return FixedText(value, decimals, decimalSeparator);
     };
     document.AddParagraph(
         FillIn(Translate("ReportSections", "Úsťová rychlost %1 m/s, střela %2 g, BC %3 (%4), "

@@ -78,16 +78,9 @@ std::string ShotAxisYText(int index) {
     return AxisText(AxisYItems, index);
 }
 
-std::string LocalizedFixed(double value, int decimals, char decimalSeparator) {
-    std::string text = FormatFixed(value, 0, decimals);
-    for (char& c : text)
-        if (c == '.') c = decimalSeparator;
-    return text;
-}
-
 ReportDocument BuildShotReport(const ShotReportContent& c) {
     const auto fixed = [&c](double value, int decimals) {
-        return LocalizedFixed(value, decimals, c.DecimalSeparator);
+        return FixedText(value, decimals, c.DecimalSeparator);
     };
     const auto detail = [&fixed](const char* label, double value, int decimals, const char* unit) {
         return ReportRow{TableLabel(Translate("DetailLines", label)), fixed(value, decimals), unit};

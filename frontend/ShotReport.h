@@ -25,9 +25,6 @@ struct ShotReportContent {
     double GraphAspect = 0.6; // the graph's height / width
 };
 
-// value printed with decimals places and the given separator, never through the locale.
-std::string LocalizedFixed(double value, int decimals, char decimalSeparator);
-
 ReportDocument BuildShotReport(const ShotReportContent& content);
 
 // The calculation window's graph, for a report that shows it (height / width of Graf0).

@@ -1,44 +1,48 @@
 #include "frontend/TableCells.h"
 
-#include <algorithm>
-
 #include "platform/NumberText.h"
 
 namespace ferolka {
 
 namespace {
 
-std::string PointText(const Cell& cell) {
+std::string NumberText(const Cell& cell, char decimalSeparator) {
     switch (cell.What) {
     case Cell::Kind::Text:
         return cell.Text;
     case Cell::Kind::Fixed:
-        return FormatFixed(cell.Value, 0, cell.Decimals);
+        return FixedText(cell.Value, cell.Decimals, decimalSeparator);
     case Cell::Kind::General:
-        return FloatToStr(cell.Value, '.');
+        return FloatToStr(cell.Value, decimalSeparator);
+    case Cell::Kind::Shortest:
+        return ShortestRoundTrip(cell.Value, decimalSeparator);
     case Cell::Kind::PlusMinus:
-        return FormatFixed(cell.Value, 0, cell.Decimals) + " ± " + FormatFixed(cell.Spread, 0, cell.Decimals);
+        return FixedText(cell.Value, cell.Decimals, decimalSeparator) + " ± " +
+               FixedText(cell.Spread, cell.Decimals, decimalSeparator);
     }
     return cell.Text;
 }
 
 } // namespace
 
+bool RoundsToZero(double value, int decimals) {
+    return FixedText(value, decimals, '.').find_first_not_of("-0.") == std::string::npos;
+}
+
 std::string CellText(const Cell& cell, char decimalSeparator) {
     if (cell.What == Cell::Kind::Text) return cell.Text;
-    std::string text = PointText(cell);
+    std::string text = NumberText(cell, decimalSeparator);
     if (cell.Signed != Cell::Sign::Plain) {
-        // Only zeros, a point and a minus: the difference is nothing at the shown precision.
-        if (cell.Value == 0 || text.find_first_not_of("-0.") == std::string::npos) {
+        // The difference is nothing at the shown precision.
+        if (cell.Value == 0 || (cell.What == Cell::Kind::Fixed && RoundsToZero(cell.Value, cell.Decimals))) {
             if (cell.Signed == Cell::Sign::DifferenceOrBlank) return "";
             Cell zero = cell;
             zero.Value = 0;
-            text = PointText(zero);
+            text = NumberText(zero, decimalSeparator);
         } else if (cell.Value > 0) {
             text = "+" + text;
         }
     }
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
     if (!cell.Unit.empty()) text += " " + cell.Unit;
     return text;
 }

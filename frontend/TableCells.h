@@ -13,10 +13,11 @@ namespace ferolka {
 
 struct Cell {
     enum class Kind {
-        Text,     // Text as it is
-        Fixed,    // Value with Decimals decimals
-        General,  // Value in the fields' general format (FloatToStr)
-        PlusMinus // Value ± Spread, both with Decimals decimals
+        Text,      // Text as it is
+        Fixed,     // Value with Decimals decimals
+        General,   // Value in the fields' general format (FloatToStr)
+        Shortest,  // Value in its shortest text that reads back the same (ShortestRoundTrip)
+        PlusMinus, // Value ± Spread, both with Decimals decimals
     };
     enum class Sign {
         Plain,
@@ -42,6 +43,9 @@ inline Cell FixedCell(double value, int decimals, std::string unit = {}) {
 inline Cell GeneralCell(double value) {
     return {Cell::Kind::General, {}, value, 0, 0, Cell::Sign::Plain, {}};
 }
+inline Cell ShortestCell(double value, std::string unit = {}) {
+    return {Cell::Kind::Shortest, {}, value, 0, 0, Cell::Sign::Plain, std::move(unit)};
+}
 inline Cell PlusMinusCell(double value, double spread, int decimals) {
     return {Cell::Kind::PlusMinus, {}, value, spread, decimals, Cell::Sign::Plain, {}};
 }
@@ -49,6 +53,9 @@ inline Cell DifferenceCell(Cell number, Cell::Sign sign) {
     number.Signed = sign;
     return number;
 }
+
+// Whether value with decimals decimals shows only zeros ("0.00", "-0.00").
+bool RoundsToZero(double value, int decimals);
 
 // The cell's text with decimalSeparator in its numbers; the one place where a number of a table
 // becomes text.

@@ -1,7 +1,6 @@
 #include "frontend/TrajectoryCells.h"
 
 #include "frontend/Translation.h"
-#include "platform/NumberText.h"
 
 namespace ferolka {
 
@@ -13,7 +12,7 @@ Cell Title(std::string_view czech) {
 
 // A fixed cell whose value rounds to zero shows "0.0", not "-0.0", as the command line writes it.
 Cell Fixed(double value, int decimals) {
-    if (FormatFixed(value, 0, decimals).find_first_not_of("-0.") == std::string::npos) value = 0;
+    if (RoundsToZero(value, decimals)) value = 0;
     return FixedCell(value, decimals);
 }
 

@@ -152,15 +152,19 @@ std::string TrajectoryCsv(const TrajectoryResult& result) {
     for (const TrajectoryPoint& p : result.Points) {
         for (double value : {p.RangeM, p.HeightM * 1000, p.VelocityMS, p.EnergyJ, p.TimeS, p.DriftM * 1000,
                              HoldoverMil(p), HoldoverMoa(p)})
-            csv += ShortestRoundTrip(value) + ',';
+            csv += ShortestRoundTrip(value, '.') + ',';
         csv.back() = '\n';
     }
     return csv;
 }
 
-std::string BallisticCoefficientLine(double bc) {
+Cell BallisticCoefficientCell(double bc) {
     const int magnitude = bc > 0 ? static_cast<int>(std::floor(std::log10(bc))) : 0;
-    return "BC = " + FormatFixed(bc, 0, std::max(0, 4 - magnitude));
+    return FixedCell(bc, std::max(0, 4 - magnitude));
+}
+
+std::string BallisticCoefficientLine(double bc) {
+    return "BC = " + CellText(BallisticCoefficientCell(bc), '.');
 }
 
 TextRows BallisticFitRows(const BallisticFitResult& result) {

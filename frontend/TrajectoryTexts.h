@@ -1,7 +1,8 @@
 #pragma once
 // What both front ends show of the pellet's flight after the muzzle and of the BC fit: the
 // messages of the ways they end, the trajectory table and its CSV, the fit's table, and the
-// messages of a user's drag table that was not read. Numbers with the decimal point.
+// messages of a user's drag table that was not read. Texts with the decimal point; the fitted BC
+// also as a cell, for the window's separator.
 
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 #include "analysis/BallisticFit.h"
 #include "analysis/Trajectory.h"
 #include "files/DragTableReader.h"
-#include "frontend/TextCells.h"
+#include "frontend/TableCells.h"
 
 namespace ferolka {
 
@@ -33,7 +34,10 @@ TextRows TrajectoryRows(const TrajectoryResult& result);
 // holdover_mil,holdover_moa", then one line per range of shortest round-trip numbers, "\n" ends.
 std::string TrajectoryCsv(const TrajectoryResult& result);
 
-// "BC = 0.024817": the fitted BC to five significant digits.
+// The fitted BC to five significant digits (0.024817).
+Cell BallisticCoefficientCell(double bc);
+
+// "BC = 0.024817", as the command line prints the fitted BC.
 std::string BallisticCoefficientLine(double bc);
 
 // The fit's table: distance (m, 1), measured and model velocity (m/s, 2) and their difference.

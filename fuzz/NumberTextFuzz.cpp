@@ -47,8 +47,8 @@ void CheckWritingBack(double value, char separator) {
     }
 
     // The shortest round trip gives the very same bits back.
-    const std::string shortest = ShortestRoundTrip(value);
-    const NumberReading exact = Convert(shortest, '.');
+    const std::string shortest = ShortestRoundTrip(value, separator);
+    const NumberReading exact = Convert(shortest, separator);
     Require(exact.Ok() && SameBits(exact.Value, value), "the shortest text reads back exactly", shortest);
 
     // The report's three decimals: the nearest thousandth.
@@ -56,6 +56,10 @@ void CheckWritingBack(double value, char separator) {
     Require(fixed.size() >= 6 && !HasNonFiniteText(fixed), "three decimals in six characters", fixed);
     const NumberReading rounded = Convert(fixed, '.');
     Require(rounded.Ok(), "three decimals read back", fixed);
+    const std::string local = FixedText(value, 3, separator);
+    const NumberReading localRounded = Convert(local, separator);
+    Require(localRounded.Ok() && SameBits(localRounded.Value, rounded.Value),
+            "three decimals with the separator read as with a point", local);
     Require(std::fabs(rounded.Value - value) <= 0.0005 + std::fabs(value) * 1e-15, "the nearest thousandth",
             fixed);
 }

@@ -193,7 +193,7 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                 if (writeValues) {
                     painter.setPen(t < 0.6 ? Qt::white : Qt::black);
                     painter.drawText(cell, Qt::AlignCenter,
-                                     PictureText(FixedNumber(shot.Energy, 2, decimalSeparator)));
+                                     PictureText(FixedText(shot.Energy, 2, decimalSeparator)));
                 }
             } else {
                 const bool limit = shot.Kind == EnergyCell::OverLimit;
@@ -247,7 +247,7 @@ QImage EnergyMapImage(const EnergyMapPicture& picture, char decimalSeparator) {
                                     top + plotHeight - plotHeight * static_cast<double>(k) / (ticks - 1)));
             painter.drawLine(barLeft + barWidth, y, barLeft + barWidth + 5, y);
             painter.drawText(QRect(barLeft + barWidth + 8, y - 9, 80, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                             PictureText(FixedNumber(energy, 2, decimalSeparator)));
+                             PictureText(FixedText(energy, 2, decimalSeparator)));
         }
     }
     painter.setFont(PictureFont(13, true));

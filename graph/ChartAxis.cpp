@@ -40,18 +40,9 @@ std::vector<double> WholeTicks(const std::vector<double>& ticks) {
     return whole;
 }
 
-std::string WithSeparator(std::string text, char decimalSeparator) {
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
-}
-
-std::string FixedNumber(double value, int decimals, char decimalSeparator) {
-    return WithSeparator(FormatFixed(value, 0, decimals), decimalSeparator);
-}
-
 std::string StepLabel(double value, double step, char decimalSeparator) {
     const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 8);
-    return FixedNumber(value, decimals, decimalSeparator);
+    return FixedText(value, decimals, decimalSeparator);
 }
 
 } // namespace ferolka

@@ -21,12 +21,8 @@ std::vector<double> RoundTicks(double low, double high);
 // The whole numbers among ticks (for counts and shot numbers).
 std::vector<double> WholeTicks(const std::vector<double>& ticks);
 
-// A number written with a point ('.') rewritten with decimalSeparator.
-std::string WithSeparator(std::string text, char decimalSeparator);
-// value with decimals places after decimalSeparator.
-std::string FixedNumber(double value, int decimals, char decimalSeparator);
 // A tick's label with as many places as its step needs (up to 8). (FloatToStr of
-// platform/NumberText.h writes a label with trailing zeros dropped.)
+// platform/NumberText.h writes a label with trailing zeros dropped, FixedText one with fixed places.)
 std::string StepLabel(double value, double step, char decimalSeparator);
 
 } // namespace ferolka

@@ -14,6 +14,14 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// to_chars writes a point whatever the locale; the one place it becomes another separator.
+std::string WithSeparator(std::string text, char decimalSeparator) {
+    if (decimalSeparator != '.')
+        for (char& c : text)
+            if (c == '.') c = decimalSeparator;
+    return text;
+}
+
 std::string PadLeft(std::string text, int width) {
     if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
     return text;
@@ -147,10 +155,14 @@ std::string FloatToStr(double value, char decimalSeparator) {
     return out;
 }
 
-std::string FormatFixed(double value, int width, int decimals) {
+std::string FixedText(double value, int decimals, char decimalSeparator) {
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return PadLeft(std::string(buffer, result.ptr), width);
+    return WithSeparator(std::string(buffer, result.ptr), decimalSeparator);
+}
+
+std::string FormatFixed(double value, int width, int decimals) {
+    return PadLeft(FixedText(value, decimals, '.'), width);
 }
 
 std::string FormatInteger(long long value, int width, int precision) {
@@ -162,10 +174,10 @@ std::string FormatInteger(long long value, int width, int precision) {
     return PadLeft(std::move(text), width);
 }
 
-std::string ShortestRoundTrip(double value) {
+std::string ShortestRoundTrip(double value, char decimalSeparator) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return WithSeparator(std::string(buffer, result.ptr), decimalSeparator);
 }
 
 } // namespace ferolka

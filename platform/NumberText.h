@@ -1,7 +1,7 @@
 #pragma once
 // Conversions between numbers and the texts of fields, labels, summaries and reports.
-// None of them looks at the C locale: the decimal separator is always an argument, and the
-// printf-style formatters always write a point.
+// None of them looks at the C locale: the decimal separator is an argument of every text a
+// window shows, and the printf-style formatters of the command line's columns write a point.
 
 #include <string>
 #include <string_view>
@@ -31,13 +31,19 @@ NumberReading ReadNumber(std::string_view text, char decimalSeparator);
 // only for a non-zero magnitude below 0.0001 or of 10^15 and above.
 std::string FloatToStr(double value, char decimalSeparator);
 
-// printf's "%<width>.<decimals>f" in the C locale.
+// value with decimals places after decimalSeparator (none and no separator for 0 decimals),
+// rounded as printf's "%.<decimals>f" rounds: to the nearest, an exact tie to even.
+std::string FixedText(double value, int decimals, char decimalSeparator);
+
+// printf's "%<width>.<decimals>f" in the C locale: FixedText with a point, blanks before it up to
+// width characters.
 std::string FormatFixed(double value, int width, int decimals);
 
 // printf's "%<width>.<precision>i": a precision of 0 prints nothing for the value 0.
 std::string FormatInteger(long long value, int width, int precision);
 
-// Shortest text that reads back as the same double, with a point ("0.1", "1e-05", "188.3398...").
-std::string ShortestRoundTrip(double value);
+// Shortest text that reads back as the same double, with decimalSeparator ("0.1", "1e-05",
+// "188.3398...").
+std::string ShortestRoundTrip(double value, char decimalSeparator);
 
 } // namespace ferolka

@@ -68,12 +68,9 @@ ChronographTab::ChronographTab(TuningSession& session, Tvstup& calculation, File
             [this] { ShowString(); });
     connect(ui_->chronoCalibrate, &QPushButton::clicked, this, &ChronographTab::CalibrateClick);
     connect(ui_->chronoApply, &QPushButton::clicked, this, &ChronographTab::ApplyClick);
-    connect(ui_->chronoSavePicture, &QPushButton::clicked, this, [this] {
-        SavePicture(this, dialogs_, *ui_->chronoChart, TextToTranslate("Tladeni", "Chronograf"));
-    });
-    connect(ui_->chronoCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
-    connect(ui_->chronoSaveCsv, &QPushButton::clicked, this,
-            [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Chronograf")); });
+    ConnectExports(
+        this, dialogs_, *ui_->chronoChart, {ui_->chronoSavePicture, ui_->chronoCopyTable, ui_->chronoSaveCsv},
+        [this] { return Rows(); }, TextToTranslate("Tladeni", "Chronograf"));
     for (QComboBox* box : {ui_->chronoFitInput, ui_->chronoFitSecond})
         connect(box, &QComboBox::activated, this, &ChronographTab::SettingsChanged);
 }
@@ -130,7 +127,7 @@ void ChronographTab::ShowFitted() {
     QStringList lines;
     for (std::size_t k = 0; k < fit_->Fields.size() && k < fit_->Values.size(); ++k)
         lines << Q(std::string(InputLabel(fit_->Fields[k])) + " = " +
-                   LocalText(ShortestRoundTrip(fit_->Values[k])));
+                   ShortestRoundTrip(fit_->Values[k], DecimalSeparator()));
     ui_->chronoFitted->setText(lines.join(QLatin1Char('\n')));
     FillTable(*ui_->chronoResult, CalibrationRows(fit_->Strings));
     ui_->chronoApply->setEnabled(true);
@@ -282,7 +279,8 @@ void ChronographTab::ApplyClick() {
         if (!fit_) return;
         // The shortest texts that read back as the same numbers: "Výpočet" then gives the fitted gun.
         for (std::size_t k = 0; k < fit_->Fields.size(); ++k)
-            calculation_.SetFieldText(fit_->Fields[k], Q(LocalText(ShortestRoundTrip(fit_->Values[k]))));
+            calculation_.SetFieldText(fit_->Fields[k],
+                                      Q(ShortestRoundTrip(fit_->Values[k], DecimalSeparator())));
     });
 }
 

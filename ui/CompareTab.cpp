@@ -30,12 +30,10 @@ CompareTab::CompareTab(TuningSession& session, Tvstup& calculation, FileDialogs&
     connect(ui_->compareClear, &QPushButton::clicked, &session_, &TuningSession::ForgetAll);
     connect(ui_->compareX, &QComboBox::currentIndexChanged, this, [this] { ShowComparison(); });
     connect(ui_->compareY, &QComboBox::currentIndexChanged, this, [this] { ShowComparison(); });
-    connect(ui_->compareSavePicture, &QPushButton::clicked, this, [this] {
-        SavePicture(this, dialogs_, *ui_->compareChart, TextToTranslate("Tladeni", "Porovnání"));
-    });
-    connect(ui_->compareCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
-    connect(ui_->compareSaveCsv, &QPushButton::clicked, this,
-            [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Porovnání")); });
+    ConnectExports(
+        this, dialogs_, *ui_->compareChart,
+        {ui_->compareSavePicture, ui_->compareCopyTable, ui_->compareSaveCsv}, [this] { return Rows(); },
+        TextToTranslate("Tladeni", "Porovnání"));
     ui_->compareTable->verticalHeader()->hide();
     ShowComparison();
 }

@@ -16,17 +16,6 @@
 
 namespace ferolka {
 
-namespace {
-
-// A number cell of the shared rows with the locale's separator.
-QString WithSeparator(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
-    return shown;
-}
-
-} // namespace
-
 PelletDialog::PelletDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PelletDialog"));
     setWindowTitle(tr("Střela z katalogu"));
@@ -87,7 +76,9 @@ void PelletDialog::SetCatalogue(PelletCatalogue catalogue) {
         calibres_->clear();
         calibres_->addItem(tr("Všechny ráže"));
         for (double calibre : calibres)
-            calibres_->addItem(WithSeparator(ShortestRoundTrip(calibre)) + QStringLiteral(" mm"), calibre);
+            calibres_->addItem(QString::fromStdString(ShortestRoundTrip(calibre, DecimalSeparator())) +
+                                   QStringLiteral(" mm"),
+                               calibre);
     }
     QStringList lines;
     for (const PelletProblem& problem : catalogue_.Problems)
@@ -101,7 +92,7 @@ void PelletDialog::ShowCalibre() {
     const QVariant calibre = calibres_->currentData();
     shown_ = PelletsOfCalibre(catalogue_.Pellets,
                               calibre.isValid() ? std::optional<double>(calibre.toDouble()) : std::nullopt);
-    const TextRows rows = PelletRows(shown_);
+    const TextRows rows = CellTexts(PelletRows(shown_), DecimalSeparator());
     table_->clear();
     table_->setColumnCount(static_cast<int>(rows[0].size()));
     table_->setRowCount(static_cast<int>(shown_.size()));
@@ -112,8 +103,7 @@ void PelletDialog::ShowCalibre() {
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const bool number = c >= 1 && c <= 4;
-            auto* item =
-                new QTableWidgetItem(number ? WithSeparator(rows[r][c]) : QString::fromStdString(rows[r][c]));
+            auto* item = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
             if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(static_cast<int>(r - 1), static_cast<int>(c), item);
         }

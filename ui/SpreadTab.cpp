@@ -59,12 +59,9 @@ SpreadTab::SpreadTab(TuningSession& session, FileDialogs& dialogs, QWidget* pare
 
     connect(&session_, &TuningSession::LimitChanged, this, &SpreadTab::ShowOverLimit);
     connect(ui_->spreadRun, &QPushButton::clicked, this, &SpreadTab::RunClick);
-    connect(ui_->spreadSavePicture, &QPushButton::clicked, this, [this] {
-        SavePicture(this, dialogs_, *ui_->spreadChart, TextToTranslate("Tladeni", "Rozptyl"));
-    });
-    connect(ui_->spreadCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
-    connect(ui_->spreadSaveCsv, &QPushButton::clicked, this,
-            [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Rozptyl")); });
+    ConnectExports(
+        this, dialogs_, *ui_->spreadChart, {ui_->spreadSavePicture, ui_->spreadCopyTable, ui_->spreadSaveCsv},
+        [this] { return Rows(); }, TextToTranslate("Tladeni", "Rozptyl"));
 
     for (QTableWidget* table : {ui_->spreadSd, ui_->spreadFigures})
         table->verticalHeader()->hide();

@@ -94,12 +94,9 @@ SweepTab::SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent
     });
     connect(ui_->sweepSlider, &QSlider::valueChanged, this, &SweepTab::SliderMoved);
     connect(ui_->sweepChart, &ChartView::PointPicked, this, &SweepTab::PointPicked);
-    connect(ui_->sweepSavePicture, &QPushButton::clicked, this, [this] {
-        SavePicture(this, dialogs_, *ui_->sweepChart, TextToTranslate("Tladeni", "Závislost"));
-    });
-    connect(ui_->sweepCopyTable, &QPushButton::clicked, this, [this] { CopyTable(Rows()); });
-    connect(ui_->sweepSaveCsv, &QPushButton::clicked, this,
-            [this] { SaveCsv(this, dialogs_, Rows(), TextToTranslate("Tladeni", "Závislost")); });
+    ConnectExports(
+        this, dialogs_, *ui_->sweepChart, {ui_->sweepSavePicture, ui_->sweepCopyTable, ui_->sweepSaveCsv},
+        [this] { return Rows(); }, TextToTranslate("Tladeni", "Závislost"));
 
     for (QComboBox* box : {ui_->sweepInput, ui_->sweepSecondInput, ui_->sweepOutput})
         connect(box, &QComboBox::activated, this, &SweepTab::SettingsChanged);

@@ -33,8 +33,8 @@ TargetTab::TargetTab(TuningSession& session, Tvstup& calculation, QWidget* paren
     for (int field = 0; field < InputFieldCount; ++field)
         ui_->targetInput->addItem(Q(InputLabel(field)));
     ui_->targetInput->setCurrentIndex(FindInputField("MaxSpringForceN"));
-    ui_->targetEnergy->setText(Q(LocalText("7.5")));
-    ui_->targetVelocity->setText(Q(LocalText("175")));
+    SetFieldNumber(*ui_->targetEnergy, 7.5);
+    SetFieldNumber(*ui_->targetVelocity, 175);
     ui_->targetChart->SetDecimalSeparator(DecimalSeparator()); // an empty chart's axes too
 
     connect(&session_, &TuningSession::GunChanged, this, &TargetTab::InputChanged);
@@ -124,16 +124,16 @@ void TargetTab::SolveClick() {
         const double limit = session_.Limit();
         if (ui_->targetEnergyOn->isChecked()) {
             target = ReadNumberField(*ui_->targetEnergy);
-            goal = FillIn(Translate("Tladeni", "energie %1 J"), {LocalText(FloatToStr(*target, '.'))});
+            goal = FillIn(Translate("Tladeni", "energie %1 J"), {FloatToStr(*target, DecimalSeparator())});
         } else if (ui_->targetVelocityOn->isChecked()) {
             quantity = ShotQuantity::Velocity;
             target = ReadNumberField(*ui_->targetVelocity);
-            goal = FillIn(Translate("Tladeni", "rychlost %1 m/s"), {LocalText(FloatToStr(*target, '.'))});
+            goal = FillIn(Translate("Tladeni", "rychlost %1 m/s"), {FloatToStr(*target, DecimalSeparator())});
         } else if (ui_->targetLimitOn->isChecked()) {
             target = limit * (1 - ui_->targetMargin->value() / 100);
             goal = FillIn(Translate("Tladeni", "energie %1 J (limit %2 J bez %3 %)"),
                           {LocalNumber(*target, 3), FloatToStr(limit, DecimalSeparator()),
-                           LocalText(FloatToStr(ui_->targetMargin->value(), '.'))});
+                           FloatToStr(ui_->targetMargin->value(), DecimalSeparator())});
         } else {
             quantity = static_cast<ShotQuantity>(ui_->targetMaximum->currentIndex());
             goal = FillIn(Translate("Tladeni", "nejvyšší %1"),
@@ -219,7 +219,7 @@ void TargetTab::ApplyClick() {
     RunHandler([this] {
         if (!result_) return;
         // The shortest text that reads back as the same number: "Výpočet" then gives this shot.
-        calculation_.SetFieldText(field_, Q(LocalText(ShortestRoundTrip(result_->Input))));
+        calculation_.SetFieldText(field_, Q(ShortestRoundTrip(result_->Input, DecimalSeparator())));
     });
 }
 

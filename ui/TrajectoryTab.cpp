@@ -33,12 +33,6 @@ std::string Text(const char* czech) {
     return std::string(Translate(Context, czech));
 }
 
-// A number typed into a field: with the locale's separator.
-QString Typed(std::string number) {
-    std::replace(number.begin(), number.end(), '.', DecimalSeparator());
-    return Q(number);
-}
-
 enum Law { G1Law, ConstantLaw };
 
 DragLaw LawOf(int index) {
@@ -50,14 +44,14 @@ DragLaw LawOf(int index) {
 TrajectoryTab::TrajectoryTab(FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TrajectoryTab>()), dialogs_(dialogs), compareJob_(this) {
     ui_->setupUi(this);
-    ui_->zero->setText(Typed("20"));
-    ui_->sight->setText(Typed("40"));
-    ui_->wind->setText(Typed("0"));
-    ui_->temperature->setText(Typed("15"));
-    ui_->pressure->setText(Typed("1013.25"));
-    ui_->from->setText(Typed("0"));
-    ui_->to->setText(Typed("50"));
-    ui_->step->setText(Typed("5"));
+    SetFieldNumber(*ui_->zero, 20);
+    SetFieldNumber(*ui_->sight, 40);
+    SetFieldNumber(*ui_->wind, 0);
+    SetFieldNumber(*ui_->temperature, 15);
+    SetFieldNumber(*ui_->pressure, 1013.25);
+    SetFieldNumber(*ui_->from, 0);
+    SetFieldNumber(*ui_->to, 50);
+    SetFieldNumber(*ui_->step, 5);
     ui_->gunOn->setChecked(true);
     ui_->string->setEnabled(false);
     ui_->velocity->setEnabled(false);
@@ -226,9 +220,9 @@ void TrajectoryTab::LoadCatalogue() {
 void TrajectoryTab::PelletChosen(int index) {
     if (index <= 0 || index > static_cast<int>(pellets_.size())) return;
     const Pellet& pellet = pellets_[index - 1];
-    ui_->mass->setText(Typed(ShortestRoundTrip(pellet.MassG)));
+    SetFieldNumber(*ui_->mass, pellet.MassG);
     if (pellet.Bc) {
-        ui_->bc->setText(Typed(ShortestRoundTrip(*pellet.Bc)));
+        SetFieldNumber(*ui_->bc, *pellet.Bc);
         ui_->law->setCurrentIndex(pellet.Law == PelletDragLaw::Constant ? ConstantLaw : G1Law);
     }
     Update(true);
@@ -388,8 +382,8 @@ void TrajectoryTab::FitBcClick() {
         if (result.Result != BallisticFitResult::Outcome::Fitted)
             ShowErrorAndAbort(BallisticFitText(result, inputs));
         // The BC as the command line's bc prints it, to five significant digits.
-        const std::string line = BallisticCoefficientLine(result.BallisticCoefficient);
-        ui_->bc->setText(Typed(line.substr(line.find('=') + 2)));
+        ui_->bc->setText(
+            Q(CellText(BallisticCoefficientCell(result.BallisticCoefficient), DecimalSeparator())));
         FillTable(*ui_->fitTable, BallisticFitCells(result));
         ui_->fitTable->show();
     });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "engine/InputFields.h"
 #include "frontend/CommandBoundary.h"
@@ -67,11 +68,6 @@ void TuningSession::RunBatch(BackgroundJob& job, const BatchPlan& plan,
         std::move(done));
 }
 
-std::string LocalText(std::string number) {
-    std::replace(number.begin(), number.end(), '.', DecimalSeparator());
-    return number;
-}
-
 double ReadNumberField(const QLineEdit& field) {
     return RequireNumber(field.text().toStdString(), DecimalSeparator());
 }
@@ -82,7 +78,7 @@ double FieldNumberOr(const QLineEdit& field, double fallback) {
 }
 
 void SetFieldNumber(QLineEdit& field, double value) {
-    field.setText(Q(LocalText(ShortestRoundTrip(value))));
+    field.setText(Q(ShortestRoundTrip(value, DecimalSeparator())));
 }
 
 void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to) {
@@ -91,16 +87,15 @@ void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEd
     to.setText(Q(FloatToStr(value + std::abs(value) * share, DecimalSeparator())));
 }
 
-void SavePicture(QWidget* owner, FileDialogs& dialogs, const ChartView& chart, const char* name) {
-    SavePicturePng(owner, dialogs, ChartPicture(chart), std::string(Translate("Tladeni", name)));
-}
-
-void CopyTable(const CellRows& rows) {
-    CopyTableCsv(rows);
-}
-
-void SaveCsv(QWidget* owner, FileDialogs& dialogs, const CellRows& rows, const char* name) {
-    SaveTableCsv(owner, dialogs, rows, std::string(Translate("Tladeni", name)));
+void ConnectExports(QWidget* tab, FileDialogs& dialogs, const ChartView& chart, const ExportButtons& buttons,
+                    std::function<CellRows()> rows, const char* name) {
+    QObject::connect(buttons.Picture, &QPushButton::clicked, tab, [tab, &dialogs, &chart, name] {
+        SavePicturePng(tab, dialogs, ChartPicture(chart), std::string(Translate("Tladeni", name)));
+    });
+    QObject::connect(buttons.Copy, &QPushButton::clicked, tab, [rows] { CopyTableCsv(rows()); });
+    QObject::connect(buttons.Csv, &QPushButton::clicked, tab, [tab, &dialogs, rows, name] {
+        SaveTableCsv(tab, dialogs, rows(), std::string(Translate("Tladeni", name)));
+    });
 }
 
 } // namespace ferolka

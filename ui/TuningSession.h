@@ -23,6 +23,7 @@
 #include "ui/KeptShot.h"
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ferolka {
@@ -82,8 +83,6 @@ class TuningSession : public QObject {
     ChronographStringsModel strings_;
 };
 
-// A number text with the locale's separator for one written with the point.
-std::string LocalText(std::string number);
 // The field's number with the locale's separator, or the command ends with its message.
 double ReadNumberField(const QLineEdit& field);
 // The field's number, or fallback when it holds none (a notebook keeps numbers, not texts).
@@ -93,11 +92,16 @@ void SetFieldNumber(QLineEdit& field, double value);
 // The range of field's value in inputs share of it to either side, into from and to.
 void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to);
 
-// The exports of a tab: the chart as a PNG, the table as CSV on the clipboard or in a file (the
-// CSV the command line writes, with the decimal point). name (Czech, context "Tladeni") names the
-// offered file.
-void SavePicture(QWidget* owner, FileDialogs& dialogs, const ChartView& chart, const char* name);
-void CopyTable(const CellRows& rows);
-void SaveCsv(QWidget* owner, FileDialogs& dialogs, const CellRows& rows, const char* name);
+// The export buttons of a tab: Picture saves the chart as a PNG, Copy puts the table on the
+// clipboard as CSV and Csv saves it (the CSV the command line writes, with the decimal point).
+struct ExportButtons {
+    QPushButton* Picture;
+    QPushButton* Copy;
+    QPushButton* Csv;
+};
+// Connects the tab's export buttons; rows gives the table at the click, name (Czech, context
+// "Tladeni") names the offered files.
+void ConnectExports(QWidget* tab, FileDialogs& dialogs, const ChartView& chart, const ExportButtons& buttons,
+                    std::function<CellRows()> rows, const char* name);
 
 } // namespace ferolka

@@ -28,7 +28,7 @@ struct SingleShot {
 // What the calculate command gives for the same inputs typed as texts.
 SingleShot CalculateSingle(FieldTexts fields, const std::vector<std::pair<int, double>>& changes) {
     for (const auto& [field, value] : changes)
-        fields[field] = ShortestRoundTrip(value);
+        fields[field] = ShortestRoundTrip(value, '.');
     auto parameters = std::make_unique<ModelParameters>();
     auto history = std::make_unique<ShotHistory>();
     SingleShot shot;

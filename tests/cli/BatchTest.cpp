@@ -48,13 +48,13 @@ TEST(SweepTables, CsvHasAColumnPerVariedInputAndKeepsMessagesOfShotsThatEndedWit
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "SpringStrokeMm,max_pressure_MPa,max_piston_velocity_m_s,max_temperature_K,"
                         "muzzle_velocity_m_s,muzzle_energy_J,steps,barrel_time_ms,efficiency_pct,message");
-    EXPECT_EQ(lines[1], "60," + ShortestRoundTrip(shots[0].Summary.MaxPressure) + "," +
-                            ShortestRoundTrip(shots[0].Summary.MaxPistonVelocity) + "," +
-                            ShortestRoundTrip(shots[0].Summary.MaxTemperature) + "," +
-                            ShortestRoundTrip(shots[0].MuzzleVelocity) + "," +
-                            ShortestRoundTrip(shots[0].Summary.MuzzleEnergy) + ",1088," +
-                            ShortestRoundTrip(shots[0].Details.BarrelTimeMs) + "," +
-                            ShortestRoundTrip(shots[0].Details.EfficiencyPct) + ",");
+    EXPECT_EQ(lines[1], "60," + ShortestRoundTrip(shots[0].Summary.MaxPressure, '.') + "," +
+                            ShortestRoundTrip(shots[0].Summary.MaxPistonVelocity, '.') + "," +
+                            ShortestRoundTrip(shots[0].Summary.MaxTemperature, '.') + "," +
+                            ShortestRoundTrip(shots[0].MuzzleVelocity, '.') + "," +
+                            ShortestRoundTrip(shots[0].Summary.MuzzleEnergy, '.') + ",1088," +
+                            ShortestRoundTrip(shots[0].Details.BarrelTimeMs, '.') + "," +
+                            ShortestRoundTrip(shots[0].Details.EfficiencyPct, '.') + ",");
     EXPECT_EQ(lines[2], "70,,,,,,,,," + std::string(EnergyLimitText));
     EXPECT_EQ(lines[3], "80.5,,,,,,,,,\"'a, \"\"quoted\"\"' is not a valid floating point value\"");
 }

@@ -199,7 +199,7 @@ TEST_F(ChronoCommandTest, CalibrateRecoversTheResistanceTheStringsWereShotWith) 
     std::vector<std::string> arguments = {"calibrate", Reference, "--set", "BarrelResistance=2.5"};
     std::vector<double> means;
     for (double mass : masses) {
-        const std::string grams = ShortestRoundTrip(mass);
+        const std::string grams = ShortestRoundTrip(mass, '.');
         const CliResult shot = RunCli({"run", Reference, "--set", "PelletMassG=" + grams});
         ASSERT_EQ(shot.ExitCode, 0) << shot.Err;
         // The printed velocity has two decimals: good enough for a chronograph.
@@ -208,7 +208,7 @@ TEST_F(ChronoCommandTest, CalibrateRecoversTheResistanceTheStringsWereShotWith) 
         std::vector<double> velocities;
         for (int i = 0; i < 10; ++i) {
             velocities.push_back(velocity + 0.8 * noise.Next());
-            list += ShortestRoundTrip(velocities.back()) + " m/s\n";
+            list += ShortestRoundTrip(velocities.back(), '.') + " m/s\n";
         }
         means.push_back(Chronograph(velocities).Mean);
         arguments.push_back("--chrono");
@@ -232,7 +232,7 @@ TEST_F(ChronoCommandTest, CalibrateRecoversTheResistanceTheStringsWereShotWith) 
         EXPECT_EQ(row[m], FormatFixed(masses[i], 0, 3));
         EXPECT_EQ(row[m + 1], "10");
         EXPECT_EQ(row[m + 2], FormatFixed(means[i], 0, 2));
-        const std::string grams = "PelletMassG=" + ShortestRoundTrip(masses[i]);
+        const std::string grams = "PelletMassG=" + ShortestRoundTrip(masses[i], '.');
         // The value printed gives the shot the table shows, and the report predicts the string.
         const CliResult exact =
             RunCli({"run", Reference, "--set", "BarrelResistance=" + value, "--set", grams});

@@ -86,8 +86,8 @@ inline testing::AssertionResult SameParameters(const ModelParameters& a, const M
         std::memcpy(&x, reinterpret_cast<const char*>(&a) + slot * sizeof(double), sizeof x);
         std::memcpy(&y, reinterpret_cast<const char*>(&b) + slot * sizeof(double), sizeof y);
         if (std::memcmp(&x, &y, sizeof x) != 0)
-            differing += " slot " + std::to_string(slot) + " (" + ShortestRoundTrip(x) + " vs " +
-                         ShortestRoundTrip(y) + ")";
+            differing += " slot " + std::to_string(slot) + " (" + ShortestRoundTrip(x, '.') + " vs " +
+                         ShortestRoundTrip(y, '.') + ")";
     }
     if (differing.empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "differ in" << differing;

@@ -131,7 +131,7 @@ TEST(ModelParameters, ConversionMatchesTheDirectDerivation) {
         // The shortest texts that read back as the same numbers, with either separator.
         FieldTexts texts;
         for (int i = 0; i < InputFieldCount; ++i)
-            texts[i] = ShortestRoundTrip(inputs.*InputFieldMembers[i]);
+            texts[i] = ShortestRoundTrip(inputs.*InputFieldMembers[i], '.');
         for (char separator : {'.', ','}) {
             ModelParameters fromTexts = untouched;
             ASSERT_EQ(ConvertFieldTexts(WithSeparator(texts, separator), separator, fromTexts),

@@ -118,7 +118,7 @@ TEST(NotebookTest, NumbersReadBackToTheSameBitsWithADecimalPoint) {
                   std::bit_cast<std::uint64_t>(number));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(reading.Contents.Sweep.From),
                   std::bit_cast<std::uint64_t>(-number));
-        std::string written = ShortestRoundTrip(number);
+        std::string written = ShortestRoundTrip(number, '.');
         if (written.find_first_of(".e") == std::string::npos) written += ".0";
         EXPECT_NE(text.find("\"values\": [" + written + "]"), std::string::npos) << written;
         EXPECT_EQ(written.find(','), std::string::npos);

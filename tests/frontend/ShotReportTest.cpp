@@ -14,20 +14,6 @@ using namespace ferolka::test;
 
 namespace {
 
-TEST(ShotReport, FixedNumbersTakeTheGivenSeparator) {
-    const struct {
-        double Value;
-        int Decimals;
-        char Separator;
-        const char* Text;
-    } cases[] = {
-        {188.3398, 2, ',', "188,34"}, {-2.6449, 2, '.', "-2.64"}, {11.25, 3, ',', "11,250"},
-        {1e6 / 3, 0, ',', "333333"},  {0.005, 1, ',', "0,0"},     {-0.0001, 2, '.', "-0.00"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LocalizedFixed(c.Value, c.Decimals, c.Separator), c.Text) << c.Value;
-}
-
 // A made-up shot whose figures are easy to spot.
 struct MadeUpShot {
     MadeUpShot() : History(std::make_unique<ShotHistory>()) {

@@ -51,8 +51,8 @@ TEST(ChartAxis, TicksReachBothEndsAndZeroHasNoSign) {
     EXPECT_EQ(Labels(TicksOver(-0.9, 20, 5), 5, '.'), (std::vector<std::string>{"0", "5", "10", "15", "20"}));
     EXPECT_EQ(FloatToStr(TicksOver(-0.5, 0.5, 1).front(), '.'), "0");
     EXPECT_EQ(StepLabel(852.5, 0.05, '.'), "852.50");
-    EXPECT_EQ(FixedNumber(16.256, 2, ','), "16,26");
-    EXPECT_EQ(WithSeparator("0.0123", ','), "0,0123");
+    EXPECT_EQ(StepLabel(16.256, 0.01, ','), "16,26");
+    EXPECT_EQ(StepLabel(0.0123, 0.0001, ','), "0,0123");
 }
 
 TEST(ChartAxis, RoundTicksOfCountsAndShotNumbersAreWhole) {

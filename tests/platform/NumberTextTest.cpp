@@ -126,10 +126,61 @@ TEST(PrintfFormats, FixedAndIntegerLikeTheCLocale) {
     EXPECT_EQ(FormatInteger(7, 3, 2), " 07");
 }
 
-TEST(PrintfFormats, ShortestRoundTripUsesAPoint) {
-    EXPECT_EQ(ShortestRoundTrip(0.1), "0.1");
-    EXPECT_EQ(ShortestRoundTrip(1124.0), "1124");
-    EXPECT_EQ(ShortestRoundTrip(0.1 + 0.2), "0.30000000000000004");
+// The expected texts round the double's exact binary value (2.675 is 2.67499999999999982..., 1.005
+// is 1.00499999999999989..., 99.96 is 99.95999999999999374...); an exact half goes to the even
+// digit, as printf does.
+TEST(FixedText, DecimalsAfterTheGivenSeparator) {
+    const struct {
+        double Value;
+        int Decimals;
+        char Separator;
+        const char* Text;
+    } cases[] = {
+        {188.3398, 2, ',', "188,34"},
+        {188.3398, 2, '.', "188.34"},
+        {-2.6449, 2, '.', "-2.64"},
+        {-2.6449, 2, ',', "-2,64"},
+        {11.25, 3, ',', "11,250"},
+        {1234567.891, 2, ',', "1234567,89"}, // no grouping of thousands
+        {1e6 / 3, 0, ',', "333333"},         // no separator without decimals
+        {2.5, 0, '.', "2"},
+        {3.5, 0, ',', "4"},
+        {-1.5, 0, ',', "-2"},
+        {0.5, 0, '.', "0"},
+        {0.125, 2, ',', "0,12"},
+        {0.375, 2, '.', "0.38"},
+        {2.675, 2, ',', "2,67"},
+        {1.005, 2, '.', "1.00"},
+        {99.96, 1, ',', "100,0"},
+        {-99.96, 1, '.', "-100.0"},
+        {0.005, 1, ',', "0,0"},
+        {-0.0001, 2, '.', "-0.00"}, // the sign stays, as printf keeps it
+        {-0.0, 1, ',', "-0,0"},
+        {0, 0, ',', "0"},
+        {1e21, 0, '.', "1000000000000000000000"}, // never an exponent
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.Value, c.Decimals, c.Separator), c.Text)
+            << c.Value << " with " << c.Decimals << " decimals and '" << c.Separator << "'";
+}
+
+TEST(PrintfFormats, ShortestRoundTripWithTheGivenSeparator) {
+    const struct {
+        double Value;
+        char Separator;
+        const char* Text;
+    } cases[] = {
+        {0.1, '.', "0.1"},
+        {0.1, ',', "0,1"},
+        {1124.0, ',', "1124"},
+        {-4.5, ',', "-4,5"},
+        {1.5e-7, ',', "1,5e-07"},
+        {1e-05, '.', "1e-05"},
+        {0.1 + 0.2, ',', "0,30000000000000004"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortestRoundTrip(c.Value, c.Separator), c.Text)
+            << c.Value << " with '" << c.Separator << "'";
 }
 
 } // namespace

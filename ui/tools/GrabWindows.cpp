@@ -22,8 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MessageBox.h"
+#include "ui/LocaleSeparator.h"
 #include "ui/ProgramLanguage.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
@@ -84,12 +86,11 @@ int main(int argc, char** argv) {
     ok &= Grab(*windows.Prevody, folder, QStringLiteral("Prevody1"));
     ok &= Grab(*windows.Pruzina, folder, QStringLiteral("Pruzina1"));
 
-    const char* reference[] = {"4.5", "0.5",  "450", "1.1", "1",  "0.2", "25",  "0.1",
-                               "2",   "0.05", "200", "400", "50", "1.4", "0.1", "0.01"};
-    const QChar point = QLocale::system().decimalPoint().at(0);
+    const double reference[] = {4.5, 0.5, 450, 1.1, 1, 0.2, 25, 0.1, 2, 0.05, 200, 400, 50, 1.4, 0.1, 0.01};
     for (int i = 0; i < 16; ++i) {
         auto* field = windows.Vstup->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
-        field->setText(QString::fromLatin1(reference[i]).replace(QLatin1Char('.'), point));
+        field->setText(
+            QString::fromStdString(ferolka::FloatToStr(reference[i], ferolka::DecimalSeparator())));
     }
     windows.Vstup->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     ok &= Grab(*windows.Vstup, folder, QStringLiteral("Vstup1-calculated"));
