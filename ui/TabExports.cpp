@@ -1,5 +1,8 @@
 #include "ui/TabExports.h"
 
+#include <functional>
+#include <string_view>
+
 #include <QApplication>
 #include <QClipboard>
 
@@ -16,6 +19,24 @@
 
 namespace ferolka {
 
+namespace {
+
+// Asks for a file (name, then "." and extension, offered; filter: the files the dialog lists) and
+// writes what bytes makes there; a failed write ends the command with its message.
+void SaveExport(QWidget* parent, FileDialogs& dialogs, const std::string& name, const char* extension,
+                std::string_view filter, const std::function<std::string()>& bytes) {
+    RunHandler([&] {
+        const QString suffix = QString::fromLatin1(extension);
+        const QString path =
+            dialogs.AskExportPath(parent, Q(name) + QLatin1Char('.') + suffix, Q(filter), suffix);
+        if (path.isEmpty()) return;
+        if (!WriteFileAtomically(QStringToPath(path), bytes()))
+            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
+    });
+}
+
+} // namespace
+
 std::string TableCsv(const CellRows& rows) {
     std::string csv;
     for (const std::vector<std::string>& row : CellTexts(rows, '.')) {
@@ -31,14 +52,8 @@ void CopyTableCsv(const CellRows& rows) {
 }
 
 void SaveTableCsv(QWidget* parent, FileDialogs& dialogs, const CellRows& rows, const std::string& name) {
-    RunHandler([&] {
-        const QString path =
-            dialogs.AskExportPath(parent, Q(name) + QStringLiteral(".csv"),
-                                  Q(Translate("Tladeni", "Tabulky CSV (*.csv)")), QStringLiteral("csv"));
-        if (path.isEmpty()) return;
-        if (!WriteFileAtomically(QStringToPath(path), TableCsv(rows)))
-            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
-    });
+    SaveExport(parent, dialogs, name, "csv", Translate("Tladeni", "Tabulky CSV (*.csv)"),
+               [&rows] { return TableCsv(rows); });
 }
 
 QImage ChartPicture(const ChartView& chart) {
@@ -46,14 +61,8 @@ QImage ChartPicture(const ChartView& chart) {
 }
 
 void SavePicturePng(QWidget* parent, FileDialogs& dialogs, const QImage& picture, const std::string& name) {
-    RunHandler([&] {
-        const QString path =
-            dialogs.AskExportPath(parent, Q(name) + QStringLiteral(".png"),
-                                  Q(Translate("Tladeni", "Obrázky PNG (*.png)")), QStringLiteral("png"));
-        if (path.isEmpty()) return;
-        if (!WriteFileAtomically(QStringToPath(path), PngBytes(picture)))
-            ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
-    });
+    SaveExport(parent, dialogs, name, "png", Translate("Tladeni", "Obrázky PNG (*.png)"),
+               [&picture] { return PngBytes(picture); });
 }
 
 } // namespace ferolka

@@ -31,6 +31,7 @@
 #include "tests/support/TextLines.h"
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/Ladeni1.h"
+#include "ui/TabExports.h"
 #include "ui/TuningSession.h"
 
 namespace ferolka::test {
@@ -464,6 +465,44 @@ TEST_F(TuningWindow, EveryTableAndChartWritesNumbersWithTheLocalesSeparator) {
         EXPECT_EQ(all.contains(right), s.Fractions) << s.What << ": " << all.toStdString();
         EXPECT_FALSE(all.contains(wrong)) << s.What << ": " << all.toStdString();
     }
+}
+
+// Each tab's export buttons work on that tab: its chart saved as the PNG the chart paints, its
+// table saved as CSV and copied as the same CSV.
+TEST_F(TuningWindow, EveryTabExportsItsOwnChartAndTable) {
+    ASSERT_NO_FATAL_FAILURE(FillEveryTab());
+    const struct {
+        const char* Page;
+        const char* Prefix;
+        const char* Chart;
+    } tabs[] = {
+        {"sweepPage", "sweep", "sweepChart"},
+        {"comparePage", "compare", "compareChart"},
+        {"spreadPage", "spread", "spreadChart"},
+        {"chronoPage", "chrono", "chronoChart"},
+    };
+    std::vector<std::vector<std::string>> tables;
+    for (const auto& tab : tabs) {
+        ShowTab(tab.Page);
+        const QString png = folder_.filePath(QString::fromLatin1(tab.Prefix) + QStringLiteral(".png"));
+        dialogs_.ExportAnswers.push_back(png);
+        Click(Control<QPushButton>((std::string(tab.Prefix) + "SavePicture").c_str()));
+        const QImage saved(png);
+        const QImage painted = ChartPicture(*Control<ChartView>(tab.Chart));
+        ASSERT_FALSE(saved.isNull()) << tab.Prefix;
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32))
+            << tab.Prefix;
+
+        tables.push_back(Exported((std::string(tab.Prefix) + "SaveCsv").c_str()));
+        EXPECT_GT(tables.back().size(), 1u) << tab.Prefix;
+        Click(Control<QPushButton>((std::string(tab.Prefix) + "CopyTable").c_str()));
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+                  ReadBytes(folder_.filePath(QStringLiteral("tabulka.csv")).toStdString()))
+            << tab.Prefix;
+    }
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        for (std::size_t j = i + 1; j < tables.size(); ++j)
+            EXPECT_NE(tables[i][0], tables[j][0]) << tabs[i].Prefix << " and " << tabs[j].Prefix;
 }
 
 // At the window's default size every table shows all its columns; only a narrow window scrolls.
