@@ -33,7 +33,7 @@ constexpr CliOption Plot{"--plot", TextToTranslate("Help", "OBRÁZEK.png"), Valu
                          &SetPath<&CliOptions::PlotFile>};
 constexpr CliOption Set{"--set", TextToTranslate("Help", "NÁZEV=HODNOTA"), ValueKind::Value, true,
                         &SetOverride};
-constexpr CliOption Details{"--details", nullptr, ValueKind::None, false, &SetDetails};
+constexpr CliOption Details{"--details", nullptr, ValueKind::None, false, &SetFlag<&CliOptions::Details>};
 constexpr CliOption Vary{"--vary", TextToTranslate("Help", "NÁZEV=OD:DO:POČET"), ValueKind::Value, true,
                          &SetVary};
 constexpr CliOption Jobs{"--jobs", "N", ValueKind::Value, false, &SetWholeNumber<&CliOptions::Jobs, 1, 1024>};

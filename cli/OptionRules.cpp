@@ -68,10 +68,6 @@ std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view v
 
 } // namespace
 
-void SetDetails(CliOptions& o, std::string_view, std::string_view) {
-    o.Details = true;
-}
-
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value) {
     const auto [field, text] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=HODNOTA"));
     o.Overrides.push_back({ParseInputName(field, name, true), std::string(text)});

@@ -29,7 +29,11 @@ long long WholeNumberOf(std::string_view text, std::string_view option, long lon
 // The parts of a text between its colons ("A:B:C": three parts).
 std::vector<std::string_view> SplitColons(std::string_view text);
 
-// The setters of the options that only store their value in a member of CliOptions.
+// The setters of the options that only store their value (or, without one, that they were given)
+// in a member of CliOptions.
+template <auto Member> void SetFlag(CliOptions& o, std::string_view, std::string_view) {
+    o.*Member = true;
+}
 template <auto Member> void SetNumber(CliOptions& o, std::string_view name, std::string_view value) {
     o.*Member = NumberOf(value, name);
 }
@@ -45,7 +49,6 @@ template <auto Member> void SetPath(CliOptions& o, std::string_view, std::string
 }
 
 // The setters of the options that check or split their value.
-void SetDetails(CliOptions& o, std::string_view name, std::string_view value);
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value);
 void SetVary(CliOptions& o, std::string_view name, std::string_view value);
 void SetTarget(CliOptions& o, std::string_view name, std::string_view value);
