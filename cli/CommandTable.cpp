@@ -16,6 +16,7 @@
 #include "cli/SweepCommand.h"
 #include "cli/TrajectoryCommand.h"
 #include "cli/TrajectoryOptions.h"
+#include "engine/ShotLanes.h"
 #include "frontend/Translation.h"
 
 namespace ferolka::cli {
@@ -24,50 +25,61 @@ namespace {
 
 // The options: name, the value --help shows after it, what is missing without one, repeatable,
 // setter. A value written without TextToTranslate reads the same in every language.
-constexpr CliOption Csv{"--csv", TextToTranslate("Help", "VÝSTUP"), ValueKind::FileName, false, &SetCsv};
+constexpr CliOption Csv{"--csv", TextToTranslate("Help", "VÝSTUP"), ValueKind::FileName, false,
+                        &SetPath<&CliOptions::CsvFile>};
 constexpr CliOption Report{"--report", TextToTranslate("Help", "VÝSTUP"), ValueKind::FileName, false,
-                           &SetReport};
+                           &SetPath<&CliOptions::ReportFile>};
 constexpr CliOption Plot{"--plot", TextToTranslate("Help", "OBRÁZEK.png"), ValueKind::FileName, false,
-                         &SetPlot};
+                         &SetPath<&CliOptions::PlotFile>};
 constexpr CliOption Set{"--set", TextToTranslate("Help", "NÁZEV=HODNOTA"), ValueKind::Value, true,
                         &SetOverride};
-constexpr CliOption Details{"--details", nullptr, ValueKind::None, false, &SetDetails};
+constexpr CliOption Details{"--details", nullptr, ValueKind::None, false, &SetFlag<&CliOptions::Details>};
 constexpr CliOption Vary{"--vary", TextToTranslate("Help", "NÁZEV=OD:DO:POČET"), ValueKind::Value, true,
                          &SetVary};
-constexpr CliOption Jobs{"--jobs", "N", ValueKind::Value, false, &SetJobs};
-constexpr CliOption Lanes{"--lanes", "N", ValueKind::Value, false, &SetLanes};
+constexpr CliOption Jobs{"--jobs", "N", ValueKind::Value, false, &SetWholeNumber<&CliOptions::Jobs, 1, 1024>};
+constexpr CliOption Lanes{"--lanes", "N", ValueKind::Value, false,
+                          &SetWholeNumber<&CliOptions::Lanes, 1, MaxShotsInFlight>};
 constexpr CliOption Target{"--target", "energy=J|velocity=M/S", ValueKind::Value, false, &SetTarget};
 constexpr CliOption Maximize{"--maximize", TextToTranslate("Help", "VELIČINA"), ValueKind::Value, false,
                              &SetMaximize};
-constexpr CliOption Shots{"--shots", "N", ValueKind::Value, false, &SetShots};
+constexpr CliOption Shots{"--shots", "N", ValueKind::Value, false,
+                          &SetWholeNumber<&CliOptions::Shots, 1, MaxBatchShots>};
 constexpr CliOption Sd{"--sd", TextToTranslate("Help", "NÁZEV=PROCENTA"), ValueKind::Value, true,
                        &SetScatter};
 constexpr CliOption Seed{"--seed", "S", ValueKind::Value, false, &SetSeed};
-constexpr CliOption PlotX{"--x", "0|1", ValueKind::Value, false, &SetPlotX};
-constexpr CliOption PlotY{"--y", "0..5", ValueKind::Value, false, &SetPlotY};
+constexpr CliOption PlotX{"--x", "0|1", ValueKind::Value, false, &SetWholeNumber<&CliOptions::PlotX, 0, 1>};
+constexpr CliOption PlotY{"--y", "0..5", ValueKind::Value, false, &SetWholeNumber<&CliOptions::PlotY, 0, 5>};
 constexpr CliOption PelletMass{"--pellet-mass", TextToTranslate("Help", "GRAMY"), ValueKind::Value, false,
                                &SetPelletMass};
 constexpr CliOption Chronograph{"--chrono", TextToTranslate("Help", "CHRONOGRAF[@GRAMY]"),
                                 ValueKind::FileName, true, &SetChronograph};
 constexpr CliOption Fit{"--fit", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, true, &SetFit};
-constexpr CliOption Velocity{"--velocity", "M/S", ValueKind::Value, false, &SetVelocity};
-constexpr CliOption Mass{"--mass", TextToTranslate("Help", "GRAMY"), ValueKind::Value, false, &SetMass};
-constexpr CliOption Bc{"--bc", "BC", ValueKind::Value, false, &SetBc};
+constexpr CliOption Velocity{"--velocity", "M/S", ValueKind::Value, false,
+                             &SetNumber<&CliOptions::VelocityMS>};
+constexpr CliOption Mass{"--mass", TextToTranslate("Help", "GRAMY"), ValueKind::Value, false,
+                         &SetNumber<&CliOptions::MassG>};
+constexpr CliOption Bc{"--bc", "BC", ValueKind::Value, false, &SetNumber<&CliOptions::Bc>};
 constexpr CliOption Drag{"--drag", TextToTranslate("Help", "G1|const|TABULKA.csv"), ValueKind::Value, false,
-                         &SetDrag};
-constexpr CliOption Zero{"--zero", "M", ValueKind::Value, false, &SetZero};
-constexpr CliOption SightHeight{"--sight-height", "MM", ValueKind::Value, false, &SetSightHeight};
+                         &SetText<&CliOptions::Drag>};
+constexpr CliOption Zero{"--zero", "M", ValueKind::Value, false, &SetNumber<&CliOptions::ZeroM>};
+constexpr CliOption SightHeight{"--sight-height", "MM", ValueKind::Value, false,
+                                &SetNumber<&CliOptions::SightHeightMm>};
 constexpr CliOption Range{"--range", TextToTranslate("Help", "OD:DO:KROK"), ValueKind::Value, false,
                           &SetRange};
-constexpr CliOption Wind{"--wind", "M/S", ValueKind::Value, false, &SetWind};
-constexpr CliOption Temperature{"--temperature", "C", ValueKind::Value, false, &SetTemperature};
-constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false, &SetPressure};
+constexpr CliOption Wind{"--wind", "M/S", ValueKind::Value, false, &SetNumber<&CliOptions::WindMS>};
+constexpr CliOption Temperature{"--temperature", "C", ValueKind::Value, false,
+                                &SetNumber<&CliOptions::TemperatureC>};
+constexpr CliOption Pressure{"--pressure", "HPA", ValueKind::Value, false,
+                             &SetNumber<&CliOptions::PressureHPa>};
 constexpr CliOption Near{"--near", "V@D", ValueKind::Value, false, &SetNear};
 constexpr CliOption Far{"--far", "V@D", ValueKind::Value, false, &SetFar};
-constexpr CliOption Pdf{"--pdf", TextToTranslate("Help", "VÝSTUP.pdf"), ValueKind::FileName, false, &SetPdf};
+constexpr CliOption Pdf{"--pdf", TextToTranslate("Help", "VÝSTUP.pdf"), ValueKind::FileName, false,
+                        &SetPath<&CliOptions::PdfFile>};
 constexpr CliOption Calibre{"--calibre", "MM", ValueKind::Value, false, &SetCalibre};
-constexpr CliOption Pellet{"--pellet", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, false, &SetPellet};
-constexpr CliOption Gun{"--gun", TextToTranslate("Help", "ZBRAŇ"), ValueKind::FileName, false, &SetGun};
+constexpr CliOption Pellet{"--pellet", TextToTranslate("Help", "NÁZEV"), ValueKind::Value, false,
+                           &SetText<&CliOptions::PelletName>};
+constexpr CliOption Gun{"--gun", TextToTranslate("Help", "ZBRAŇ"), ValueKind::FileName, false,
+                        &SetPath<&CliOptions::GunFile>};
 constexpr CliOption At{"--at", "M", ValueKind::Value, false, &SetAt};
 
 // Each command's options in the order of its help, with what the help says of each there.

@@ -15,18 +15,10 @@ UsageError UsageProblem(std::string_view text, std::initializer_list<std::string
     return UsageError(FillIn(text, values));
 }
 
-namespace {
-
-UsageError TwiceGiven(std::string_view option, std::string_view input) {
-    return UsageProblem(Translate("CommandLine", "volba „%1“: parametr „%2“ je zadán dvakrát"),
-                        {option, input});
+UsageError NotOfForm(std::string_view option, std::string_view form, std::string_view value) {
+    return UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {option, form, value});
 }
 
-std::filesystem::path PathOf(std::string_view value) {
-    return std::filesystem::path(std::string(value));
-}
-
-// A number of a command-line value: point notation, as the report file writes numbers.
 double NumberOf(std::string_view text, std::string_view option) {
     const NumberReading reading = ReadNumber(text, '.');
     if (!reading.Ok())
@@ -34,24 +26,20 @@ double NumberOf(std::string_view text, std::string_view option) {
     return reading.Value;
 }
 
-// A whole number from min to max, digits only.
-long long WholeNumberOf(std::string_view text, std::string_view option, long long min, long long max) {
+double PositiveNumberOf(std::string_view text, std::string_view option, std::string_view notPositive) {
+    const double number = NumberOf(text, option);
+    if (!(number > 0)) throw UsageProblem(notPositive, {option});
+    return number;
+}
+
+long long WholeNumberOf(std::string_view text, std::string_view option, long long least, long long most) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-' ||
-        value < min || value > max)
+        value < least || value > most)
         throw UsageProblem(Translate("CommandLine", "volba „%1“: „%2“ není celé číslo od %3 do %4"),
-                           {option, text, std::to_string(min), std::to_string(max)});
+                           {option, text, std::to_string(least), std::to_string(most)});
     return value;
-}
-
-// NAME=REST, split at the first '='.
-std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view value, std::string_view option,
-                                                              std::string_view form) {
-    const size_t equals = value.find('=');
-    if (equals == std::string_view::npos)
-        throw UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {option, form, value});
-    return {value.substr(0, equals), value.substr(equals + 1)};
 }
 
 std::vector<std::string_view> SplitColons(std::string_view text) {
@@ -63,23 +51,22 @@ std::vector<std::string_view> SplitColons(std::string_view text) {
     return parts;
 }
 
-} // namespace
+namespace {
 
-void SetCsv(CliOptions& o, std::string_view, std::string_view value) {
-    o.CsvFile = PathOf(value);
+UsageError TwiceGiven(std::string_view option, std::string_view input) {
+    return UsageProblem(Translate("CommandLine", "volba „%1“: parametr „%2“ je zadán dvakrát"),
+                        {option, input});
 }
-void SetReport(CliOptions& o, std::string_view, std::string_view value) {
-    o.ReportFile = PathOf(value);
+
+// NAME=REST, split at the first '='.
+std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view value, std::string_view option,
+                                                              std::string_view form) {
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos) throw NotOfForm(option, form, value);
+    return {value.substr(0, equals), value.substr(equals + 1)};
 }
-void SetPlot(CliOptions& o, std::string_view, std::string_view value) {
-    o.PlotFile = PathOf(value);
-}
-void SetPdf(CliOptions& o, std::string_view, std::string_view value) {
-    o.PdfFile = PathOf(value);
-}
-void SetDetails(CliOptions& o, std::string_view, std::string_view) {
-    o.Details = true;
-}
+
+} // namespace
 
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value) {
     const auto [field, text] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=HODNOTA"));
@@ -91,8 +78,7 @@ void SetVary(CliOptions& o, std::string_view name, std::string_view value) {
         Translate("CommandLine", "NÁZEV=OD:DO:POČET (sweep) nebo NÁZEV=OD:DO (solve)");
     const auto [field, range] = SplitAssignment(value, name, form);
     const std::vector<std::string_view> parts = SplitColons(range);
-    if (parts.size() < 2 || parts.size() > 3)
-        throw UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"), {name, form, value});
+    if (parts.size() < 2 || parts.size() > 3) throw NotOfForm(name, form, value);
     VaryRange vary;
     vary.Field = ParseInputName(field, name, false);
     vary.From = NumberOf(parts[0], name);
@@ -101,14 +87,6 @@ void SetVary(CliOptions& o, std::string_view name, std::string_view value) {
     for (const VaryRange& other : o.Vary)
         if (other.Field == vary.Field) throw TwiceGiven(name, field);
     o.Vary.push_back(vary);
-}
-
-void SetJobs(CliOptions& o, std::string_view name, std::string_view value) {
-    o.Jobs = static_cast<int>(WholeNumberOf(value, name, 1, 1024));
-}
-
-void SetLanes(CliOptions& o, std::string_view name, std::string_view value) {
-    o.Lanes = static_cast<int>(WholeNumberOf(value, name, 1, MaxShotsInFlight));
 }
 
 namespace {
@@ -143,10 +121,6 @@ void SetMaximize(CliOptions& o, std::string_view name, std::string_view value) {
     SetGoal(o, {true, QuantityOf(value, name, true), 0});
 }
 
-void SetShots(CliOptions& o, std::string_view name, std::string_view value) {
-    o.Shots = static_cast<int>(WholeNumberOf(value, name, 1, MaxBatchShots));
-}
-
 void SetScatter(CliOptions& o, std::string_view name, std::string_view value) {
     const auto [field, percent] = SplitAssignment(value, name, Translate("CommandLine", "NÁZEV=PROCENTA"));
     InputScatter scatter{ParseInputName(field, name, false), NumberOf(percent, name)};
@@ -167,22 +141,12 @@ void SetSeed(CliOptions& o, std::string_view name, std::string_view value) {
     o.Seed = seed;
 }
 
-void SetPlotX(CliOptions& o, std::string_view name, std::string_view value) {
-    o.PlotX = static_cast<int>(WholeNumberOf(value, name, 0, 1));
-}
-
-void SetPlotY(CliOptions& o, std::string_view name, std::string_view value) {
-    o.PlotY = static_cast<int>(WholeNumberOf(value, name, 0, 5));
-}
-
 namespace {
 
 // A pellet mass in grams: a positive number with the point.
 double MassOf(std::string_view text, std::string_view option) {
-    const double grams = NumberOf(text, option);
-    if (!(grams > 0))
-        throw UsageProblem(Translate("CommandLine", "volba „%1“: hmotnost střely musí být kladná"), {option});
-    return grams;
+    return PositiveNumberOf(text, option,
+                            Translate("CommandLine", "volba „%1“: hmotnost střely musí být kladná"));
 }
 
 } // namespace
@@ -192,17 +156,14 @@ void SetPelletMass(CliOptions& o, std::string_view name, std::string_view value)
 }
 
 void SetCalibre(CliOptions& o, std::string_view name, std::string_view value) {
-    const double calibre = NumberOf(value, name);
-    if (!(calibre > 0))
-        throw UsageProblem(Translate("CommandLine", "volba „%1“: ráže musí být kladná"), {name});
-    o.CalibreMm = calibre;
+    o.CalibreMm = PositiveNumberOf(value, name, Translate("CommandLine", "volba „%1“: ráže musí být kladná"));
 }
 
 // FILE or FILE@GRAMS: the mass after the last '@'.
 void SetChronograph(CliOptions& o, std::string_view name, std::string_view value) {
     ChronographFileOption string;
     const size_t at = value.rfind('@');
-    string.File = PathOf(value.substr(0, at));
+    string.File = std::filesystem::path(std::string(value.substr(0, at)));
     if (at != std::string_view::npos) string.PelletMassG = MassOf(value.substr(at + 1), name);
     if (string.File.empty())
         throw UsageProblem(Translate("CommandLine", "volba „%1“ potřebuje název souboru"), {name});

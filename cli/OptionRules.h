@@ -3,9 +3,12 @@
 // the setters and checks that the tables of CommandTable.cpp name. Each throws UsageError with a
 // text in the user's language for a value or a combination that does not fit.
 
+#include <filesystem>
 #include <initializer_list>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/CommandLine.h"
 
@@ -14,23 +17,44 @@ namespace ferolka::cli {
 // A usage error of a text (Czech, context "CommandLine") in the user's language with its values
 // filled in.
 UsageError UsageProblem(std::string_view text, std::initializer_list<std::string_view> values = {});
+// The usage error of an option whose value is not of the form the option takes.
+UsageError NotOfForm(std::string_view option, std::string_view form, std::string_view value);
 
-void SetCsv(CliOptions& o, std::string_view name, std::string_view value);
-void SetReport(CliOptions& o, std::string_view name, std::string_view value);
-void SetPlot(CliOptions& o, std::string_view name, std::string_view value);
-void SetPdf(CliOptions& o, std::string_view name, std::string_view value);
-void SetDetails(CliOptions& o, std::string_view name, std::string_view value);
+// The readers of an option's value. A number is in point notation, as the report file writes
+// numbers; a positive one above zero, else the usage error notPositive (translated, "%1" the
+// option); a whole number from least to most, digits only.
+double NumberOf(std::string_view text, std::string_view option);
+double PositiveNumberOf(std::string_view text, std::string_view option, std::string_view notPositive);
+long long WholeNumberOf(std::string_view text, std::string_view option, long long least, long long most);
+// The parts of a text between its colons ("A:B:C": three parts).
+std::vector<std::string_view> SplitColons(std::string_view text);
+
+// The setters of the options that only store their value (or, without one, that they were given)
+// in a member of CliOptions.
+template <auto Member> void SetFlag(CliOptions& o, std::string_view, std::string_view) {
+    o.*Member = true;
+}
+template <auto Member> void SetNumber(CliOptions& o, std::string_view name, std::string_view value) {
+    o.*Member = NumberOf(value, name);
+}
+template <auto Member, int Least, int Most>
+void SetWholeNumber(CliOptions& o, std::string_view name, std::string_view value) {
+    o.*Member = static_cast<int>(WholeNumberOf(value, name, Least, Most));
+}
+template <auto Member> void SetText(CliOptions& o, std::string_view, std::string_view value) {
+    o.*Member = std::string(value);
+}
+template <auto Member> void SetPath(CliOptions& o, std::string_view, std::string_view value) {
+    o.*Member = std::filesystem::path(std::string(value));
+}
+
+// The setters of the options that check or split their value.
 void SetOverride(CliOptions& o, std::string_view name, std::string_view value);
 void SetVary(CliOptions& o, std::string_view name, std::string_view value);
-void SetJobs(CliOptions& o, std::string_view name, std::string_view value);
-void SetLanes(CliOptions& o, std::string_view name, std::string_view value);
 void SetTarget(CliOptions& o, std::string_view name, std::string_view value);
 void SetMaximize(CliOptions& o, std::string_view name, std::string_view value);
-void SetShots(CliOptions& o, std::string_view name, std::string_view value);
 void SetScatter(CliOptions& o, std::string_view name, std::string_view value);
 void SetSeed(CliOptions& o, std::string_view name, std::string_view value);
-void SetPlotX(CliOptions& o, std::string_view name, std::string_view value);
-void SetPlotY(CliOptions& o, std::string_view name, std::string_view value);
 void SetPelletMass(CliOptions& o, std::string_view name, std::string_view value);
 void SetCalibre(CliOptions& o, std::string_view name, std::string_view value);
 void SetChronograph(CliOptions& o, std::string_view name, std::string_view value);

@@ -9,6 +9,27 @@ namespace ferolka::cli {
 
 namespace {
 
+// The fields that the writer and the reader take in the same order, each list named once.
+using HistorySeries = double (ShotHistory::*)[HistoryCapacity];
+constexpr HistorySeries HistorySeriesOrder[] = {&ShotHistory::Time,           &ShotHistory::PelletTravel,
+                                                &ShotHistory::PelletVelocity, &ShotHistory::PistonTravel,
+                                                &ShotHistory::PistonVelocity, &ShotHistory::Pressure,
+                                                &ShotHistory::Temperature};
+constexpr double ShotDetails::*DetailNumbers[] = {&ShotDetails::BarrelTimeMs, &ShotDetails::SpringEnergyJ,
+                                                  &ShotDetails::EfficiencyPct, &ShotDetails::PeakTemperatureC,
+                                                  &ShotDetails::ExitPistonVelocity};
+constexpr std::string ReportRow::*RowTexts[] = {&ReportRow::Label, &ReportRow::Value, &ReportRow::Unit};
+constexpr std::string ChronographPicture::*PictureTexts[] = {
+    &ChronographPicture::Title,           &ChronographPicture::ShotsXTitle,
+    &ChronographPicture::ShotsYTitle,     &ChronographPicture::HistogramXTitle,
+    &ChronographPicture::HistogramYTitle, &ChronographPicture::MeanLegend,
+    &ChronographPicture::BandLegend};
+constexpr std::string PlottedGun::*GunTexts[] = {&PlottedGun::Label, &PlottedGun::Description,
+                                                 &PlottedGun::Message};
+constexpr double PlottedTrajectory::*TrajectoryNumbers[] = {
+    &PlottedTrajectory::MuzzleVelocity, &PlottedTrajectory::PelletMassG, &PlottedTrajectory::Bc,
+    &PlottedTrajectory::ZeroRangeM, &PlottedTrajectory::LimitJ};
+
 // Appends plain values, texts and arrays to a request.
 class RequestWriter {
   public:
@@ -26,16 +47,20 @@ class RequestWriter {
         // An empty vector's data() may be null.
         if (count) bytes_.append(reinterpret_cast<const char*>(values), count * sizeof(T));
     }
+    // The count of items, then write(item) of each.
+    template <class Items, class Write> void Each(const Items& items, Write write) {
+        Plain<std::uint64_t>(items.size());
+        for (const auto& item : items)
+            write(item);
+    }
     void Inputs(const WeaponInputs& inputs) {
         for (int field = 0; field < InputFieldCount; ++field)
             Plain(inputs.*InputFieldMembers[field]);
         Text(inputs.WeaponName);
     }
     void History(const ShotHistory& history) {
-        for (const double* series :
-             {history.Time, history.PelletTravel, history.PelletVelocity, history.PistonTravel,
-              history.PistonVelocity, history.Pressure, history.Temperature})
-            Array(series, HistoryCapacity);
+        for (HistorySeries series : HistorySeriesOrder)
+            Array(history.*series, HistoryCapacity);
         Plain(history.StepCount);
     }
     std::string Take() { return std::move(bytes_); }
@@ -69,6 +94,12 @@ class RequestReader {
         if (count > (bytes_.size() - at_) / size) throw MalformedPlotRequest();
         return static_cast<std::size_t>(count);
     }
+    // A count of items (each one byte at least), then read() once for each.
+    template <class Read> void Each(Read read) {
+        const std::size_t count = Count(1);
+        for (std::size_t i = 0; i < count; ++i)
+            read();
+    }
     template <class T> std::vector<T> Array() {
         std::vector<T> values(Count(sizeof(T)));
         if (!values.empty())
@@ -81,11 +112,10 @@ class RequestReader {
         inputs.WeaponName = Text();
     }
     void History(ShotHistory& history) {
-        for (double* series :
-             {history.Time, history.PelletTravel, history.PelletVelocity, history.PistonTravel,
-              history.PistonVelocity, history.Pressure, history.Temperature}) {
+        for (HistorySeries series : HistorySeriesOrder) {
             if (Count(sizeof(double)) != HistoryCapacity) throw MalformedPlotRequest();
-            std::memcpy(series, Take(HistoryCapacity * sizeof(double)), HistoryCapacity * sizeof(double));
+            std::memcpy(history.*series, Take(HistoryCapacity * sizeof(double)),
+                        HistoryCapacity * sizeof(double));
         }
         history.StepCount = Plain<std::int32_t>();
     }
@@ -118,11 +148,9 @@ void WriteShot(RequestWriter& writer, const BatchShot& shot) {
     writer.Plain(shot.StepCount);
     writer.Plain(shot.Summary);
     writer.Plain(shot.MuzzleVelocity);
-    const ShotDetails& d = shot.Details;
-    for (double value :
-         {d.BarrelTimeMs, d.SpringEnergyJ, d.EfficiencyPct, d.PeakTemperatureC, d.ExitPistonVelocity})
-        writer.Plain(value);
-    writer.Flag(d.DieselingRisk);
+    for (double ShotDetails::*number : DetailNumbers)
+        writer.Plain(shot.Details.*number);
+    writer.Flag(shot.Details.DieselingRisk);
 }
 
 BatchShot ReadShot(RequestReader& reader) {
@@ -134,100 +162,85 @@ BatchShot ReadShot(RequestReader& reader) {
     shot.StepCount = reader.Plain<std::int32_t>();
     shot.Summary = reader.Plain<ShotSummary>();
     shot.MuzzleVelocity = reader.Plain<double>();
-    ShotDetails& d = shot.Details;
-    for (double* value :
-         {&d.BarrelTimeMs, &d.SpringEnergyJ, &d.EfficiencyPct, &d.PeakTemperatureC, &d.ExitPistonVelocity})
-        *value = reader.Plain<double>();
-    d.DieselingRisk = reader.Flag();
+    for (double ShotDetails::*number : DetailNumbers)
+        shot.Details.*number = reader.Plain<double>();
+    shot.Details.DieselingRisk = reader.Flag();
     return shot;
 }
 
 void WriteDocument(RequestWriter& writer, const ReportDocument& document) {
     writer.Text(document.Title);
     writer.Text(document.PageNumbers);
-    writer.Plain<std::uint64_t>(document.Blocks.size());
-    for (const ReportBlock& block : document.Blocks) {
+    writer.Each(document.Blocks, [&](const ReportBlock& block) {
         writer.Plain(block.Kind);
         writer.Text(block.Text);
-        writer.Plain<std::uint64_t>(block.Rows.size());
-        for (const ReportRow& row : block.Rows) {
-            writer.Text(row.Label);
-            writer.Text(row.Value);
-            writer.Text(row.Unit);
-        }
+        writer.Each(block.Rows, [&](const ReportRow& row) {
+            for (std::string ReportRow::*text : RowTexts)
+                writer.Text(row.*text);
+        });
         writer.Plain<std::int32_t>(block.Columns);
-        writer.Plain<std::uint64_t>(block.Cells.size());
-        for (const std::vector<std::string>& row : block.Cells) {
-            writer.Plain<std::uint64_t>(row.size());
-            for (const std::string& cell : row)
-                writer.Text(cell);
-        }
+        writer.Each(block.Cells, [&](const std::vector<std::string>& row) {
+            writer.Each(row, [&](const std::string& cell) { writer.Text(cell); });
+        });
         writer.Plain<std::int32_t>(block.Picture);
         writer.Plain(block.PictureAspect);
-    }
+    });
 }
 
 ReportDocument ReadDocument(RequestReader& reader) {
     ReportDocument document;
     document.Title = reader.Text();
     document.PageNumbers = reader.Text();
-    const std::size_t blocks = reader.Count(1);
-    for (std::size_t b = 0; b < blocks; ++b) {
+    reader.Each([&] {
         ReportBlock block;
         block.Kind = reader.Plain<ReportBlockKind>();
         if (block.Kind < ReportBlockKind::Heading || block.Kind > ReportBlockKind::Picture)
             throw MalformedPlotRequest();
         block.Text = reader.Text();
-        const std::size_t rows = reader.Count(1);
-        for (std::size_t r = 0; r < rows; ++r) {
-            ReportRow row;
-            row.Label = reader.Text();
-            row.Value = reader.Text();
-            row.Unit = reader.Text();
-            block.Rows.push_back(std::move(row));
-        }
+        reader.Each([&] {
+            ReportRow& row = block.Rows.emplace_back();
+            for (std::string ReportRow::*text : RowTexts)
+                row.*text = reader.Text();
+        });
         block.Columns = reader.Plain<std::int32_t>();
         if (block.Columns < 1 || block.Columns > 4) throw MalformedPlotRequest();
-        const std::size_t cellRows = reader.Count(1);
-        for (std::size_t r = 0; r < cellRows; ++r) {
-            std::vector<std::string>& row = block.Cells.emplace_back(reader.Count(1));
-            for (std::string& cell : row)
-                cell = reader.Text();
-        }
+        reader.Each([&] {
+            std::vector<std::string>& row = block.Cells.emplace_back();
+            reader.Each([&] { row.push_back(reader.Text()); });
+        });
         block.Picture = reader.Plain<std::int32_t>();
         block.PictureAspect = reader.Plain<double>();
         if (!(block.PictureAspect > 0 && block.PictureAspect < 100)) throw MalformedPlotRequest();
         document.Blocks.push_back(std::move(block));
-    }
+    });
     return document;
 }
 
 void WriteChronographPicture(RequestWriter& writer, const ChronographPicture& picture) {
-    for (const std::string* text :
-         {&picture.Title, &picture.ShotsXTitle, &picture.ShotsYTitle, &picture.HistogramXTitle,
-          &picture.HistogramYTitle, &picture.MeanLegend, &picture.BandLegend})
-        writer.Text(*text);
+    for (std::string ChronographPicture::*text : PictureTexts)
+        writer.Text(picture.*text);
     writer.Array(picture.Velocities.data(), picture.Velocities.size());
     writer.Plain(picture.Mean);
     writer.Plain(picture.StandardDeviation);
-    writer.Plain<std::uint64_t>(picture.Notes.size());
-    for (const std::string& note : picture.Notes)
-        writer.Text(note);
+    writer.Each(picture.Notes, [&](const std::string& note) { writer.Text(note); });
 }
 
 ChronographPicture ReadChronographPicture(RequestReader& reader) {
     ChronographPicture picture;
-    for (std::string* text :
-         {&picture.Title, &picture.ShotsXTitle, &picture.ShotsYTitle, &picture.HistogramXTitle,
-          &picture.HistogramYTitle, &picture.MeanLegend, &picture.BandLegend})
-        *text = reader.Text();
+    for (std::string ChronographPicture::*text : PictureTexts)
+        picture.*text = reader.Text();
     picture.Velocities = reader.Array<double>();
     picture.Mean = reader.Plain<double>();
     picture.StandardDeviation = reader.Plain<double>();
-    const std::size_t notes = reader.Count(1);
-    for (std::size_t i = 0; i < notes; ++i)
-        picture.Notes.push_back(reader.Text());
+    reader.Each([&] { picture.Notes.push_back(reader.Text()); });
     return picture;
+}
+
+// A history of the request, kept in its Histories for the shots that point to it.
+const ShotHistory* ReadKeptHistory(RequestReader& reader, PlotRequest& request) {
+    request.Histories.push_back(std::make_unique<ShotHistory>());
+    reader.History(*request.Histories.back());
+    return request.Histories.back().get();
 }
 
 } // namespace
@@ -247,9 +260,7 @@ std::string SweepPlotRequest(Language language, const std::vector<VaryRange>& ra
     writer.Inputs(plan.Base);
     writer.Array(plan.Fields.data(), plan.Fields.size());
     writer.Array(plan.Values.data(), plan.Values.size());
-    writer.Plain<std::uint64_t>(shots.size());
-    for (const BatchShot& shot : shots)
-        WriteShot(writer, shot);
+    writer.Each(shots, [&](const BatchShot& shot) { WriteShot(writer, shot); });
     writer.Text(gunName);
     return writer.Take();
 }
@@ -259,14 +270,12 @@ std::string ComparisonPlotRequest(Language language, const std::vector<PlottedGu
     RequestWriter writer = Begin(PlotKind::Comparison, language);
     writer.Plain<std::int32_t>(xIndex);
     writer.Plain<std::int32_t>(yIndex);
-    writer.Plain<std::uint64_t>(guns.size());
-    for (const PlottedGun& gun : guns) {
-        writer.Text(gun.Label);
-        writer.Text(gun.Description);
-        writer.Text(gun.Message);
+    writer.Each(guns, [&](const PlottedGun& gun) {
+        for (std::string PlottedGun::*text : GunTexts)
+            writer.Text(gun.*text);
         writer.Flag(gun.History != nullptr);
         if (gun.History) writer.History(*gun.History);
-    }
+    });
     return writer.Take();
 }
 
@@ -286,9 +295,8 @@ std::string ChronographPlotRequest(Language language, const ChronographString& s
 std::string TrajectoryPlotRequest(Language language, const PlottedTrajectory& trajectory) {
     RequestWriter writer = Begin(PlotKind::Trajectory, language);
     writer.Array(trajectory.Points.data(), trajectory.Points.size());
-    for (double value : {trajectory.MuzzleVelocity, trajectory.PelletMassG, trajectory.Bc,
-                         trajectory.ZeroRangeM, trajectory.LimitJ})
-        writer.Plain(value);
+    for (double PlottedTrajectory::*number : TrajectoryNumbers)
+        writer.Plain(trajectory.*number);
     writer.Text(trajectory.LawName);
     writer.Text(trajectory.Subject);
     return writer.Take();
@@ -298,8 +306,7 @@ std::string ReportPdfRequest(Language language, const ReportDocument& document,
                              const std::vector<ReportPictureData>& pictures, char decimalSeparator) {
     RequestWriter writer = Begin(PlotKind::Report, language);
     WriteDocument(writer, document);
-    writer.Plain<std::uint64_t>(pictures.size());
-    for (const ReportPictureData& picture : pictures) {
+    writer.Each(pictures, [&](const ReportPictureData& picture) {
         writer.Plain(picture.What);
         if (picture.What == ReportPictureData::Kind::Shot) {
             writer.Plain<std::int32_t>(picture.XIndex);
@@ -310,7 +317,7 @@ std::string ReportPdfRequest(Language language, const ReportDocument& document,
             writer.Plain<std::int32_t>(picture.Width);
             writer.Plain<std::int32_t>(picture.Height);
         }
-    }
+    });
     writer.Plain(decimalSeparator);
     return writer.Take();
 }
@@ -326,36 +333,27 @@ PlotRequest DecodePlotRequest(std::string_view bytes) {
     case PlotKind::Shot:
         request.XIndex = reader.Plain<std::int32_t>();
         request.YIndex = reader.Plain<std::int32_t>();
-        request.Histories.push_back(std::make_unique<ShotHistory>());
-        reader.History(*request.Histories.back());
+        ReadKeptHistory(reader, request);
         break;
     case PlotKind::Sweep: {
         request.Ranges = reader.Array<VaryRange>();
         reader.Inputs(request.Plan.Base);
         request.Plan.Fields = reader.Array<int>();
         request.Plan.Values = reader.Array<double>();
-        const std::size_t shots = reader.Count(1);
-        for (std::size_t i = 0; i < shots; ++i)
-            request.Shots.push_back(ReadShot(reader));
+        reader.Each([&] { request.Shots.push_back(ReadShot(reader)); });
         request.Name = reader.Text();
         break;
     }
     case PlotKind::Comparison: {
         request.XIndex = reader.Plain<std::int32_t>();
         request.YIndex = reader.Plain<std::int32_t>();
-        const std::size_t guns = reader.Count(1);
-        for (std::size_t i = 0; i < guns; ++i) {
+        reader.Each([&] {
             PlottedGun gun;
-            gun.Label = reader.Text();
-            gun.Description = reader.Text();
-            gun.Message = reader.Text();
-            if (reader.Flag()) {
-                request.Histories.push_back(std::make_unique<ShotHistory>());
-                reader.History(*request.Histories.back());
-                gun.History = request.Histories.back().get();
-            }
+            for (std::string PlottedGun::*text : GunTexts)
+                gun.*text = reader.Text();
+            if (reader.Flag()) gun.History = ReadKeptHistory(reader, request);
             request.Guns.push_back(std::move(gun));
-        }
+        });
         break;
     }
     case PlotKind::Chronograph: {
@@ -372,24 +370,21 @@ PlotRequest DecodePlotRequest(std::string_view bytes) {
     case PlotKind::Trajectory: {
         PlottedTrajectory& t = request.Trajectory;
         t.Points = reader.Array<TrajectoryPoint>();
-        for (double* value : {&t.MuzzleVelocity, &t.PelletMassG, &t.Bc, &t.ZeroRangeM, &t.LimitJ})
-            *value = reader.Plain<double>();
+        for (double PlottedTrajectory::*number : TrajectoryNumbers)
+            t.*number = reader.Plain<double>();
         t.LawName = reader.Text();
         t.Subject = reader.Text();
         break;
     }
     case PlotKind::Report: {
         request.Document = ReadDocument(reader);
-        const std::size_t pictures = reader.Count(1);
-        for (std::size_t i = 0; i < pictures; ++i) {
+        reader.Each([&] {
             ReportPictureData picture;
             picture.What = reader.Plain<ReportPictureData::Kind>();
             if (picture.What == ReportPictureData::Kind::Shot) {
                 picture.XIndex = reader.Plain<std::int32_t>();
                 picture.YIndex = reader.Plain<std::int32_t>();
-                request.Histories.push_back(std::make_unique<ShotHistory>());
-                reader.History(*request.Histories.back());
-                picture.History = request.Histories.back().get();
+                picture.History = ReadKeptHistory(reader, request);
             } else if (picture.What == ReportPictureData::Kind::Chronograph) {
                 picture.Chronograph = ReadChronographPicture(reader);
                 picture.Width = reader.Plain<std::int32_t>();
@@ -401,7 +396,7 @@ PlotRequest DecodePlotRequest(std::string_view bytes) {
                 throw MalformedPlotRequest();
             }
             request.Pictures.push_back(std::move(picture));
-        }
+        });
         request.DecimalSeparator = reader.Plain<char>();
         if (request.DecimalSeparator != '.' && request.DecimalSeparator != ',') throw MalformedPlotRequest();
         break;

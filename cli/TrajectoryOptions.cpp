@@ -9,13 +9,6 @@ namespace ferolka::cli {
 
 namespace {
 
-double NumberOf(std::string_view text, std::string_view option) {
-    const NumberReading reading = ReadNumber(text, '.');
-    if (!reading.Ok())
-        throw UsageProblem(Translate("CommandLine", "volba „%1“: „%2“ není číslo"), {option, text});
-    return reading.Value;
-}
-
 // The number before a unit suffix, the suffix's factor applied; none when no suffix fits.
 struct Unit {
     std::string_view Suffix;
@@ -33,9 +26,8 @@ std::optional<double> ValueWithUnit(std::string_view text, std::initializer_list
 VelocityAtDistance PointOf(std::string_view name, std::string_view value) {
     const std::optional<VelocityAtDistance> point = ReadVelocityAtDistance(value);
     if (!point)
-        throw UsageProblem(
-            Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
-            {name, Translate("CommandLine", "RYCHLOST@VZDÁLENOST (např. 240@2 nebo 790fps@10yd)"), value});
+        throw NotOfForm(name, Translate("CommandLine", "RYCHLOST@VZDÁLENOST (např. 240@2 nebo 790fps@10yd)"),
+                        value);
     return *point;
 }
 
@@ -52,42 +44,12 @@ std::optional<VelocityAtDistance> ReadVelocityAtDistance(std::string_view text) 
     return VelocityAtDistance{*distance, *velocity};
 }
 
-void SetVelocity(CliOptions& o, std::string_view name, std::string_view value) {
-    o.VelocityMS = NumberOf(value, name);
-}
-void SetMass(CliOptions& o, std::string_view name, std::string_view value) {
-    o.MassG = NumberOf(value, name);
-}
-void SetBc(CliOptions& o, std::string_view name, std::string_view value) {
-    o.Bc = NumberOf(value, name);
-}
-void SetDrag(CliOptions& o, std::string_view, std::string_view value) {
-    o.Drag = std::string(value);
-}
-void SetZero(CliOptions& o, std::string_view name, std::string_view value) {
-    o.ZeroM = NumberOf(value, name);
-}
-void SetSightHeight(CliOptions& o, std::string_view name, std::string_view value) {
-    o.SightHeightMm = NumberOf(value, name);
-}
-void SetWind(CliOptions& o, std::string_view name, std::string_view value) {
-    o.WindMS = NumberOf(value, name);
-}
-void SetTemperature(CliOptions& o, std::string_view name, std::string_view value) {
-    o.TemperatureC = NumberOf(value, name);
-}
-void SetPressure(CliOptions& o, std::string_view name, std::string_view value) {
-    o.PressureHPa = NumberOf(value, name);
-}
 void SetRange(CliOptions& o, std::string_view name, std::string_view value) {
-    const std::size_t first = value.find(':'), second = value.find(':', first + 1);
-    if (first == std::string_view::npos || second == std::string_view::npos ||
-        value.find(':', second + 1) != std::string_view::npos)
-        throw UsageProblem(Translate("CommandLine", "volba „%1“ čeká %2, ne „%3“"),
-                           {name, Translate("CommandLine", "OD:DO:KROK"), value});
-    o.Range.FromM = NumberOf(value.substr(0, first), name);
-    o.Range.ToM = NumberOf(value.substr(first + 1, second - first - 1), name);
-    o.Range.StepM = NumberOf(value.substr(second + 1), name);
+    const std::vector<std::string_view> parts = SplitColons(value);
+    if (parts.size() != 3) throw NotOfForm(name, Translate("CommandLine", "OD:DO:KROK"), value);
+    o.Range.FromM = NumberOf(parts[0], name);
+    o.Range.ToM = NumberOf(parts[1], name);
+    o.Range.StepM = NumberOf(parts[2], name);
 }
 void SetNear(CliOptions& o, std::string_view name, std::string_view value) {
     o.Near = PointOf(name, value);
@@ -96,16 +58,8 @@ void SetFar(CliOptions& o, std::string_view name, std::string_view value) {
     o.Far = PointOf(name, value);
 }
 
-void SetPellet(CliOptions& o, std::string_view, std::string_view value) {
-    o.PelletName = std::string(value);
-}
-void SetGun(CliOptions& o, std::string_view, std::string_view value) {
-    o.GunFile = std::filesystem::path(value);
-}
 void SetAt(CliOptions& o, std::string_view name, std::string_view value) {
-    o.AtM = NumberOf(value, name);
-    if (!(o.AtM > 0))
-        throw UsageProblem(Translate("CommandLine", "volba „%1“: vzdálenost musí být kladná"), {name});
+    o.AtM = PositiveNumberOf(value, name, Translate("CommandLine", "volba „%1“: vzdálenost musí být kladná"));
 }
 
 void CheckPellets(const CliOptions& options, const std::set<std::string_view>& given) {

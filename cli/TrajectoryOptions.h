@@ -11,20 +11,11 @@
 
 namespace ferolka::cli {
 
-void SetVelocity(CliOptions& o, std::string_view name, std::string_view value);
-void SetMass(CliOptions& o, std::string_view name, std::string_view value);
-void SetBc(CliOptions& o, std::string_view name, std::string_view value);
-void SetDrag(CliOptions& o, std::string_view name, std::string_view value);
-void SetZero(CliOptions& o, std::string_view name, std::string_view value);
-void SetSightHeight(CliOptions& o, std::string_view name, std::string_view value);
+// The setters of the options that check or split their value; the others store it as it is
+// (OptionRules.h).
 void SetRange(CliOptions& o, std::string_view name, std::string_view value);
-void SetWind(CliOptions& o, std::string_view name, std::string_view value);
-void SetTemperature(CliOptions& o, std::string_view name, std::string_view value);
-void SetPressure(CliOptions& o, std::string_view name, std::string_view value);
 void SetNear(CliOptions& o, std::string_view name, std::string_view value);
 void SetFar(CliOptions& o, std::string_view name, std::string_view value);
-void SetPellet(CliOptions& o, std::string_view name, std::string_view value);
-void SetGun(CliOptions& o, std::string_view name, std::string_view value);
 void SetAt(CliOptions& o, std::string_view name, std::string_view value);
 
 // trajectory: at most one chronograph string.

@@ -5,21 +5,30 @@
 
 namespace ferolka::formulas {
 
+// The inputs' units in SI: millimetres, grams and milliseconds are thousandths, megapascals
+// millions.
+inline double FromMilli(double value) {
+    return value * 0.001;
+}
+inline double FromMega(double value) {
+    return value * 1000000;
+}
+
 inline double BoreDiameter(double calibreMm) {
-    return calibreMm * 0.001;
+    return FromMilli(calibreMm);
 }
 inline double BoreArea(double calibreMm) {
-    const double diameter = calibreMm * 0.001;
+    const double diameter = BoreDiameter(calibreMm);
     return diameter * diameter * 0.82;
 }
 inline double PelletMass(double pelletMassG) {
-    return pelletMassG * 0.001;
+    return FromMilli(pelletMassG);
 }
 inline double BarrelLength(double barrelLengthMm) {
-    return barrelLengthMm * 0.001;
+    return FromMilli(barrelLengthMm);
 }
 inline double StartPressure(double startPressureMPa) {
-    return startPressureMPa * 1000000;
+    return FromMega(startPressureMPa);
 }
 inline double PistonArea(double pistonDiameterMm) {
     const double radius = pistonDiameterMm * 0.0005;
@@ -28,18 +37,18 @@ inline double PistonArea(double pistonDiameterMm) {
 inline double SealArea(double sealThicknessMm, double pistonDiameterMm) {
     return sealThicknessMm * 3.14159 * pistonDiameterMm * 0.000001;
 }
+inline double Stroke(double springStrokeMm) {
+    return FromMilli(springStrokeMm);
+}
 // Uses the minimum force as already stored, the stroke still in millimetres.
 inline double SpringRate(double maxSpringForceN, double minSpringForce, double springStrokeMm) {
-    return (maxSpringForceN - minSpringForce) / (springStrokeMm * 0.001);
-}
-inline double Stroke(double springStrokeMm) {
-    return springStrokeMm * 0.001;
+    return (maxSpringForceN - minSpringForce) / Stroke(springStrokeMm);
 }
 inline double AtmosphericPressure(double atmosphericPressureMPa) {
-    return atmosphericPressureMPa * 1000000;
+    return FromMega(atmosphericPressureMPa);
 }
 inline double TimeStep(double timeStepMs) {
-    return timeStepMs * 0.001;
+    return FromMilli(timeStepMs);
 }
 
 } // namespace ferolka::formulas

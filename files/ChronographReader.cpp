@@ -504,15 +504,8 @@ ChronographReading ParsePlainList(const std::vector<std::string_view>& lines) {
 } // namespace
 
 ChronographReading ParseChronograph(std::string_view bytes) {
-    // A control character means the file is not text at all, whatever it starts like.
-    int line = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (IsControl(c)) return Refusal(ChronographOutcome::Binary, line);
-        if (c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++line;
-    }
-    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
-    const std::vector<std::string_view> lines = SplitLines(bytes);
+    if (const int line = LineOfControlByte(bytes)) return Refusal(ChronographOutcome::Binary, line);
+    const std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(bytes));
     if (lines.empty()) return Refusal(ChronographOutcome::NoShots, 0);
 
     const std::string_view first = Trimmed(lines[0]);

@@ -57,27 +57,14 @@ bool IsWordy(std::string_view cell) {
 } // namespace
 
 DragTableReading ParseDragTable(std::string_view bytes) {
-    int line = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (IsControl(c)) return Refusal(DragTableOutcome::Binary, line);
-        if (c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++line;
-    }
-    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    if (const int line = LineOfControlByte(bytes)) return Refusal(DragTableOutcome::Binary, line);
+    const std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(bytes));
 
     DragTableReading reading;
     bool headerAllowed = true;
-    line = 0;
-    std::size_t begin = 0;
-    while (begin <= bytes.size()) {
-        std::size_t end = begin;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        const std::string_view text = Trimmed(bytes.substr(begin, end - begin));
-        ++line;
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-            ++end;
-        begin = end + 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        const std::string_view text = Trimmed(lines[i]);
         if (text.empty() || text.starts_with('#')) continue;
 
         char decimal = '.';

@@ -199,31 +199,23 @@ class TreeReader {
     template <class Item, class Describe>
     void Objects(const char* key, std::size_t most, std::size_t least, std::vector<Item>& items,
                  Describe describe) {
-        const Json& list = List(key, most, least);
-        if (&list == &Missing) return;
-        items.assign(list.size(), Item{});
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string path = Path(key) + "[" + std::to_string(i) + "]";
-            if (!list[i].is_object()) RefuseType(list[i], path, NotebookValueKind::Object);
-            Enter(list[i], path, [&] { describe(items[i]); });
-        }
+        Items(key, most, least, items, [&](const Json& value, const std::string& path, Item& item) {
+            if (!value.is_object()) RefuseType(value, path, NotebookValueKind::Object);
+            Enter(value, path, [&] { describe(item); });
+        });
     }
     void Numbers(const char* key, notebook::Range range, std::size_t most, std::size_t least,
                  std::vector<double>& numbers) {
-        const Json& list = List(key, most, least);
-        if (&list == &Missing) return;
-        numbers.assign(list.size(), 0);
-        for (std::size_t i = 0; i < list.size(); ++i)
-            numbers[i] = NumberIn(list[i], Path(key) + "[" + std::to_string(i) + "]", range);
+        Items(key, most, least, numbers, [&](const Json& value, const std::string& path, double& number) {
+            number = NumberIn(value, path, range);
+        });
     }
     template <std::size_t N>
     void Choices(const char* key, const std::array<const char*, N>& names, std::size_t most,
                  std::vector<int>& choices) {
-        const Json& list = List(key, most, 0);
-        if (&list == &Missing) return;
-        choices.assign(list.size(), 0);
-        for (std::size_t i = 0; i < list.size(); ++i)
-            choices[i] = NameIndex(list[i], Path(key) + "[" + std::to_string(i) + "]", names);
+        Items(key, most, 0, choices, [&](const Json& value, const std::string& path, int& choice) {
+            choice = NameIndex(value, path, names);
+        });
     }
     template <std::size_t N>
     void NumbersByName(const char* key, const std::array<const char*, N>& names, notebook::Range range,
@@ -253,6 +245,17 @@ class TreeReader {
 
   private:
     inline static const Json Missing = nullptr;
+
+    // The list key (least to most items) as items, each item read by read(value, its path, item);
+    // items as they are when the list is missing.
+    template <class Item, class Read>
+    void Items(const char* key, std::size_t most, std::size_t least, std::vector<Item>& items, Read read) {
+        const Json& list = List(key, most, least);
+        if (&list == &Missing) return;
+        items.assign(list.size(), Item{});
+        for (std::size_t i = 0; i < list.size(); ++i)
+            read(list[i], Path(key) + "[" + std::to_string(i) + "]", items[i]);
+    }
 
     std::string Path(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
 

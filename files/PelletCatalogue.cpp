@@ -101,16 +101,13 @@ PelletCatalogue FileProblem(const std::filesystem::path& path, PelletProblemKind
 
 PelletCatalogue ParsePelletLines(std::string_view bytes) {
     PelletCatalogue catalogue;
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) bytes.remove_prefix(ByteOrderMark.size());
-    const std::vector<std::string_view> lines = SplitLines(bytes);
+    bytes = WithoutByteOrderMark(bytes);
     // A file with control bytes is not a catalogue: nothing of it is taken.
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        for (char c : lines[i])
-            if (IsControl(static_cast<unsigned char>(c))) {
-                catalogue.Problems.push_back(
-                    Problem(PelletProblemKind::Binary, static_cast<int>(i + 1), PelletColumn::Name, ""));
-                return catalogue;
-            }
+    if (const int line = LineOfControlByte(bytes)) {
+        catalogue.Problems.push_back(Problem(PelletProblemKind::Binary, line, PelletColumn::Name, ""));
+        return catalogue;
+    }
+    const std::vector<std::string_view> lines = SplitLines(bytes);
     std::map<std::string, int> firstLineOfName;
     bool first = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -18,9 +18,7 @@
 #include "fuzz/FuzzSupport.h"
 
 using namespace ferolka;
-using ferolka::fuzz::LineCount;
-using ferolka::fuzz::Require;
-using ferolka::fuzz::WithCrLf;
+using namespace ferolka::fuzz;
 
 namespace {
 
@@ -42,7 +40,7 @@ bool IsShotVelocity(double v) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = BytesOf(data, size);
     const ChronographReading reading = ParseChronograph(bytes);
     if (reading.Ok()) {
         Require(!reading.String.Velocities.empty(), "a read string has a shot");
@@ -66,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a pellet mass is positive and finite");
         Require(reading.Line == 0 && reading.Text.empty(), "a read string names no line");
     } else {
-        Require(reading.Line >= 0 && reading.Line <= LineCount(bytes), "a refusal names a line of the file");
-        Require(reading.Text.size() <= 64, "a refusal quotes a short text");
+        RequirePlaceInFile(reading.Line, LineCount(bytes), reading.Text);
         Require(reading.String.Velocities.empty(), "a refusal gives no shots");
     }
     // Line ends do not matter, except to a file that holds other control bytes (refused anyway,

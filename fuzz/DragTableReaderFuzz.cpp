@@ -15,9 +15,7 @@
 #include "fuzz/FuzzSupport.h"
 
 using namespace ferolka;
-using ferolka::fuzz::LineCount;
-using ferolka::fuzz::Require;
-using ferolka::fuzz::WithCrLf;
+using namespace ferolka::fuzz;
 
 namespace {
 
@@ -49,14 +47,13 @@ bool SameReading(const DragTableReading& a, const DragTableReading& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = BytesOf(data, size);
     const DragTableReading reading = ParseDragTable(bytes);
     if (reading.Ok()) {
         CheckTable(reading.Table);
         Require(reading.Line == 0 && reading.Text.empty(), "a read table names no line");
     } else {
-        Require(reading.Line >= 0 && reading.Line <= LineCount(bytes), "a refusal names a line of the file");
-        Require(reading.Text.size() <= 64, "a refusal quotes a short text");
+        RequirePlaceInFile(reading.Line, LineCount(bytes), reading.Text);
         Require(reading.Table.Mach.empty() && reading.Table.Cd.empty(), "a refusal gives no table");
         const std::string message = DragTableText(reading, "x.csv");
         Require(message.find("x.csv") != std::string::npos, "the message names the file", message);

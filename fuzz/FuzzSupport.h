@@ -3,6 +3,7 @@
 // property does not hold, and the texts a number must never be shown as.
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,11 @@ inline void Require(bool holds, const char* property, std::string_view detail = 
     std::fprintf(stderr, "property failed: %s\n%.*s\n", property, static_cast<int>(detail.size()),
                  detail.data());
     std::abort();
+}
+
+// The input libFuzzer hands a target, as bytes of text.
+inline std::string_view BytesOf(const std::uint8_t* data, std::size_t size) {
+    return std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
 // "nan", "inf" and their spellings: a number the program must never show.
@@ -42,6 +48,13 @@ inline int LineCount(std::string_view bytes) {
         if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
             ++lines;
     return lines;
+}
+
+// A reader's refusal names a line of the file (0: the file as a whole) of lines, and quotes a
+// short text of it (at most 60 bytes and the "…" of a cut).
+inline void RequirePlaceInFile(int line, int lines, std::string_view quote) {
+    Require(line >= 0 && line <= lines, "a refusal names a line of the file");
+    Require(quote.size() <= 64, "a refusal quotes a short text");
 }
 
 // Every line end as CR LF.

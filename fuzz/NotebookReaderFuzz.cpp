@@ -13,22 +13,21 @@
 #include "fuzz/FuzzSupport.h"
 
 using namespace ferolka;
-using ferolka::fuzz::Require;
+using namespace ferolka::fuzz;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::TakeLocaleFromEnvironment();
+    TakeLocaleFromEnvironment();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = BytesOf(data, size);
     const NotebookReading reading = ParseNotebook(bytes);
     if (!reading.Ok()) {
         Require(reading.Contents == Notebook{}, "a refusal gives nothing of the file");
         Require(reading.Offset <= bytes.size(), "a refusal's byte lies in the file");
         const int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
-        Require(reading.Line >= 0 && reading.Line <= lines, "a refusal's line lies in the file");
-        Require(reading.Text.size() <= 64, "a refusal quotes a short text");
+        RequirePlaceInFile(reading.Line, lines, reading.Text);
         Require(!NotebookText(reading, "x").empty(), "a refusal has a message");
         return 0;
     }

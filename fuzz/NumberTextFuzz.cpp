@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(BytesOf(data, size));
     const NumberReading point = Convert(text, '.');
     const NumberReading comma = Convert(text, ',');
     if (point.Ok()) CheckWritingBack(point.Value, '.');

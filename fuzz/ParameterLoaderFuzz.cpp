@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScratchFile scratch;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes(BytesOf(data, size));
 
     const LoadResult pointResult = ParseParameters(bytes, '.');
     const LoadResult commaResult = ParseParameters(bytes, ',');

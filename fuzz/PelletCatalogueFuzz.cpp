@@ -17,9 +17,7 @@
 #include "fuzz/FuzzSupport.h"
 
 using namespace ferolka;
-using ferolka::fuzz::LineCount;
-using ferolka::fuzz::Require;
-using ferolka::fuzz::WithCrLf;
+using namespace ferolka::fuzz;
 
 namespace {
 
@@ -43,7 +41,7 @@ bool Same(const PelletCatalogue& a, const PelletCatalogue& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = BytesOf(data, size);
     const PelletCatalogue catalogue = ParsePelletLines(bytes);
     std::set<std::string> names;
     for (const Pellet& p : catalogue.Pellets) {
@@ -57,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lines = LineCount(bytes);
     bool binary = false;
     for (const PelletProblem& problem : catalogue.Problems) {
-        Require(problem.Line >= 1 && problem.Line <= lines, "a problem names a line of the file");
-        Require(problem.Text.size() <= 64, "a problem quotes a short text");
+        RequirePlaceInFile(problem.Line, lines, problem.Text);
+        Require(problem.Line >= 1, "a problem names its line");
         Require(!PelletProblemText(problem).empty(), "a problem has a message");
         binary = binary || problem.Kind == PelletProblemKind::Binary;
     }

@@ -17,6 +17,18 @@ bool BelowZoomThreshold(const GraphStore& store, int g, double x2, double y2) {
            std::fabs(store.ZoomStartY - y2) < 0.1 * (store.YMax[g] - store.YMin[g]);
 }
 
+// One axis of the zoom: its limits from the press to the release, the lower first; as they were
+// when the two are the same.
+void ZoomAxis(double start, double end, double& min, double& max) {
+    if (start < end) {
+        min = start;
+        max = end;
+    } else if (start > end) {
+        min = end;
+        max = start;
+    }
+}
+
 } // namespace
 
 CursorReadout StartDrag(GraphContext& context, int x, int y, int g) {
@@ -52,20 +64,8 @@ void FinishZoom(GraphContext& context, int x, int y, int g) {
     const PlotFrame frame = CurrentFrame(context, g);
     const double x2 = PixelToDataX(frame, x), y2 = PixelToDataY(frame, y);
     if (store.Dragging == 1 && !BelowZoomThreshold(store, g, x2, y2)) {
-        if (store.ZoomStartX < x2) {
-            store.XMin[g] = store.ZoomStartX;
-            store.XMax[g] = x2;
-        } else if (store.ZoomStartX > x2) {
-            store.XMin[g] = x2;
-            store.XMax[g] = store.ZoomStartX;
-        }
-        if (store.ZoomStartY < y2) {
-            store.YMin[g] = store.ZoomStartY;
-            store.YMax[g] = y2;
-        } else if (store.ZoomStartY > y2) {
-            store.YMin[g] = y2;
-            store.YMax[g] = store.ZoomStartY;
-        }
+        ZoomAxis(store.ZoomStartX, x2, store.XMin[g], store.XMax[g]);
+        ZoomAxis(store.ZoomStartY, y2, store.YMin[g], store.YMax[g]);
         store.YDecimals[g] = DecimalsForSpan(std::fabs(store.YMin[g] - store.YMax[g]));
         store.XDecimals[g] = DecimalsForSpan(std::fabs(store.XMin[g] - store.XMax[g]));
         RedrawGraph(context, g);

@@ -1,6 +1,6 @@
 #include "graph/GraphVectors.h"
 
-#include <algorithm>
+#include <optional>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,25 +16,13 @@ namespace {
 // Cuts the segment a-b to the rectangle (Liang-Barsky); false when none of it lies inside. Keeps
 // points after a deep zoom within numbers the output can hold.
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box) {
-    double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
+    const std::optional<SegmentPart> part =
+        SegmentPartWithin(a.x(), a.y(), dx, dy, box.left(), box.top(), box.right(), box.bottom());
+    if (!part) return false;
     const QPointF start = a;
-    a = start + t0 * QPointF(dx, dy);
-    b = start + t1 * QPointF(dx, dy);
+    a = start + part->Start * QPointF(dx, dy);
+    b = start + part->End * QPointF(dx, dy);
     return true;
 }
 

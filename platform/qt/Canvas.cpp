@@ -50,27 +50,35 @@ bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1) {
             *v = std::isnan(*v) ? 0.0 : std::clamp(*v, -limit, limit);
         return true;
     }
-    // Liang-Barsky: the part of the segment, as parameters t0..t1, inside the square.
     const double dx = x1 - x0, dy = y1 - y0;
-    double t0 = 0, t1 = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 + limit, limit - x0, y0 + limit, limit - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-    }
-    if (t0 > t1) return false;
+    const std::optional<SegmentPart> part = SegmentPartWithin(x0, y0, dx, dy, -limit, -limit, limit, limit);
+    if (!part) return false;
+    const double t0 = part->Start, t1 = part->End;
     const double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
     x0 = std::clamp(ax, -limit, limit), y0 = std::clamp(ay, -limit, limit);
     x1 = std::clamp(bx, -limit, limit), y1 = std::clamp(by, -limit, limit);
     return true;
+}
+
+// Liang-Barsky: each edge cuts the parameters from the start (entering) or from the end (leaving).
+std::optional<SegmentPart> SegmentPartWithin(double x, double y, double dx, double dy, double left,
+                                             double top, double right, double bottom) {
+    SegmentPart part;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x - left, right - x, y - top, bottom - y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            part.Start = std::max(part.Start, t);
+        else
+            part.End = std::min(part.End, t);
+        if (part.Start > part.End) return std::nullopt;
+    }
+    return part;
 }
 
 Canvas::Canvas(QImage& image) : image_(image) {

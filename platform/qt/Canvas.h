@@ -18,6 +18,7 @@
 //
 // Text needs a QGuiApplication (fonts). Nothing else does.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,15 @@ inline int ToCanvasCoordinate(double value) {
 // canvas's range keeps its direction (clamping the point alone would bend it). Returns false when
 // no part of the segment lies within the range. Coordinates that are not finite are clamped.
 bool ClipToCanvasRange(double& x0, double& y0, double& x1, double& y1);
+
+// The part of the segment from (x, y) by (dx, dy) that lies within left..right by top..bottom
+// (edges included), as the parameters along it of the part's ends: (x + t dx, y + t dy) for
+// Start <= t <= End, 0 to 1 being the whole segment. None when no part of it lies within.
+struct SegmentPart {
+    double Start = 0, End = 1;
+};
+std::optional<SegmentPart> SegmentPartWithin(double x, double y, double dx, double dy, double left,
+                                             double top, double right, double bottom);
 
 enum class PenStyle { Solid, Dot, Dash };
 
