@@ -4,9 +4,9 @@
 #   format   every C++ file as .clang-format wants it;
 #   core     everything that needs no Qt (platform, engine, analysis, files, frontend and
 #            ferolka-cli without its drawing module), built without Qt (build-core/), and its tests;
-#   build    the program as shipped (build/), every test (the window tests under a virtual X
-#            server, the output contract, the desktop files), then its Debian package checked by
-#            lintian;
+#   build    the program as shipped (build/), every test (each window test under a virtual X
+#            server of its own, the output contract, the desktop files), then its Debian package
+#            checked by lintian;
 #   asan     every test program again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #            built by clang (build-asan/), once each in the Czech locale (the decimal comma's
 #            paths) and in English where it speaks; then bounded libFuzzer runs of every parser
@@ -26,7 +26,9 @@ done
 
 scripts/install-deps.sh
 
-xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# As many tests at once as there are cores: the window tests each have a virtual X server of their
+# own (tests/support/own-display.sh) and mostly wait on it.
+jobs=(-j "$(nproc)")
 started=$SECONDS
 phase() { echo "== $1 ($((SECONDS - started)) s)"; }
 
@@ -39,7 +41,7 @@ stage_core() {
     phase "core without Qt"
     cmake --preset core >/dev/null
     cmake --build --preset core
-    ctest --preset core
+    ctest --preset core "${jobs[@]}"
 }
 
 stage_build() {
@@ -47,7 +49,7 @@ stage_build() {
     cmake --preset default >/dev/null
     cmake --build --preset default
     phase "tests"
-    "${xvfb[@]}" ctest --preset default
+    ctest --preset default "${jobs[@]}"
     phase "package check"
     # The same package description as scripts/package.sh, from the build just tested (seconds,
     # where a separate package build would compile the programs again).
@@ -61,9 +63,9 @@ stage_asan() {
     cmake --preset asan -DFEROLKA_FUZZ_SECONDS="${FEROLKA_FUZZ_SECONDS:-20}" >/dev/null
     cmake --build --preset asan
     phase "sanitizer tests"
-    "${xvfb[@]}" ctest --preset asan
+    ctest --preset asan "${jobs[@]}"
     phase "fuzz runs"
-    ctest --preset fuzz
+    ctest --preset fuzz "${jobs[@]}"
 }
 
 stage_tsan() {
@@ -73,7 +75,7 @@ stage_tsan() {
     # On Qt's offscreen platform without GLib's event loop (the preset's environment): the X client
     # and GLib libraries are not built with the sanitizer and their own locking would bury the
     # window's threads in reports.
-    ctest --preset tsan
+    ctest --preset tsan "${jobs[@]}"
 }
 
 for stage in "${stages[@]}"; do "stage_$stage"; done
