@@ -40,14 +40,11 @@ std::vector<PelletCandidate> PelletCandidates(const std::vector<Pellet>& pellets
     return candidates;
 }
 
-std::string CandidateBcText(const PelletCandidate& pellet) {
-    if (!pellet.Bc) return "–";
-    std::string text = ShortestRoundTrip(*pellet.Bc, '.');
-    if (pellet.Law.Form == DragLaw::Kind::Constant)
-        text += " (const)";
-    else if (pellet.Law.Mach.data() == DragLaw::G1().Mach.data())
-        text += " (G1)";
-    return text;
+Cell CandidateBcCell(const PelletCandidate& pellet) {
+    if (!pellet.Bc) return TextCell("–");
+    if (pellet.Law.Form == DragLaw::Kind::Constant) return ShortestCell(*pellet.Bc, "(const)");
+    if (pellet.Law.Mach.data() == DragLaw::G1().Mach.data()) return ShortestCell(*pellet.Bc, "(G1)");
+    return ShortestCell(*pellet.Bc);
 }
 
 CellRows PelletChoiceRows(const PelletChoice& choice) {
@@ -64,7 +61,7 @@ CellRows PelletChoiceRows(const PelletChoice& choice) {
                       TextCell(Title(TextToTranslate("PelletChoiceRows", "Hlášení")))}};
     for (const PelletChoiceRow& r : choice.Rows) {
         std::vector<Cell> row = {TextCell(r.Pellet.Name), FixedCell(r.Pellet.MassG, 3),
-                                 TextCell(CandidateBcText(r.Pellet))};
+                                 CandidateBcCell(r.Pellet)};
         if (!r.Shot.Completed()) {
             row.insert(row.end(), 5, TextCell(""));
             row.push_back(TextCell(OutcomeText(r.Shot.Outcome)));

@@ -15,9 +15,9 @@ namespace ferolka {
 // The catalogue's pellets as the comparison takes them, in their order; a BC with its law.
 std::vector<PelletCandidate> PelletCandidates(const std::vector<Pellet>& pellets);
 
-// The BC with its law ("0.021 (G1)"), or "–" without one (as the catalogue's list shows it).
-// Numbers with the decimal point.
-std::string CandidateBcText(const PelletCandidate& pellet);
+// The BC with its law ("0.021 (G1)" with a point), or "–" without one (as the catalogue's list
+// shows it).
+Cell CandidateBcCell(const PelletCandidate& pellet);
 
 // The header (titles in the user's language, the range in the downrange ones), then a row a
 // pellet: name, mass [g] (3 decimals), BC, muzzle velocity [m/s] and energy [J] (2), drop [mm] (1,

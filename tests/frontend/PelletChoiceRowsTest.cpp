@@ -43,10 +43,11 @@ TEST(PelletChoiceRows, EveryKindOfRowInBothSeparatorsAndLanguages) {
               (std::vector<std::string>{"Střela", "Hmotnost [g]", "BC", "Úsťová rychlost [m/s]",
                                         "Úsťová energie [J]", "Pokles na 30 m [mm]", "Rychlost na 30 m [m/s]",
                                         "Energie na 30 m [J]", "Hlášení"}));
-    EXPECT_EQ(texts[1], (std::vector<std::string>{"Flown", "0,547", "0.021 (G1)", "230,13", "14,48", "-12,3",
+    EXPECT_EQ(texts[1], (std::vector<std::string>{"Flown", "0,547", "0,021 (G1)", "230,13", "14,48", "-12,3",
                                                   "205,50", "11,55", ""}));
     EXPECT_EQ(CellTexts(rows, '.')[2][5], "0.0");
-    EXPECT_EQ(texts[2][2], "0.02 (const)");
+    EXPECT_EQ(texts[2][2], "0,02 (const)");
+    EXPECT_EQ(CellTexts(rows, '.')[1][2], "0.021 (G1)");
     EXPECT_EQ(texts[3], (std::vector<std::string>{"No BC", "0,900", "–", "180,00", "14,58", "", "", "", ""}));
     EXPECT_EQ(texts[4][5], "");
     EXPECT_NE(texts[4][8].find("12.5 m"), std::string::npos) << texts[4][8]; // the message's own figure
@@ -70,11 +71,11 @@ TEST(PelletChoiceRows, CatalogueLawsBecomeDragLaws) {
     EXPECT_EQ(candidates[0].Name, "G1 pellet");
     EXPECT_EQ(candidates[0].MassG, 0.547);
     EXPECT_EQ(candidates[0].Bc, 0.021);
-    EXPECT_EQ(CandidateBcText(candidates[0]), "0.021 (G1)");
+    EXPECT_EQ(CellText(CandidateBcCell(candidates[0]), '.'), "0.021 (G1)");
     EXPECT_EQ(candidates[1].Law.Form, DragLaw::Kind::Constant);
-    EXPECT_EQ(CandidateBcText(candidates[1]), "0.03 (const)");
+    EXPECT_EQ(CellText(CandidateBcCell(candidates[1]), ','), "0,03 (const)");
     EXPECT_FALSE(candidates[2].Bc);
-    EXPECT_EQ(CandidateBcText(candidates[2]), "–");
+    EXPECT_EQ(CellText(CandidateBcCell(candidates[2]), ','), "–");
 }
 
 } // namespace
