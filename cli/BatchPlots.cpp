@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include <QLocale>
-
 #include "analysis/SweepGrid.h"
 #include "engine/InputFields.h"
 #include "frontend/InputLabels.h"
@@ -11,15 +9,10 @@
 #include "frontend/TextCells.h"
 #include "frontend/Translation.h"
 #include "graph/PlotImage.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
-
-char LocaleDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
 
 namespace {
 
@@ -102,7 +95,7 @@ std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& 
                          const std::vector<BatchShot>& shots, const std::string& gunName) {
     std::string png;
     WithOffscreenGui([&] {
-        const char separator = LocaleDecimalSeparator();
+        const char separator = DecimalSeparatorOfEnvironment();
         png = PngBytes(plan.Fields.size() == 1 ? SweepVelocityImage(plan, shots, gunName, separator)
                                                : SweepEnergyImage(ranges, shots, gunName, separator));
     });
@@ -112,7 +105,7 @@ std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& 
 std::string ComparisonPlotPng(const std::vector<PlottedGun>& guns, int xIndex, int yIndex) {
     std::string png;
     WithOffscreenGui(
-        [&] { png = PngBytes(ComparisonImage(guns, xIndex, yIndex, LocaleDecimalSeparator())); });
+        [&] { png = PngBytes(ComparisonImage(guns, xIndex, yIndex, DecimalSeparatorOfEnvironment())); });
     return png;
 }
 

@@ -16,10 +16,6 @@
 
 namespace ferolka::cli {
 
-// The window's rule for the labels of its graphs: the locale's decimal separator when it is one
-// ASCII character, else the point.
-char LocaleDecimalSeparator();
-
 // The images. Labels of numbers take decimalSeparator. They need a GUI application for the fonts
 // (WithOffscreenGui of graph/PlotImage.h).
 QImage SweepVelocityImage(const BatchPlan& plan, const std::vector<BatchShot>& shots,

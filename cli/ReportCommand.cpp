@@ -1,6 +1,5 @@
 #include "cli/ReportCommand.h"
 
-#include <clocale>
 #include <memory>
 #include <string>
 
@@ -14,23 +13,11 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/GunReport.h"
 #include "frontend/MessageCatalogue.h"
+#include "platform/DecimalSeparator.h"
 
 namespace ferolka::cli {
 
 namespace {
-
-// The decimal separator of the environment's numeric locale (LC_ALL, LC_NUMERIC, LANG), as the
-// windows take theirs: a point unless the locale writes a comma. Only asked, never left set.
-char EnvironmentDecimalSeparator() {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    char separator = '.';
-    if (std::setlocale(LC_NUMERIC, "")) {
-        const char* point = std::localeconv()->decimal_point;
-        if (point && point[0] == ',' && point[1] == '\0') separator = ',';
-    }
-    std::setlocale(LC_NUMERIC, previous.c_str());
-    return separator;
-}
 
 // A notebook is told by its name; everything else is a parameter file.
 bool IsNotebook(const std::filesystem::path& file) {
@@ -41,7 +28,7 @@ bool IsNotebook(const std::filesystem::path& file) {
 
 int ExecuteReport(const CliOptions& options, CliPresenter& presenter) {
     return RunHandler([&] {
-        const char separator = EnvironmentDecimalSeparator();
+        const char separator = DecimalSeparatorOfEnvironment();
         std::string name;
         FieldTexts fields;
         std::optional<Notebook> notebook;

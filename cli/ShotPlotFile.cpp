@@ -2,13 +2,14 @@
 
 #include "cli/BatchPlots.h"
 #include "graph/PlotImage.h"
+#include "platform/DecimalSeparator.h"
 
 namespace ferolka::cli {
 
 std::string ShotPlotPng(const ShotHistory& history, int xIndex, int yIndex) {
     std::string png;
     WithOffscreenGui(
-        [&] { png = PngBytes(ShotPlotImage(history, xIndex, yIndex, LocaleDecimalSeparator())); });
+        [&] { png = PngBytes(ShotPlotImage(history, xIndex, yIndex, DecimalSeparatorOfEnvironment())); });
     return png;
 }
 

@@ -7,6 +7,7 @@
 #include "graph/ChartView.h"
 #include "graph/PictureText.h"
 #include "graph/PlotImage.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/NumberText.h"
 
 namespace ferolka::cli {
@@ -78,7 +79,8 @@ QImage TrajectoryImage(const PlottedTrajectory& t, char separator) {
 
 std::string TrajectoryPlotPng(const PlottedTrajectory& trajectory) {
     std::string png;
-    WithOffscreenWidgets([&] { png = PngBytes(TrajectoryImage(trajectory, LocaleDecimalSeparator())); });
+    WithOffscreenWidgets(
+        [&] { png = PngBytes(TrajectoryImage(trajectory, DecimalSeparatorOfEnvironment())); });
     return png;
 }
 

@@ -1,13 +1,13 @@
 #include "ui/LocaleSeparator.h"
 
-#include <QLocale>
+#include "platform/DecimalSeparator.h"
 
 namespace ferolka {
 
 char DecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-    return '.';
+    // The environment does not change under a running program: asked once.
+    static const char separator = DecimalSeparatorOfEnvironment();
+    return separator;
 }
 
 } // namespace ferolka
