@@ -31,36 +31,39 @@ namespace ferolka {
 // of steps is tested once and, should it have raised a fault, taken again with a test after
 // every step.
 inline constexpr int StepsBetweenFaultTests = 256;
-static_assert(MaxStepIndex + StepsBetweenFaultTests <= HistoryCapacity);
 
-// The entries a block of steps may write, kept as they were to be put back should the block be
-// taken again: a run leaves the entries after its last one untouched.
-class KeptEntries {
+// The entries of a block of steps, held until its fault test passes and only then written to the
+// history: a block taken again leaves no entry after the fault, and the history is only written,
+// never read, so a fresh one's pages are touched once, as the shot fills them. 14 kB.
+class HeldEntries {
   public:
-    KeptEntries(const ShotHistory& h, int first) : first_(first) {
-        ForEachSeries([&](const double* series, double* kept) { Copy(series + first_, kept); }, h);
+    void Start(int first) {
+        first_ = first;
+        count_ = 0;
     }
-    void PutBack(ShotHistory& h) const {
-        ForEachSeries([&](double* series, const double* kept) { Copy(kept, series + first_); }, h);
+    [[gnu::always_inline]] void Record(int i, const HistoryEntry& e) {
+        const int j = i - first_;
+        values_[0][j] = e.Time;
+        values_[1][j] = e.PistonTravel;
+        values_[2][j] = e.PistonVelocity;
+        values_[3][j] = e.PelletTravel;
+        values_[4][j] = e.PelletVelocity;
+        values_[5][j] = e.Pressure;
+        values_[6][j] = e.Temperature;
+        count_ = j + 1;
+    }
+    void WriteTo(ShotHistory& h) const {
+        double* const series[] = {h.Time,           h.PistonTravel, h.PistonVelocity, h.PelletTravel,
+                                  h.PelletVelocity, h.Pressure,     h.Temperature};
+        for (int v = 0; v < 7; ++v)
+            for (int j = 0; j < count_; ++j)
+                series[v][first_ + j] = values_[v][j];
     }
 
   private:
-    static void Copy(const double* from, double* to) {
-        for (int j = 0; j < StepsBetweenFaultTests; ++j)
-            to[j] = from[j];
-    }
-    template <class F, class History> void ForEachSeries(const F& f, History& h) const {
-        f(h.Time, kept_[0]);
-        f(h.PistonTravel, kept_[1]);
-        f(h.PistonVelocity, kept_[2]);
-        f(h.PelletTravel, kept_[3]);
-        f(h.PelletVelocity, kept_[4]);
-        f(h.Pressure, kept_[5]);
-        f(h.Temperature, kept_[6]);
-    }
-
-    int first_;
-    mutable double kept_[7][StepsBetweenFaultTests];
+    double values_[7][StepsBetweenFaultTests];
+    int first_ = 0;
+    int count_ = 0;
 };
 
 // Drives step from the cocked gun at rest and applies the shot's own rules after each step: the
@@ -100,6 +103,14 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
     bool seated = true;          // the pellet has not yet left its seat
     bool pelletReleased = false; // once out of its seat: whether it was released
 
+    // Entry i: straight into the history when every step is tested, else held with its block.
+    HeldEntries held;
+    const auto record = [&](auto everyStepTested, const HistoryEntry& e) __attribute__((always_inline)) {
+        if constexpr (everyStepTested)
+            Record(h, i, e);
+        else
+            held.Record(i, e);
+    };
     // Step i up to the hold: the integration, the entry, the fault test (if every step is
     // tested), the piston's stop and the step limit.
     const auto advance = [&](auto everyStepTested, HistoryEntry& e) __attribute__((always_inline))->Ending {
@@ -116,19 +127,18 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
         }
         StopPistonAtStroke(k, y, e);
         if (AtStepLimit(i)) {
-            Record(h, i, e);
+            record(everyStepTested, e);
             return ShotEnding::StepLimit;
         }
         return std::nullopt;
     };
     // The end of step i after the hold: the record, the muzzle and the energy limit.
-    const auto finish = [&](const HistoryEntry& e) __attribute__((always_inline))->Ending {
-        Record(h, i, e);
+    const auto finish = [&](auto everyStepTested, const HistoryEntry& e) __attribute__((always_inline))
+                            ->Ending {
+        record(everyStepTested, e);
         if (AtMuzzle(k, y)) {
             // With no step inside the barrel there is no shot to show.
-            if (i == 0) return ShotEnding::MuzzleInFirstStep;
-            h.StepCount = i - 1;
-            return ShotEnding::Completed;
+            return i == 0 ? ShotEnding::MuzzleInFirstStep : ShotEnding::Completed;
         }
         const double energy = PelletEnergy(k.PelletMass, e.PelletVelocity);
         ComputedBeforeHere(energy);
@@ -149,18 +159,18 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
             if (!PelletHeld(false, k, e)) {
                 pelletReleased = PelletReleased(false, k, e);
                 seated = false;
-                if (const Ending over = finish(e)) return over;
+                if (const Ending over = finish(everyStepTested, e)) return over;
                 ++i;
                 break;
             }
             HoldPellet(true, y, e);
-            if (const Ending over = finish(e)) return over;
+            if (const Ending over = finish(everyStepTested, e)) return over;
         }
         for (; i < end; ++i) { // released (or, with a pressure that is not a number, neither)
             if (const Ending over = advance(everyStepTested, e)) return over;
             HoldPellet(PelletHeld(pelletReleased, k, e), y, e);
             pelletReleased = PelletReleased(pelletReleased, k, e);
-            if (const Ending over = finish(e)) return over;
+            if (const Ending over = finish(everyStepTested, e)) return over;
         }
         return std::nullopt;
     };
@@ -173,7 +183,7 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
                 const double timeBefore = time;
                 const int iBefore = i;
                 const bool seatedBefore = seated, releasedBefore = pelletReleased;
-                const KeptEntries kept(h, i);
+                held.Start(i);
                 const Ending over = takeSteps(BlockTested{}, i + StepsBetweenFaultTests);
                 ComputedBeforeHere(time);
                 for (const double value : y)
@@ -181,9 +191,8 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
                 for (const double value : working)
                     ComputedBeforeHere(value);
                 if (RaisedFloatingPointFault() != FloatingPointFault::None) {
-                    // Taken again from its start with a test after every step, on the flags and
-                    // the entries as they were then.
-                    kept.PutBack(h);
+                    // Taken again from its start with a test after every step, on the flags as
+                    // they were then; its held entries are dropped.
                     y = yBefore;
                     working = workingBefore;
                     time = timeBefore;
@@ -193,6 +202,7 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
                     ClearFloatingPointFaults();
                     break;
                 }
+                held.WriteTo(h);
                 if (over) return *over;
             }
         }
@@ -201,6 +211,7 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
     };
 
     const ShotEnding ending = run();
+    if (ending == ShotEnding::Completed) h.StepCount = i - 1; // i: the step that reached the muzzle
     p.Working = working;
     p.CurrentTime = time;
     return ending;
