@@ -9,6 +9,7 @@
 #include "engine/ShotIntegrator.h"
 #include "engine/ShotRules.h"
 #include "platform/FloatingPoint.h"
+#include "platform/ProcessorFeatures.h"
 
 // How the lanes keep every shot's bits and ending:
 // - the kernels compute each lane with the single-shot engine's operations in its order;
@@ -279,12 +280,11 @@ class LaneDriver {
 } // namespace
 
 bool LaneSetSupported(LaneSet set) {
-    __builtin_cpu_init();
     switch (set) {
     case LaneSet::Avx512:
-        return __builtin_cpu_supports("avx512f");
+        return ProcessorRuns(VectorSet::Avx512);
     case LaneSet::Avx2:
-        return __builtin_cpu_supports("avx2");
+        return ProcessorRuns(VectorSet::Avx2);
     case LaneSet::Baseline:
         break;
     }
