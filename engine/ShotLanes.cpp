@@ -299,10 +299,12 @@ LaneSet BestLaneSet() {
 
 int DefaultShotsInFlight() {
     // Two or more vectors' worth, so that independent chains cover the divider's latency
-    // (bench/LanesBench.cpp measures them).
+    // (bench/LanesBench.cpp measures them). With AVX-512 four vectors: on an AMD Zen 5 core
+    // 9.0 to 9.4 ns a shot-step against 11.1 to 12.2 with two, now that the step holds few
+    // enough values for the registers.
     switch (BestLaneSet()) {
     case LaneSet::Avx512:
-        return 16;
+        return 32;
     case LaneSet::Avx2:
         return 8;
     case LaneSet::Baseline:
