@@ -87,7 +87,7 @@ def main(out):
     for n in sorted(int(k.split(":")[1]) for k in lanes if k.startswith("LanesBest/")):
         entry = lanes[f"LanesBest/in_flight:{n}"]
         rows.append((f"  {n} in flight", f"{entry['ns_per_shot_step']:.2f} ns a shot-step",
-                     f"single-shot engine (bound: {entry['ns_per_shot_step'] / bound:.2f})",
+                     f"single-shot engine ({entry['ns_per_shot_step'] / bound:.2f} x the bound)",
                      f"{entry['shots_per_s'] / single['shots_per_s']:.2f}", "(none)", ""))
     # The child's own CPU time (wait4), which the load of the machine moves far less than the
     # wall time; the wall time beside it for reference.
