@@ -1,7 +1,17 @@
 #include "platform/ProcessorFeatures.h"
 
 #if __has_include(<sys/platform/x86.h>) && (defined(__x86_64__) || defined(__i386__))
+// The header is written in C: its functions return _Bool, which g++ takes as an extension and
+// clang++ in standard C++ does not.
+#if defined(__clang__) && !defined(_Bool)
+#define _Bool bool
+#define FEROLKA_BOOL_FOR_A_C_HEADER
+#endif
 #include <sys/platform/x86.h>
+#if defined(FEROLKA_BOOL_FOR_A_C_HEADER)
+#undef _Bool
+#undef FEROLKA_BOOL_FOR_A_C_HEADER
+#endif
 #define FEROLKA_GLIBC_CPU_FEATURES 1
 #endif
 
