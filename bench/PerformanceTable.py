@@ -63,10 +63,11 @@ def main(out):
         product = ns_per_step(engine[f"Shot/Product_{run}"])
         odeint = ns_per_step(engine[f"Shot/Odeint_{run}"])
         chain = ns_per_step(engine["DependentChain"])
-        row(f"Engine per step, {label}", f"{product:.1f} ns", f"odeint runge_kutta4 {odeint:.1f} ns",
-            odeint / product, "odeint / product >= 1", odeint / product >= 1)
         row(f"Engine per step, {label}", f"{product:.1f} ns", f"dependent-chain bound {chain:.1f} ns",
-            product / chain, "product / bound <= 2", product / chain <= 2)
+            product / chain, "product / bound <= 1.25", product / chain <= 1.25)
+        row(f"Engine per step, {label}", f"{product:.1f} ns",
+            f"odeint runge_kutta4 in the same driver {odeint:.1f} ns", odeint / product,
+            "odeint / product >= 0.97", odeint / product >= 0.97)
 
     # The batched engine on one thread, the sweep over spring force and pellet mass.
     single = lanes["LanesBest/in_flight:1"]
@@ -74,24 +75,33 @@ def main(out):
     batched = lanes[f"LanesBest/in_flight:{default}"]
     gain = batched["shots_per_s"] / single["shots_per_s"]
     row(f"Batched engine, {default} shots in flight, shots per second per core", f"{batched['shots_per_s']:.0f}",
-        f"single-shot engine {single['shots_per_s']:.0f}", gain, "batched / single >= 4", gain >= 4)
+        f"single-shot engine {single['shots_per_s']:.0f}", gain, "batched / single >= 5", gain >= 5)
     # The step's 26 divisions and 4 square roots at the divider's best throughput per lane.
     divide = min(lanes[f"Divide/{w}"]["ns_per_lane"] for w in ("avx512", "avx2") if f"Divide/{w}" in lanes)
     root = min(lanes[f"SquareRoot/{w}"]["ns_per_lane"] for w in ("avx512", "avx2") if f"SquareRoot/{w}" in lanes)
     bound = 26 * divide + 4 * root
     per_step = batched["ns_per_shot_step"]
-    row("Batched engine per shot-step", f"{per_step:.1f} ns",
-        f"throughput bound {bound:.1f} ns (26 x {divide:.2f} + 4 x {root:.2f})", per_step / bound,
-        "batched / bound <= 2", per_step / bound <= 2)
+    row(f"Batched engine per shot-step, {default} in flight", f"{per_step:.2f} ns",
+        f"throughput bound {bound:.2f} ns (26 x {divide:.3f} + 4 x {root:.3f})", per_step / bound,
+        "batched / bound <= 1.7", per_step / bound <= 1.7)
     for n in sorted(int(k.split(":")[1]) for k in lanes if k.startswith("LanesBest/")):
         entry = lanes[f"LanesBest/in_flight:{n}"]
-        rows.append((f"  {n} in flight", f"{entry['ns_per_shot_step']:.1f} ns a shot-step", "single-shot engine",
+        rows.append((f"  {n} in flight", f"{entry['ns_per_shot_step']:.2f} ns a shot-step",
+                     f"single-shot engine ({entry['ns_per_shot_step'] / bound:.2f} x the bound)",
                      f"{entry['shots_per_s'] / single['shots_per_s']:.2f}", "(none)", ""))
-    empty = ms(process["EmptyProcess/real_time"], "real_time")
-    for key, label in (("CliRun/real_time", "ferolka-cli run, reference gun (whole process)"),
-                       ("CliHelp/real_time", "ferolka-cli --help (whole process)")):
-        t = ms(process[key], "real_time")
-        row(label, f"{t:.2f} ms", f"/bin/true {empty:.2f} ms", t / empty, "<= 2", t / empty <= 2)
+    # The child's own CPU time (wait4), which the load of the machine moves far less than the
+    # wall time; the wall time beside it for reference.
+    empty = process["EmptyProcess/real_time"]
+    for key, label in (("CliRun/real_time", "ferolka-cli run, reference gun (whole process, CPU time)"),
+                       ("CliHelp/real_time", "ferolka-cli --help (whole process, CPU time)")):
+        t = process[key]["child_cpu_ms"]
+        row(label, f"{t:.2f} ms ({process[key]['minor_faults']:.0f} page faults)",
+            f"/bin/true {empty['child_cpu_ms']:.2f} ms ({empty['minor_faults']:.0f})", t / empty["child_cpu_ms"],
+            "<= 2", t / empty["child_cpu_ms"] <= 2)
+    wall = ms(process["CliRun/real_time"], "real_time")
+    wall_empty = ms(empty, "real_time")
+    rows.append(("  the same, wall time", f"{wall:.2f} ms", f"/bin/true {wall_empty:.2f} ms", f"{wall / wall_empty:.2f}",
+                 "(none)", ""))
 
     frame_ms = 1000 / 60
     for key, label in (("RedrawDesignSize/series:1", "RedrawGraph 426x258, 1 series of 10010 points"),

@@ -70,6 +70,9 @@ template <int N> KernelStop Advance(LaneBlock& b, int maxSteps) {
         // A lane without derivatives keeps its state: it ends here, and its values must not raise
         // flags in the entry.
         const M invalid = !RungeKutta4Step<ShotStateSize>(system, next, working, time, k.TimeStep);
+        // Read only for a lane that ends in this step; stored now, it holds no registers.
+        for (std::size_t j = 0; j < ShotStateSize; ++j)
+            working[j].Store(b.Working[j]);
 
         EntryOf<T> e = EntryAfterStep(equations, next, time);
         StopPistonAtStroke(k, next, e);
@@ -149,8 +152,6 @@ template <int N> KernelStop Advance(LaneBlock& b, int maxSteps) {
         if (Any(ended)) {
             store();
             end.Store(b.End);
-            for (std::size_t j = 0; j < ShotStateSize; ++j)
-                working[j].Store(b.Working[j]);
             time.Store(b.Clock);
             return KernelStop::Ended;
         }

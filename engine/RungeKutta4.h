@@ -40,7 +40,10 @@ template <std::size_t N, class T, class System>
 [[gnu::always_inline]] inline MaskOf<T> RungeKutta4Step(const System& system, std::array<T, N>& y,
                                                         std::array<T, N>& working, T& time, const T& dt) {
     using detail::ForEachComponent;
-    std::array<T, N> rate, k1, k2, k3, k4;
+    // The stages' weighted sum is formed as the stages come, in the order of
+    // (2 k2 + k1 + 2 k3 + k4): the same operations as at the end, but k1 to k3 are not all kept
+    // to the end, and fewer values compete for the registers.
+    std::array<T, N> rate, k1, k2, k3, k4, sum;
 
     working = y;
     MaskOf<T> valid = system(working, rate);
@@ -55,6 +58,7 @@ template <std::size_t N, class T, class System>
     if (EndsHere(valid)) return valid;
     ForEachComponent<N>([&](std::size_t j)
                             __attribute__((always_inline)) { k2[j] = rate[j] * dt; }); // k2 = f(y + k1/2) dt
+    ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) { sum[j] = 2 * k2[j] + k1[j]; });
 
     ForEachComponent<N>([&](std::size_t j)
                             __attribute__((always_inline)) { working[j] = k2[j] * 0.5 + y[j]; });
@@ -62,6 +66,7 @@ template <std::size_t N, class T, class System>
     if (EndsHere(valid)) return valid;
     ForEachComponent<N>([&](std::size_t j)
                             __attribute__((always_inline)) { k3[j] = rate[j] * dt; }); // k3 = f(y + k2/2) dt
+    ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) { sum[j] = sum[j] + 2 * k3[j]; });
 
     ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) { working[j] = y[j] + k3[j]; });
     time = dt * 0.5 + time;
@@ -69,10 +74,11 @@ template <std::size_t N, class T, class System>
     if (EndsHere(valid)) return valid;
     ForEachComponent<N>([&](std::size_t j)
                             __attribute__((always_inline)) { k4[j] = rate[j] * dt; }); // k4 = f(y + k3) dt
+    ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) { sum[j] = sum[j] + k4[j]; });
 
     // y += (k1 + 2 k2 + 2 k3 + k4) / 6, where the step is valid
     ForEachComponent<N>([&](std::size_t j) __attribute__((always_inline)) {
-        y[j] = Select(valid, (2 * k2[j] + k1[j] + 2 * k3[j] + k4[j]) * (1.0 / 6.0) + y[j], y[j]);
+        y[j] = Select(valid, sum[j] * (1.0 / 6.0) + y[j], y[j]);
     });
     return valid;
 }

@@ -3,6 +3,7 @@
 // rest until the pellet reaches the muzzle, recording one history entry per step.
 
 #include <optional>
+#include <type_traits>
 
 #include "engine/EquationsOfMotion.h"
 #include "engine/ModelParameters.h"
@@ -25,13 +26,56 @@ namespace ferolka {
     h.Temperature[i] = e.Temperature;
 }
 
+// The steps between two tests of the fault flags. A test waits for every value computed before
+// it, and the next step cannot start beside the last one's tail; the flags are sticky, so a block
+// of steps is tested once and, should it have raised a fault, taken again with a test after
+// every step.
+inline constexpr int StepsBetweenFaultTests = 256;
+
+// The entries of a block of steps, held until its fault test passes and only then written to the
+// history: a block taken again leaves no entry after the fault, and the history is only written,
+// never read, so a fresh one's pages are touched once, as the shot fills them. 14 kB.
+class HeldEntries {
+  public:
+    void Start(int first) {
+        first_ = first;
+        count_ = 0;
+    }
+    [[gnu::always_inline]] void Record(int i, const HistoryEntry& e) {
+        const int j = i - first_;
+        values_[0][j] = e.Time;
+        values_[1][j] = e.PistonTravel;
+        values_[2][j] = e.PistonVelocity;
+        values_[3][j] = e.PelletTravel;
+        values_[4][j] = e.PelletVelocity;
+        values_[5][j] = e.Pressure;
+        values_[6][j] = e.Temperature;
+        count_ = j + 1;
+    }
+    void WriteTo(ShotHistory& h) const {
+        double* const series[] = {h.Time,           h.PistonTravel, h.PistonVelocity, h.PelletTravel,
+                                  h.PelletVelocity, h.Pressure,     h.Temperature};
+        for (int v = 0; v < 7; ++v)
+            for (int j = 0; j < count_; ++j)
+                series[v][first_ + j] = values_[v][j];
+    }
+
+  private:
+    double values_[7][StepsBetweenFaultTests];
+    int first_ = 0;
+    int count_ = 0;
+};
+
 // Drives step from the cocked gun at rest and applies the shot's own rules after each step: the
 // record, the piston's stop at the end of its stroke, the step limit, the pellet's hold in its
-// seat, the muzzle and the energy limit, in that order.
+// seat, the muzzle and the energy limit, in that order. A step that raises a fault (an invalid
+// operation, a division by zero, an overflow) ends the shot after its entry is recorded.
 //
 // Stepper: callable as bool step(const ShotEquations&, ShotState& y, ShotState& working,
 // double& time, double dt), advancing y by dt from time (set to i dt before step i); false when
-// the equations have no value at a stage (the invalid operation).
+// the equations have no value at a stage (the invalid operation). It is a function of its
+// arguments: the steps of a block that raised a fault are taken again, and up to a block of
+// steps after a faulting one may be taken and discarded.
 //
 // Requires parameters completed and validated. Writes the histories (SI units) entry by entry;
 // on reaching the muzzle sets StepCount and returns Completed. Any other ending leaves StepCount
@@ -41,6 +85,8 @@ namespace ferolka {
 // Allocates nothing.
 template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h, const Stepper& step) {
     using Ending = std::optional<ShotEnding>; // nullopt: the shot goes on
+    using EveryStepTested = std::true_type;
+    using BlockTested = std::false_type;
     ClearFloatingPointFaults();
     // Formed after the flags are cleared: a fault in them ends the first step, as it would
     // when every evaluation formed them. A local copy: the history's stores could otherwise
@@ -48,36 +94,51 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
     const ShotConstants<double> k = FormShotConstants(p);
     const ShotEquations equations(k);
     const double dt = k.TimeStep;
+
+    // Where the run is between two steps, in registers.
     ShotState y = CockedState(k);
     ShotState working = p.Working;
     double time = p.CurrentTime;
+    int i = 0;                   // the next step
+    bool seated = true;          // the pellet has not yet left its seat
+    bool pelletReleased = false; // once out of its seat: whether it was released
 
-    // Step i up to the hold: the integration, the entry, the fault test, the piston's stop and
-    // the step limit.
-    const auto advance = [&](int i, HistoryEntry& e) __attribute__((always_inline))->Ending {
+    // Entry i: straight into the history when every step is tested, else held with its block.
+    HeldEntries held;
+    const auto record = [&](auto everyStepTested, const HistoryEntry& e) __attribute__((always_inline)) {
+        if constexpr (everyStepTested)
+            Record(h, i, e);
+        else
+            held.Record(i, e);
+    };
+    // Step i up to the hold: the integration, the entry, the fault test (if every step is
+    // tested), the piston's stop and the step limit.
+    const auto advance = [&](auto everyStepTested, HistoryEntry& e) __attribute__((always_inline))->Ending {
         time = static_cast<double>(i) * dt;
         if (!step(equations, y, working, time, dt)) return ShotEnding::InvalidOperation;
         e = EntryAfterStep(equations, y, time);
-        ComputedBeforeHere(e);
-        if (const FloatingPointFault fault = RaisedFloatingPointFault(); fault != FloatingPointFault::None) {
-            Record(h, i, e);
-            return EndingOf(fault);
+        if constexpr (everyStepTested) {
+            ComputedBeforeHere(e);
+            if (const FloatingPointFault fault = RaisedFloatingPointFault();
+                fault != FloatingPointFault::None) {
+                Record(h, i, e);
+                return EndingOf(fault);
+            }
         }
         StopPistonAtStroke(k, y, e);
         if (AtStepLimit(i)) {
-            Record(h, i, e);
+            record(everyStepTested, e);
             return ShotEnding::StepLimit;
         }
         return std::nullopt;
     };
     // The end of step i after the hold: the record, the muzzle and the energy limit.
-    const auto finish = [&](int i, const HistoryEntry& e) __attribute__((always_inline))->Ending {
-        Record(h, i, e);
+    const auto finish = [&](auto everyStepTested, const HistoryEntry& e) __attribute__((always_inline))
+                            ->Ending {
+        record(everyStepTested, e);
         if (AtMuzzle(k, y)) {
             // With no step inside the barrel there is no shot to show.
-            if (i == 0) return ShotEnding::MuzzleInFirstStep;
-            h.StepCount = i - 1;
-            return ShotEnding::Completed;
+            return i == 0 ? ShotEnding::MuzzleInFirstStep : ShotEnding::Completed;
         }
         const double energy = PelletEnergy(k.PelletMass, e.PelletVelocity);
         ComputedBeforeHere(energy);
@@ -88,33 +149,69 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
         }
         return std::nullopt;
     };
-    // The pellet's hold (PelletHeld) runs as two loops, seated and released, so that the seated
-    // pellet's zeros are constants to the next step, not a choice that waits for this step's
-    // pressure.
-    const auto run = [&]() __attribute__((always_inline))->ShotEnding {
-        int i = 0;
-        bool pelletReleased = false;
+    // Steps from i until the shot ends or step end is reached. The pellet's hold (PelletHeld)
+    // runs as two loops, seated and released, so that the seated pellet's zeros are constants to
+    // the next step, not a choice that waits for this step's pressure.
+    const auto takeSteps = [&](auto everyStepTested, int end) __attribute__((always_inline))->Ending {
         HistoryEntry e{};
-        for (;; ++i) { // the pellet in its seat
-            if (const Ending end = advance(i, e)) return *end;
+        for (; seated && i < end; ++i) {
+            if (const Ending over = advance(everyStepTested, e)) return over;
             if (!PelletHeld(false, k, e)) {
                 pelletReleased = PelletReleased(false, k, e);
-                if (const Ending end = finish(i, e)) return *end;
+                seated = false;
+                if (const Ending over = finish(everyStepTested, e)) return over;
                 ++i;
                 break;
             }
             HoldPellet(true, y, e);
-            if (const Ending end = finish(i, e)) return *end;
+            if (const Ending over = finish(everyStepTested, e)) return over;
         }
-        for (;; ++i) { // released (or, with a pressure that is not a number, neither held nor released)
-            if (const Ending end = advance(i, e)) return *end;
+        for (; i < end; ++i) { // released (or, with a pressure that is not a number, neither)
+            if (const Ending over = advance(everyStepTested, e)) return over;
             HoldPellet(PelletHeld(pelletReleased, k, e), y, e);
             pelletReleased = PelletReleased(pelletReleased, k, e);
-            if (const Ending end = finish(i, e)) return *end;
+            if (const Ending over = finish(everyStepTested, e)) return over;
         }
+        return std::nullopt;
+    };
+    const auto run = [&]() __attribute__((always_inline))->ShotEnding {
+        // A fault in the constants or the cocked state ends the first step: every step is tested.
+        if (RaisedFloatingPointFault() == FloatingPointFault::None) {
+            for (;;) {
+                // All that the block, taken again, starts from.
+                const ShotState yBefore = y, workingBefore = working;
+                const double timeBefore = time;
+                const int iBefore = i;
+                const bool seatedBefore = seated, releasedBefore = pelletReleased;
+                held.Start(i);
+                const Ending over = takeSteps(BlockTested{}, i + StepsBetweenFaultTests);
+                ComputedBeforeHere(time);
+                for (const double value : y)
+                    ComputedBeforeHere(value);
+                for (const double value : working)
+                    ComputedBeforeHere(value);
+                if (RaisedFloatingPointFault() != FloatingPointFault::None) {
+                    // Taken again from its start with a test after every step, on the flags as
+                    // they were then; its held entries are dropped.
+                    y = yBefore;
+                    working = workingBefore;
+                    time = timeBefore;
+                    i = iBefore;
+                    seated = seatedBefore;
+                    pelletReleased = releasedBefore;
+                    ClearFloatingPointFaults();
+                    break;
+                }
+                held.WriteTo(h);
+                if (over) return *over;
+            }
+        }
+        // Every step tested from here on; the step limit ends the shot at the latest.
+        return *takeSteps(EveryStepTested{}, MaxStepIndex + 1);
     };
 
     const ShotEnding ending = run();
+    if (ending == ShotEnding::Completed) h.StepCount = i - 1; // i: the step that reached the muzzle
     p.Working = working;
     p.CurrentTime = time;
     return ending;

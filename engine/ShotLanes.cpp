@@ -9,6 +9,7 @@
 #include "engine/ShotIntegrator.h"
 #include "engine/ShotRules.h"
 #include "platform/FloatingPoint.h"
+#include "platform/ProcessorFeatures.h"
 
 // How the lanes keep every shot's bits and ending:
 // - the kernels compute each lane with the single-shot engine's operations in its order;
@@ -279,12 +280,11 @@ class LaneDriver {
 } // namespace
 
 bool LaneSetSupported(LaneSet set) {
-    __builtin_cpu_init();
     switch (set) {
     case LaneSet::Avx512:
-        return __builtin_cpu_supports("avx512f");
+        return ProcessorRuns(VectorSet::Avx512);
     case LaneSet::Avx2:
-        return __builtin_cpu_supports("avx2");
+        return ProcessorRuns(VectorSet::Avx2);
     case LaneSet::Baseline:
         break;
     }
@@ -299,10 +299,12 @@ LaneSet BestLaneSet() {
 
 int DefaultShotsInFlight() {
     // Two or more vectors' worth, so that independent chains cover the divider's latency
-    // (bench/LanesBench.cpp measures them).
+    // (bench/LanesBench.cpp measures them). With AVX-512 four vectors: on an AMD Zen 5 core
+    // 9.0 to 9.4 ns a shot-step against 11.1 to 12.2 with two, now that the step holds few
+    // enough values for the registers.
     switch (BestLaneSet()) {
     case LaneSet::Avx512:
-        return 16;
+        return 32;
     case LaneSet::Avx2:
         return 8;
     case LaneSet::Baseline:

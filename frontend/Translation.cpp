@@ -26,9 +26,10 @@ std::string_view Translate(std::string_view context, std::string_view czech) {
     if (CurrentLanguage() == Language::Czech) return czech;
     const TranslatedText* end = EnglishTexts + EnglishTextCount;
     const TranslatedText* found = std::lower_bound(
-        EnglishTexts, end, std::tie(context, czech),
-        [](const TranslatedText& entry, auto key) { return std::tie(entry.Context, entry.Source) < key; });
-    if (found != end && found->Context == context && found->Source == czech) return found->Translation;
+        EnglishTexts, end, std::tie(context, czech), [](const TranslatedText& entry, auto key) {
+            return std::make_tuple(entry.Context(), entry.Source()) < key;
+        });
+    if (found != end && found->Context() == context && found->Source() == czech) return found->Translation();
     return czech;
 }
 

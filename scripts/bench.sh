@@ -30,7 +30,10 @@ run_benchmarks "$build/bench/ferolka_bench_window" "$out/window.json"
 run_benchmarks "$build/bench/ferolka_bench_sweep" "$out/sweep.json"
 run_benchmarks "$build/bench/ferolka_bench_lanes" "$out/lanes.json"
 run_benchmarks "$build/bench/ferolka_bench_process" "$out/process.json"
-QT_QPA_PLATFORM=offscreen run_benchmarks "taskset -c 0 $build/bench/ferolka_bench_tuning" "$out/tuning.json"
+# One core for the tuning window's sweep: the first one this script may run on (taskset -c 14
+# scripts/bench.sh runs it all on core 14), or FEROLKA_BENCH_CORE.
+core=${FEROLKA_BENCH_CORE:-$(python3 -c 'import os; print(min(os.sched_getaffinity(0)))')}
+QT_QPA_PLATFORM=offscreen run_benchmarks "taskset -c $core $build/bench/ferolka_bench_tuning" "$out/tuning.json"
 
 xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 probe="$build/bench/ferolka_startup_probe"

@@ -89,6 +89,12 @@ const DriverCase DriverCases[] = {
      {{0.1, 0, 0, 0, 1 / 0.95}, {0.2, 0, 0, 0, 1 / 0.9}},
      {Cocked, {0.1, 0, 0, 0, 1}},
      2},
+    {"fault in a step: the steps after it leave no entry",
+     {{{0.1, 0, 0, 0, 1}}, {{0.2, 0, 0, 0, 1}, false, true}, {{0.3, 0, 0, 0, 1}}, {{0.4, 0, 0, 0, 1}}},
+     ShotEnding::DivisionByZero,
+     {{0.1, 0, 0, 0, 1 / 0.95}, {0.2, 0, 0, 0, 1 / 0.9}},
+     {Cocked, {0.1, 0, 0, 0, 1}},
+     2},
 };
 
 TEST(DriveShot, RulesBetweenStepsAndEndings) {
@@ -98,11 +104,17 @@ TEST(DriveShot, RulesBetweenStepsAndEndings) {
         const auto h = MarkedHistory();
         std::vector<ShotState> seen;
         std::vector<double> startTimes;
+        // Played by the step's start time (i s): the driver may take steps again. Past the end of
+        // the script (which a block that raised a fault may reach) every stage fails.
         const auto step = [&](const ShotEquations&, ShotState& y, ShotState& working, double& time,
                               double dt) {
-            const ScriptedStep& s = c.script.at(seen.size());
-            seen.push_back(y);
-            startTimes.push_back(time);
+            const auto i = static_cast<std::size_t>(time);
+            if (i >= c.script.size()) return false;
+            const ScriptedStep& s = c.script[i];
+            seen.resize(i + 1);
+            startTimes.resize(i + 1);
+            seen[i] = y;
+            startTimes[i] = time;
             working = s.after;
             time += 0.5 * dt;
             if (s.fails) return false;
@@ -133,8 +145,46 @@ TEST(DriveShot, RulesBetweenStepsAndEndings) {
         }
         const int completedCount = static_cast<int>(c.entries.size()) - 2;
         EXPECT_EQ(h->StepCount, c.ending == ShotEnding::Completed ? completedCount : PreviousStepCount);
-        EXPECT_EQ(p.Working, c.script.back().after);
+        EXPECT_EQ(p.Working, c.script.at(c.seen.size() - 1).after); // the last step taken
         EXPECT_EQ(p.CurrentTime, c.clock);
+    }
+}
+
+// The flags are tested once for a block of steps; a fault anywhere in a long run still ends it
+// at its own step, with the entries after it untouched, as a test after every step would.
+TEST(DriveShot, FaultEndsTheRunAtItsStepAnywhereInIt) {
+    constexpr int NoFault = -1;
+    for (const int faulting : {NoFault, 0, 1, 300, 9999, MaxStepIndex}) {
+        SCOPED_TRACE(faulting);
+        ModelParameters p = RoundFigures();
+        const auto h = MarkedHistory();
+        // The piston creeps on (well short of its stroke), the pellet stays in its seat.
+        const auto stateAfter = [](int i) {
+            return ShotState{static_cast<double>(i + 1) * 1e-5, 0, 0, 0, 1};
+        };
+        bool startsWhereTheLastEnded = true;
+        const auto step = [&](const ShotEquations&, ShotState& y, ShotState& working, double& time,
+                              double dt) {
+            const int i = static_cast<int>(time);
+            startsWhereTheLastEnded &= y == (i == 0 ? Cocked : stateAfter(i - 1));
+            if (i == faulting) {
+                volatile double zero = 0;
+                volatile double infinity = 1 / zero;
+                (void)infinity;
+            }
+            y = working = stateAfter(i);
+            time += dt;
+            return true;
+        };
+        const int last = faulting == NoFault ? MaxStepIndex : faulting;
+        EXPECT_EQ(DriveShot(p, *h, step),
+                  faulting == NoFault ? ShotEnding::StepLimit : ShotEnding::DivisionByZero);
+        EXPECT_TRUE(startsWhereTheLastEnded);
+        ASSERT_EQ(LastWrittenEntry(*h), last);
+        for (int i = 0; i <= last; ++i)
+            ASSERT_EQ(h->PistonTravel[i], stateAfter(i)[0]) << "entry " << i;
+        EXPECT_EQ(p.Working, stateAfter(last));
+        EXPECT_EQ(p.CurrentTime, last + 1.0);
     }
 }
 

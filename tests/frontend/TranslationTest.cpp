@@ -23,9 +23,9 @@ TEST(TranslationTable, IsSortedWithoutDuplicatesForTheLookup) {
     for (std::size_t i = 1; i < EnglishTextCount; ++i) {
         const TranslatedText& a = EnglishTexts[i - 1];
         const TranslatedText& b = EnglishTexts[i];
-        EXPECT_TRUE(a.Context < b.Context || (a.Context == b.Context && a.Source < b.Source))
-            << a.Context << ": " << a.Source << " / " << b.Context << ": " << b.Source;
-        EXPECT_FALSE(b.Translation.empty()) << b.Source;
+        EXPECT_TRUE(a.Context() < b.Context() || (a.Context() == b.Context() && a.Source() < b.Source()))
+            << a.Context() << ": " << a.Source() << " / " << b.Context() << ": " << b.Source();
+        EXPECT_FALSE(b.Translation().empty()) << b.Source();
     }
 }
 
