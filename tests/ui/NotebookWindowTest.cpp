@@ -329,13 +329,10 @@ TEST_F(NotebookWindow, SavingWithoutANotebookAsksForItsFileAndEveryChangeMarksTh
     for (const Change& change : changes) {
         change.Do();
         EXPECT_TRUE(Tuning()->isWindowModified()) << change.What;
-        // Ctrl+S: the first time without a notebook, so it asks where. The shortcut reaches only
-        // the active window, and on a loaded display a late event of an earlier test's window can
-        // take the activation away: made active again before every key.
+        // Ctrl+S: the first time without a notebook, so it asks where.
         const QString path = Path(("sešit" + std::to_string(saved++) + ".ferolka").c_str());
         if (saved == 1) dialogs_.ExportAnswers.push_back(path);
-        Tuning()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Tuning())) << change.What;
+        ASSERT_TRUE(MakeActive(Tuning())) << change.What;
         QTest::keyClick(Tuning(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(Tuning()->isWindowModified()) << change.What;
     }

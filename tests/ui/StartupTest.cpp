@@ -105,8 +105,7 @@ class TabOrder : public WindowsTest {
     // focus comes back to the first one.
     QStringList TabSequence(QWidget* window, const char* first) {
         window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(MakeActive(window));
         QWidget* start = Find<QWidget>(window, first);
         start->setFocus(Qt::TabFocusReason);
         QStringList names{start->objectName()};

@@ -98,6 +98,18 @@ inline void ClickMenu(QMainWindow* window, const char* actionName) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }
 
+// Makes window the application's active window, the one whose shortcuts and keys count, and
+// waits until it is. QTest::qWaitForWindowActive is not enough for a window opened from the
+// calculation window: Qt counts it active while the calculation window, which a late focus event
+// of the X server can still hand the activation to, has it.
+inline bool MakeActive(QWidget* window) {
+    return QTest::qWaitFor([window] {
+        if (QApplication::activeWindow() == window) return true;
+        window->activateWindow();
+        return false;
+    });
+}
+
 class WindowsTest : public testing::Test {
   protected:
     WindowsTest()
