@@ -9,8 +9,8 @@
 #include "frontend/TextCells.h"
 #include "frontend/Translation.h"
 #include "graph/PlotImage.h"
-#include "platform/DecimalSeparator.h"
 #include "platform/NumberText.h"
+#include "platform/qt/LocaleSeparator.h"
 
 namespace ferolka::cli {
 
@@ -95,7 +95,7 @@ std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& 
                          const std::vector<BatchShot>& shots, const std::string& gunName) {
     std::string png;
     WithOffscreenGui([&] {
-        const char separator = DecimalSeparatorOfEnvironment();
+        const char separator = DecimalSeparator();
         png = PngBytes(plan.Fields.size() == 1 ? SweepVelocityImage(plan, shots, gunName, separator)
                                                : SweepEnergyImage(ranges, shots, gunName, separator));
     });
@@ -104,8 +104,7 @@ std::string SweepPlotPng(const std::vector<VaryRange>& ranges, const BatchPlan& 
 
 std::string ComparisonPlotPng(const std::vector<PlottedGun>& guns, int xIndex, int yIndex) {
     std::string png;
-    WithOffscreenGui(
-        [&] { png = PngBytes(ComparisonImage(guns, xIndex, yIndex, DecimalSeparatorOfEnvironment())); });
+    WithOffscreenGui([&] { png = PngBytes(ComparisonImage(guns, xIndex, yIndex, DecimalSeparator())); });
     return png;
 }
 

@@ -6,7 +6,7 @@
 #include "frontend/ChronographTexts.h"
 #include "graph/ChronographPicture.h"
 #include "graph/PlotImage.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 
 namespace ferolka::cli {
 
@@ -14,7 +14,7 @@ std::string ChronographPlotPng(const ChronographString& string, const Chronograp
                                const std::string& fileName) {
     std::string png;
     WithOffscreenGui([&] {
-        const char separator = DecimalSeparatorOfEnvironment();
+        const char separator = DecimalSeparator();
         png =
             PngBytes(ChronographImage(ChronographPictureOf(string, figures, fileName, separator), separator));
     });

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/InputFields.h"
-#include "engine/ShotLanes.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 

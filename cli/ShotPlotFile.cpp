@@ -2,14 +2,13 @@
 
 #include "cli/BatchPlots.h"
 #include "graph/PlotImage.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 
 namespace ferolka::cli {
 
 std::string ShotPlotPng(const ShotHistory& history, int xIndex, int yIndex) {
     std::string png;
-    WithOffscreenGui(
-        [&] { png = PngBytes(ShotPlotImage(history, xIndex, yIndex, DecimalSeparatorOfEnvironment())); });
+    WithOffscreenGui([&] { png = PngBytes(ShotPlotImage(history, xIndex, yIndex, DecimalSeparator())); });
     return png;
 }
 

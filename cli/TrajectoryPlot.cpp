@@ -7,8 +7,8 @@
 #include "graph/ChartView.h"
 #include "graph/PictureText.h"
 #include "graph/PlotImage.h"
-#include "platform/DecimalSeparator.h"
 #include "platform/NumberText.h"
+#include "platform/qt/LocaleSeparator.h"
 
 namespace ferolka::cli {
 
@@ -79,8 +79,7 @@ QImage TrajectoryImage(const PlottedTrajectory& t, char separator) {
 
 std::string TrajectoryPlotPng(const PlottedTrajectory& trajectory) {
     std::string png;
-    WithOffscreenWidgets(
-        [&] { png = PngBytes(TrajectoryImage(trajectory, DecimalSeparatorOfEnvironment())); });
+    WithOffscreenWidgets([&] { png = PngBytes(TrajectoryImage(trajectory, DecimalSeparator())); });
     return png;
 }
 

@@ -42,26 +42,21 @@ class HeldEntries {
         count_ = 0;
     }
     [[gnu::always_inline]] void Record(int i, const HistoryEntry& e) {
-        const int j = i - first_;
-        values_[0][j] = e.Time;
-        values_[1][j] = e.PistonTravel;
-        values_[2][j] = e.PistonVelocity;
-        values_[3][j] = e.PelletTravel;
-        values_[4][j] = e.PelletVelocity;
-        values_[5][j] = e.Pressure;
-        values_[6][j] = e.Temperature;
-        count_ = j + 1;
+        entries_[i - first_] = e;
+        count_ = i - first_ + 1;
     }
     void WriteTo(ShotHistory& h) const {
-        double* const series[] = {h.Time,           h.PistonTravel, h.PistonVelocity, h.PelletTravel,
-                                  h.PelletVelocity, h.Pressure,     h.Temperature};
-        for (int v = 0; v < 7; ++v)
-            for (int j = 0; j < count_; ++j)
-                series[v][first_ + j] = values_[v][j];
+        for (int j = 0; j < count_; ++j)
+            ferolka::Record(h, first_ + j, entries_[j]);
+    }
+    // What ComputedBeforeHere (platform/FloatingPoint.h) does for a double, for every held entry:
+    // the figures that go only into the history are computed before the block's fault test too.
+    [[gnu::always_inline]] friend void ComputedBeforeHere(const HeldEntries& held) {
+        asm volatile("" : : "m"(held.entries_));
     }
 
   private:
-    double values_[7][StepsBetweenFaultTests];
+    HistoryEntry entries_[StepsBetweenFaultTests];
     int first_ = 0;
     int count_ = 0;
 };
@@ -77,12 +72,12 @@ class HeldEntries {
 // arguments: the steps of a block that raised a fault are taken again, and up to a block of
 // steps after a faulting one may be taken and discarded.
 //
-// Requires parameters completed and validated. Writes the histories (SI units) entry by entry;
-// on reaching the muzzle sets StepCount and returns Completed. Any other ending leaves StepCount
-// as it was and the entries recorded so far. The stages' state and the clock live in registers;
-// the working state and CurrentTime in parameters receive them however the run ends. Each entry
-// is written once, with the rules applied that a run leaving at that point would have applied.
-// Allocates nothing.
+// Requires parameters completed and validated. Writes the histories (SI units) a block of steps
+// at a time, once the block's fault test has passed; on reaching the muzzle sets StepCount and returns
+// Completed. Any other ending leaves StepCount as it was and the entries recorded so far. The stages' state
+// and the clock live in registers; the working state and CurrentTime in parameters receive them however the
+// run ends. Each entry is written once, with the rules applied that a run leaving at that point would have
+// applied. Allocates nothing.
 template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h, const Stepper& step) {
     using Ending = std::optional<ShotEnding>; // nullopt: the shot goes on
     using EveryStepTested = std::true_type;
@@ -186,6 +181,7 @@ template <class Stepper> ShotEnding DriveShot(ModelParameters& p, ShotHistory& h
                 held.Start(i);
                 const Ending over = takeSteps(BlockTested{}, i + StepsBetweenFaultTests);
                 ComputedBeforeHere(time);
+                ComputedBeforeHere(held);
                 for (const double value : y)
                     ComputedBeforeHere(value);
                 for (const double value : working)

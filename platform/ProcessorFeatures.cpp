@@ -12,7 +12,10 @@
 #undef _Bool
 #undef FEROLKA_BOOL_FOR_A_C_HEADER
 #endif
+// CPU_FEATURE_ACTIVE came with glibc 2.33 (before it: CPU_FEATURE_USABLE).
+#if defined(CPU_FEATURE_ACTIVE)
 #define FEROLKA_GLIBC_CPU_FEATURES 1
+#endif
 #endif
 
 namespace ferolka {

@@ -26,9 +26,9 @@ done
 
 scripts/install-deps.sh
 
-# As many tests at once as there are cores: the window tests each have a virtual X server of their
-# own (tests/support/own-display.sh) and mostly wait on it.
-jobs=(-j "$(nproc)")
+# As many tests at once as there are cores (FEROLKA_TEST_JOBS to choose): the window tests each
+# have a virtual X server of their own (tests/support/own-display.sh) and mostly wait on it.
+jobs=(-j "${FEROLKA_TEST_JOBS:-$(nproc)}")
 started=$SECONDS
 phase() { echo "== $1 ($((SECONDS - started)) s)"; }
 

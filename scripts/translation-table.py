@@ -69,7 +69,7 @@ def main():
     ]
     # In pieces of whole texts, so that no line is too long; adjacent literals join.
     piece = b""
-    for data in sorted(places, key=places.get):
+    for data in places:  # in the order of their offsets
         piece += data
         if len(piece) > 60:
             lines.append("    " + literal_bytes(piece))

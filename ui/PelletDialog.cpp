@@ -12,7 +12,7 @@
 
 #include "frontend/PelletTexts.h"
 #include "platform/NumberText.h"
-#include "ui/LocaleSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 
 namespace ferolka {
 

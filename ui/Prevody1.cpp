@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "frontend/CommandBoundary.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "ui/AccessibleNames.h"
-#include "ui/LocaleSeparator.h"
 #include "ui/UnitConversion.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Prevody1.h"

@@ -2,8 +2,8 @@
 
 #include "frontend/CommandBoundary.h"
 #include "platform/NumberText.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "ui/AccessibleNames.h"
-#include "ui/LocaleSeparator.h"
 #include "ui/SpringForce.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Pruzina1.h"

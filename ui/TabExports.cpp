@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 
 #include "files/AtomicFile.h"
 #include "files/FilePath.h"
@@ -63,6 +64,17 @@ QImage ChartPicture(const ChartView& chart) {
 void SavePicturePng(QWidget* parent, FileDialogs& dialogs, const QImage& picture, const std::string& name) {
     SaveExport(parent, dialogs, name, "png", Translate("Tladeni", "Obrázky PNG (*.png)"),
                [&picture] { return PngBytes(picture); });
+}
+
+void ConnectExports(QWidget* tab, FileDialogs& dialogs, const ChartView& chart, const ExportButtons& buttons,
+                    std::function<CellRows()> rows, const char* name) {
+    QObject::connect(buttons.Picture, &QPushButton::clicked, tab, [tab, &dialogs, &chart, name] {
+        SavePicturePng(tab, dialogs, ChartPicture(chart), std::string(Translate("Tladeni", name)));
+    });
+    QObject::connect(buttons.Copy, &QPushButton::clicked, tab, [rows] { CopyTableCsv(rows()); });
+    QObject::connect(buttons.Csv, &QPushButton::clicked, tab, [tab, &dialogs, rows, name] {
+        SaveTableCsv(tab, dialogs, rows(), std::string(Translate("Tladeni", name)));
+    });
 }
 
 } // namespace ferolka

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include "ui/LocaleSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 
 namespace ferolka {
 

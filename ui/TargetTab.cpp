@@ -7,7 +7,7 @@
 #include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
-#include "ui/LocaleSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "ui/SweepTab.h"
 #include "ui/TableWidgets.h"
 #include "ui/TuningSession.h"

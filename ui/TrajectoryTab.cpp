@@ -17,7 +17,7 @@
 #include "frontend/Translation.h"
 #include "graph/ChartView.h"
 #include "platform/NumberText.h"
-#include "ui/LocaleSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "ui/TabExports.h"
 #include "ui/TableWidgets.h"
 #include "ui/TuningSession.h"

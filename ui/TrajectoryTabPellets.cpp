@@ -7,7 +7,7 @@
 #include "frontend/PelletChoiceRows.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
-#include "ui/LocaleSeparator.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "ui/TableWidgets.h"
 #include "ui/TrajectoryTab.h"
 #include "ui_TrajectoryTab.h"

@@ -12,8 +12,8 @@
 #include "graph/ReportPages.h"
 #include "graph/ReportPictures.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "platform/qt/PrintDialogs.h"
-#include "ui/LocaleSeparator.h"
 
 namespace ferolka {
 

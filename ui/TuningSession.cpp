@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "engine/InputFields.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
-#include "ui/LocaleSeparator.h"
-#include "ui/TabExports.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "ui/TableWidgets.h"
 
 namespace ferolka {
@@ -85,17 +83,6 @@ void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEd
     const double value = inputs.*InputFieldMembers[field];
     from.setText(Q(FloatToStr(value - std::abs(value) * share, DecimalSeparator())));
     to.setText(Q(FloatToStr(value + std::abs(value) * share, DecimalSeparator())));
-}
-
-void ConnectExports(QWidget* tab, FileDialogs& dialogs, const ChartView& chart, const ExportButtons& buttons,
-                    std::function<CellRows()> rows, const char* name) {
-    QObject::connect(buttons.Picture, &QPushButton::clicked, tab, [tab, &dialogs, &chart, name] {
-        SavePicturePng(tab, dialogs, ChartPicture(chart), std::string(Translate("Tladeni", name)));
-    });
-    QObject::connect(buttons.Copy, &QPushButton::clicked, tab, [rows] { CopyTableCsv(rows()); });
-    QObject::connect(buttons.Csv, &QPushButton::clicked, tab, [tab, &dialogs, rows, name] {
-        SaveTableCsv(tab, dialogs, rows(), std::string(Translate("Tladeni", name)));
-    });
 }
 
 } // namespace ferolka

@@ -23,7 +23,6 @@
 #include "ui/KeptShot.h"
 
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace ferolka {
@@ -91,17 +90,5 @@ double FieldNumberOr(const QLineEdit& field, double fallback);
 void SetFieldNumber(QLineEdit& field, double value);
 // The range of field's value in inputs share of it to either side, into from and to.
 void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to);
-
-// The export buttons of a tab: Picture saves the chart as a PNG, Copy puts the table on the
-// clipboard as CSV and Csv saves it (the CSV the command line writes, with the decimal point).
-struct ExportButtons {
-    QPushButton* Picture;
-    QPushButton* Copy;
-    QPushButton* Csv;
-};
-// Connects the tab's export buttons; rows gives the table at the click, name (Czech, context
-// "Tladeni") names the offered files.
-void ConnectExports(QWidget* tab, FileDialogs& dialogs, const ChartView& chart, const ExportButtons& buttons,
-                    std::function<CellRows()> rows, const char* name);
 
 } // namespace ferolka

@@ -18,9 +18,9 @@
 #include "graph/ShotPlot.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "tests/support/Guns.h"
 #include "tests/support/RecordingPresenter.h"
-#include "ui/LocaleSeparator.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
 

@@ -19,9 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "tests/support/Guns.h"
 #include "tests/support/RecordingPresenter.h"
-#include "ui/LocaleSeparator.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
 

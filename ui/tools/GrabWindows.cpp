@@ -24,8 +24,8 @@
 
 #include "platform/NumberText.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/LocaleSeparator.h"
 #include "platform/qt/MessageBox.h"
-#include "ui/LocaleSeparator.h"
 #include "ui/ProgramLanguage.h"
 #include "ui/ProgramState.h"
 #include "ui/ProgramWindows.h"
