@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/DetailLines.h"
 #include "cli/ExitCodes.h"
 #include "cli/HistoryCsv.h"
 #include "cli/LoadedGun.h"
@@ -13,6 +12,7 @@
 #include "engine/Calculation.h"
 #include "files/ReportWriter.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/DetailLines.h"
 #include "frontend/MessageCatalogue.h"
 
 namespace ferolka::cli {

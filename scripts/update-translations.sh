@@ -16,7 +16,7 @@ update() {
     # QT_TRANSLATE_NOOP (frontend/Translation.h). No line numbers: they change with every edit.
     "$lupdate" -silent -source-language cs -target-language en -locations none -no-obsolete \
         -tr-function-alias translate+=Translate,QT_TRANSLATE_NOOP+=TextToTranslate \
-        -I . -extensions cpp,h,ui frontend cli ui platform/qt -ts "$1"
+        -I . -extensions cpp,h,ui frontend cli ui platform/qt web/core -ts "$1"
 }
 
 if [ "${1:-}" != "--check" ]; then

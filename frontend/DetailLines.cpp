@@ -1,10 +1,10 @@
-#include "cli/DetailLines.h"
+#include "frontend/DetailLines.h"
 
 #include "frontend/DetailTexts.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 
-namespace ferolka::cli {
+namespace ferolka {
 
 std::vector<std::string> FormatDetailLines(const ShotDetails& d) {
     // Labels padded to one width (in characters, not bytes) so the numbers line up.
@@ -27,4 +27,4 @@ std::vector<std::string> FormatDetailLines(const ShotDetails& d) {
     return lines;
 }
 
-} // namespace ferolka::cli
+} // namespace ferolka

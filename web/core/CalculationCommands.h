@@ -1,0 +1,25 @@
+#pragma once
+// The calculation window's commands for the page: the shot with its seven lines, details and
+// histories; the report loaded and saved; the chart kit's ticks for the plot's axes.
+
+#include "web/core/PageCall.h"
+
+namespace ferolka::web {
+
+// {} -> the sixteen fields' labels and units and the plot's axis items, in the call's language.
+Json CalculationFieldsCommand(const PageCall& call);
+
+// {"name": TEXT, "fields": [16 TEXTS]} -> the seven lines, the details and the histories; or
+// {"message", "field"} for a shot the window refuses (the field it puts the user in, -1 none).
+Json CalculateCommand(const PageCall& call);
+
+// {"path": REPORT} -> {"name", "fields"}: the load command.
+Json LoadReportCommand(const PageCall& call);
+
+// {"name", "fields", "path"} -> {"path"}: the save command, of the last calculated shot.
+Json SaveReportCommand(const PageCall& call);
+
+// {"low", "high"} -> {"ticks", "labels"}: about five round ticks with their labels.
+Json TicksCommand(const PageCall& call);
+
+} // namespace ferolka::web

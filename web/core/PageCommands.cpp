@@ -1,0 +1,69 @@
+#include "web/core/PageCommands.h"
+
+#include <array>
+#include <vector>
+
+#include "frontend/CommandBoundary.h"
+#include "frontend/Translation.h"
+#include "platform/MessagePresenter.h"
+#include "web/core/CalculationCommands.h"
+#include "web/core/PageTexts.h"
+
+namespace ferolka::web {
+namespace {
+
+constexpr std::array Commands = {
+    PageCommand{"texts", PageTextsCommand},        PageCommand{"fields", CalculationFieldsCommand},
+    PageCommand{"calculate", CalculateCommand},    PageCommand{"load-report", LoadReportCommand},
+    PageCommand{"save-report", SaveReportCommand}, PageCommand{"ticks", TicksCommand},
+};
+
+class RecordingPresenter final : public MessagePresenter {
+  public:
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    std::vector<std::string> Messages;
+};
+
+Json Refusal(std::string message) {
+    return Json{{"ok", false}, {"message", std::move(message)}};
+}
+
+} // namespace
+
+std::span<const PageCommand> PageCommands() {
+    return Commands;
+}
+
+std::string AnswerPageRequest(std::string_view request, const ProgressReport& progress) {
+    const Json parsed = Json::parse(request, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return Refusal("request is not JSON").dump();
+    const Json& language = parsed.value("language", Json("cs"));
+    SetLanguage(language == "en" ? Language::English : Language::Czech);
+    const std::string name = parsed.value("command", std::string());
+    const PageCommand* command = nullptr;
+    for (const PageCommand& candidate : Commands)
+        if (candidate.Name == name) command = &candidate;
+    if (!command) return Refusal("no command \"" + name + "\"").dump();
+
+    static const Json noArguments = Json::object();
+    const auto found = parsed.find("arguments");
+    const Json& arguments = found != parsed.end() && found->is_object() ? *found : noArguments;
+    // The page's locale says the separator, as the desktop's does, whatever the language.
+    const char separator = parsed.value("decimal", std::string(",")) == "." ? '.' : ',';
+    const PageCall call{arguments, separator, progress};
+    RecordingPresenter presenter;
+    const ScopedPresenter shown(presenter);
+    Json result;
+    const bool finished = RunHandler([&] { result = command->Handle(call); });
+    Json answer;
+    if (finished) {
+        answer = Json{{"ok", true}, {"result", std::move(result)}};
+    } else {
+        answer = Refusal(presenter.Messages.empty() ? std::string() : presenter.Messages.back());
+        presenter.Messages.pop_back();
+    }
+    if (!presenter.Messages.empty()) answer["messages"] = presenter.Messages;
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace ferolka::web

@@ -1,0 +1,149 @@
+// A chart drawn on a canvas from the core's series and the chart kit's ticks: lines over x and y,
+// zoom by dragging a frame, the point's coordinates on a click, the whole again on a double click.
+// The ticks and their labels come from the core ("ticks"); the chart only maps them to pixels.
+"use strict";
+
+class Chart {
+    // options: {label: accessible name, onReadout(x, y)}.
+    constructor(canvas, options = {}) {
+        this.canvas = canvas;
+        this.options = options;
+        this.series = [];
+        this.full = null;
+        this.view = null;
+        this.margin = {left: 64, right: 16, top: 12, bottom: 40};
+        canvas.setAttribute("role", "img");
+        if (options.label) canvas.setAttribute("aria-label", options.label);
+        canvas.tabIndex = 0;
+        this.listen();
+    }
+
+    // series: [{x: [...], y: [...], colour}]; the view covers them all.
+    async setSeries(series, titles = {}) {
+        this.series = series;
+        this.titles = titles;
+        let xs = [], ys = [];
+        for (const line of series) {
+            xs = xs.concat([Math.min(...line.x), Math.max(...line.x)]);
+            ys = ys.concat([Math.min(...line.y), Math.max(...line.y)]);
+        }
+        this.full = series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null;
+        await this.setView(this.full);
+    }
+
+    async setView(view) {
+        this.view = view;
+        if (view) {
+            const [x, y] = await Promise.all([Core.call("ticks", {low: view.x0, high: view.x1}),
+                                              Core.call("ticks", {low: view.y0, high: view.y1})]);
+            this.ticks = {x, y};
+        }
+        this.draw();
+    }
+
+    box() {
+        const m = this.margin;
+        return {left: m.left, top: m.top, width: this.canvas.width - m.left - m.right,
+                height: this.canvas.height - m.top - m.bottom};
+    }
+
+    toPixel(x, y) {
+        const b = this.box(), v = this.view;
+        const sx = v.x1 > v.x0 ? (x - v.x0) / (v.x1 - v.x0) : 0.5;
+        const sy = v.y1 > v.y0 ? (y - v.y0) / (v.y1 - v.y0) : 0.5;
+        return [b.left + sx * b.width, b.top + (1 - sy) * b.height];
+    }
+
+    fromPixel(px, py) {
+        const b = this.box(), v = this.view;
+        return [v.x0 + (px - b.left) / b.width * (v.x1 - v.x0), v.y0 + (1 - (py - b.top) / b.height) * (v.y1 - v.y0)];
+    }
+
+    draw(frame) {
+        const context = this.canvas.getContext("2d");
+        const b = this.box();
+        context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+        context.fillStyle = "#fff";
+        context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        context.strokeStyle = "#000";
+        context.strokeRect(b.left, b.top, b.width, b.height);
+        if (!this.view) return;
+        context.font = "12px sans-serif";
+        context.fillStyle = "#000";
+        context.textAlign = "center";
+        this.ticks.x.ticks.forEach((tick, i) => {
+            const [px] = this.toPixel(tick, this.view.y0);
+            if (px < b.left - 0.5 || px > b.left + b.width + 0.5) return;
+            context.fillRect(px, b.top + b.height, 1, 4);
+            context.fillText(this.ticks.x.labels[i], px, b.top + b.height + 16);
+        });
+        context.textAlign = "right";
+        this.ticks.y.ticks.forEach((tick, i) => {
+            const [, py] = this.toPixel(this.view.x0, tick);
+            if (py < b.top - 0.5 || py > b.top + b.height + 0.5) return;
+            context.fillRect(b.left - 4, py, 4, 1);
+            context.fillText(this.ticks.y.labels[i], b.left - 6, py + 4);
+        });
+        if (this.titles.x) {
+            context.textAlign = "center";
+            context.fillText(this.titles.x, b.left + b.width / 2, this.canvas.height - 6);
+        }
+        context.save();
+        context.beginPath();
+        context.rect(b.left, b.top, b.width, b.height);
+        context.clip();
+        for (const line of this.series) {
+            context.strokeStyle = line.colour;
+            context.lineWidth = 1.5;
+            context.beginPath();
+            line.x.forEach((x, i) => {
+                const [px, py] = this.toPixel(x, line.y[i]);
+                if (i === 0) context.moveTo(px, py);
+                else context.lineTo(px, py);
+            });
+            context.stroke();
+        }
+        if (frame) {
+            context.strokeStyle = "#000";
+            context.setLineDash([4, 3]);
+            context.strokeRect(frame.x, frame.y, frame.w, frame.h);
+        }
+        context.restore();
+    }
+
+    listen() {
+        let start = null;
+        const at = (event) => {
+            const rect = this.canvas.getBoundingClientRect();
+            return [(event.clientX - rect.left) * this.canvas.width / rect.width,
+                    (event.clientY - rect.top) * this.canvas.height / rect.height];
+        };
+        this.canvas.addEventListener("mousedown", (event) => {
+            if (this.view) start = at(event);
+        });
+        this.canvas.addEventListener("mousemove", (event) => {
+            if (!start) return;
+            const [x, y] = at(event);
+            this.draw({x: Math.min(x, start[0]), y: Math.min(y, start[1]), w: Math.abs(x - start[0]), h: Math.abs(y - start[1])});
+        });
+        this.canvas.addEventListener("mouseup", (event) => {
+            if (!start) return;
+            const [x, y] = at(event);
+            const from = start;
+            start = null;
+            if (Math.abs(x - from[0]) < 4 || Math.abs(y - from[1]) < 4) {
+                const [vx, vy] = this.fromPixel(x, y);
+                if (this.options.onReadout) this.options.onReadout(vx, vy);
+                this.draw();
+                return;
+            }
+            const [ax, ay] = this.fromPixel(from[0], from[1]);
+            const [bx, by] = this.fromPixel(x, y);
+            this.setView({x0: Math.min(ax, bx), x1: Math.max(ax, bx), y0: Math.min(ay, by), y1: Math.max(ay, by)});
+        });
+        this.canvas.addEventListener("dblclick", () => this.setView(this.full));
+        this.canvas.addEventListener("keydown", (event) => {
+            if (event.key === "Escape" || event.key === "Home") this.setView(this.full);
+        });
+    }
+}

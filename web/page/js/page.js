@@ -1,0 +1,102 @@
+// What every view shares: its registration, the texts from the core, the message box, files
+// chosen, dropped and downloaded.
+"use strict";
+
+const Page = {
+    views: [],
+    texts: {},
+
+    // A view: {key, title: () => TEXT, build(section), shown()}; listed in the order registered.
+    addView(view) {
+        this.views.push(view);
+    },
+
+    text(group, key) {
+        const texts = this.texts[group];
+        return texts && key in texts ? texts[key] : key;
+    },
+
+    // Shows the core's message as the desktop's box does, and waits for it to be closed.
+    showMessage(text) {
+        const box = document.getElementById("message");
+        document.getElementById("message-text").textContent = text;
+        box.hidden = false;
+        const ok = document.getElementById("message-ok");
+        const returnTo = document.activeElement;
+        ok.focus();
+        return new Promise((resolve) => {
+            const close = () => {
+                box.hidden = true;
+                ok.removeEventListener("click", close);
+                box.removeEventListener("keydown", onKey);
+                if (returnTo && returnTo.focus) returnTo.focus();
+                resolve();
+            };
+            const onKey = (event) => {
+                if (event.key === "Escape" || event.key === "Enter") {
+                    event.preventDefault();
+                    close();
+                }
+            };
+            ok.addEventListener("click", close);
+            box.addEventListener("keydown", onKey);
+        });
+    },
+
+    // Runs a core call; a refusal shows its message and gives null.
+    async call(command, args, options) {
+        try {
+            return await Core.call(command, args, options);
+        } catch (error) {
+            if (error instanceof CoreStopped) return null;
+            await this.showMessage(error.message);
+            return null;
+        }
+    },
+
+    // Asks for a file; resolves to {name, bytes} or null.
+    chooseFile(accept) {
+        return new Promise((resolve) => {
+            const input = document.createElement("input");
+            input.type = "file";
+            if (accept) input.accept = accept;
+            input.addEventListener("change", async () => {
+                const file = input.files[0];
+                resolve(file ? {name: file.name, bytes: new Uint8Array(await file.arrayBuffer())} : null);
+            });
+            input.click();
+        });
+    },
+
+    // Calls onFile({name, bytes}) for a file dropped on element.
+    acceptDrops(element, onFile) {
+        element.addEventListener("dragover", (event) => event.preventDefault());
+        element.addEventListener("drop", async (event) => {
+            event.preventDefault();
+            const file = event.dataTransfer.files[0];
+            if (file) onFile({name: file.name, bytes: new Uint8Array(await file.arrayBuffer())});
+        });
+    },
+
+    download(name, bytes) {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([bytes], {type: "application/octet-stream"}));
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    },
+
+    // An element with attributes and children.
+    make(tag, attributes = {}, ...children) {
+        const element = document.createElement(tag);
+        for (const [name, value] of Object.entries(attributes)) {
+            if (name === "text") element.textContent = value;
+            else if (name.startsWith("on")) element.addEventListener(name.slice(2), value);
+            else element.setAttribute(name, value);
+        }
+        for (const child of children) if (child) element.append(child);
+        return element;
+    },
+};

@@ -1,0 +1,126 @@
+// The calculation window: the name and the sixteen fields, "Výpočet", the seven lines and the
+// details, the plot of the chosen history, "Načti" and "Ulož" with report files.
+"use strict";
+
+const Calculation = {
+    name: "",
+    fields: null, // the sixteen texts, kept across a change of language
+    lines: [],
+    histories: null,
+    axisX: 0,
+    axisY: 0,
+};
+
+function calculationText(key) {
+    return Page.text("calculation", key);
+}
+
+async function calculationBuild(section) {
+    const layout = await Core.call("fields");
+    if (!Calculation.fields) Calculation.fields = layout.fields.map(() => "0");
+    const inputs = Page.make("fieldset", {class: "inputs"}, Page.make("legend", {text: calculationText("inputs")}));
+    const name = Page.make("input", {id: "calc-name", type: "text", value: Calculation.name});
+    name.addEventListener("input", () => (Calculation.name = name.value));
+    inputs.append(Page.make("div", {class: "field wide"}, Page.make("label", {for: "calc-name", text: calculationText("name").trim()}), name));
+    layout.fields.forEach((field, i) => {
+        const input = Page.make("input", {id: "calc-field-" + i, type: "text", inputmode: "decimal",
+                                          value: Calculation.fields[i]});
+        input.addEventListener("input", () => (Calculation.fields[i] = input.value));
+        input.addEventListener("keydown", (event) => {
+            if (event.key === "Enter") calculationRun();
+        });
+        inputs.append(Page.make("div", {class: "field"}, Page.make("label", {for: input.id, text: field.label}),
+                                input, Page.make("span", {class: "unit", text: field.unit})));
+    });
+
+    const buttons = Page.make("div", {class: "buttons"},
+        Page.make("button", {type: "button", id: "calc-load", text: calculationText("load"), onclick: calculationLoad}),
+        Page.make("button", {type: "button", id: "calc-run", text: calculationText("calculate"), onclick: calculationRun}),
+        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}));
+    const axis = (legendKey, items, selected, onChange, group) => {
+        const set = Page.make("fieldset", {class: "axis"}, Page.make("legend", {text: calculationText(legendKey)}));
+        items.forEach((item, i) => {
+            const id = group + "-" + i;
+            const radio = Page.make("input", {type: "radio", name: group, id, value: String(i)});
+            radio.checked = i === selected;
+            radio.addEventListener("change", () => onChange(i));
+            set.append(Page.make("div", {}, radio, Page.make("label", {for: id, text: item.replace(/\s+/g, " ")})));
+        });
+        return set;
+    };
+    const plotCanvas = Page.make("canvas", {id: "calc-plot", width: 640, height: 360});
+    const readout = Page.make("output", {id: "calc-readout", "aria-label": calculationText("position")});
+    const memo = Page.make("pre", {id: "calc-result", "aria-live": "polite", "aria-label": calculationText("result").replace(":", "")});
+    const details = Page.make("pre", {id: "calc-details"});
+
+    section.append(Page.make("div", {class: "calculation"},
+        Page.make("div", {class: "left"}, inputs, buttons,
+                  axis("axisY", layout.axisY, Calculation.axisY, (i) => { Calculation.axisY = i; calculationPlot(); }, "calc-y"),
+                  axis("axisX", layout.axisX, Calculation.axisX, (i) => { Calculation.axisX = i; calculationPlot(); }, "calc-x")),
+        Page.make("div", {class: "right"}, plotCanvas,
+                  Page.make("fieldset", {class: "position"}, Page.make("legend", {text: calculationText("position")}), readout),
+                  memo,
+                  Page.make("button", {type: "button", id: "calc-clear", text: calculationText("clear"),
+                                       onclick: () => { Calculation.lines = []; calculationShowLines(); }}),
+                  details)));
+    Calculation.chart = new Chart(plotCanvas, {
+        label: calculationText("position"),
+        onReadout: (x, y) => Core.call("readout", {x, y}).then((text) => (readout.textContent = text.text)).catch(() => {}),
+    });
+    Page.acceptDrops(section, calculationOpenReport);
+    calculationShowLines();
+    await calculationPlot();
+}
+
+function calculationShowLines() {
+    document.getElementById("calc-result").textContent = [calculationText("result")].concat(Calculation.lines).join("\n");
+}
+
+async function calculationPlot() {
+    const h = Calculation.histories;
+    if (!h || !h.plotted[Calculation.axisX][Calculation.axisY]) {
+        await Calculation.chart.setSeries([]);
+        return;
+    }
+    await Calculation.chart.setSeries([{x: h.x[Calculation.axisX], y: h.y[Calculation.axisY], colour: "#ff0000"}]);
+}
+
+async function calculationRun() {
+    const result = await Page.call("calculate", {name: Calculation.name, fields: Calculation.fields});
+    if (!result) return;
+    if (result.message) {
+        await Page.showMessage(result.message);
+        if (result.field >= 0) {
+            const field = document.getElementById("calc-field-" + result.field);
+            field.focus();
+            field.select();
+        }
+        return;
+    }
+    Calculation.lines = Calculation.lines.concat(result.lines);
+    Calculation.histories = result.histories;
+    calculationShowLines();
+    document.getElementById("calc-details").textContent = result.details.join("\n");
+    await calculationPlot();
+}
+
+async function calculationOpenReport(file) {
+    const result = await Page.call("load-report", {path: "/in/" + file.name}, {files: {[file.name]: file.bytes}});
+    if (!result) return;
+    Calculation.name = result.name;
+    Calculation.fields = result.fields;
+    document.getElementById("calc-name").value = result.name;
+    result.fields.forEach((text, i) => (document.getElementById("calc-field-" + i).value = text));
+}
+
+async function calculationLoad() {
+    const file = await Page.chooseFile(".txt");
+    if (file) await calculationOpenReport(file);
+}
+
+async function calculationSave() {
+    const result = await Page.call("save-report", {name: Calculation.name, fields: Calculation.fields, path: "/out/report.txt"});
+    if (result) Page.download((Calculation.name.trim() || "ferolka") + ".txt", result.files["/out/report.txt"]);
+}
+
+Page.addView({key: "calculation", title: () => calculationText("calculate"), build: calculationBuild});
