@@ -111,7 +111,8 @@ PageTextGroup CalculationTexts() {
 Json CalculationFieldsCommand(const PageCall&) {
     Json fields = Json::array();
     for (int i = 0; i < InputFieldCount; ++i)
-        fields.push_back({{"label", std::string(Translate("Tvstup", FieldLabels[i]))},
+        fields.push_back({{"key", std::string(InputFieldNames[i])},
+                          {"label", std::string(Translate("Tvstup", FieldLabels[i]))},
                           {"unit", InputNameAndUnit(i).Unit}});
     Json x = Json::array(), y = Json::array();
     for (int i = 0; i < ShotAxisXItems; ++i)

@@ -6,7 +6,8 @@
 
 namespace ferolka::web {
 
-// {} -> the sixteen fields' labels and units and the plot's axis items, in the call's language.
+// {} -> the sixteen fields' keys (the notebook's and --set's names), labels and units and the plot's axis
+// items, in the call's language.
 Json CalculationFieldsCommand(const PageCall& call);
 
 // {"name": TEXT, "fields": [16 TEXTS]} -> the seven lines, the details and the histories; or

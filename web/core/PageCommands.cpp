@@ -8,6 +8,7 @@
 #include "platform/MessagePresenter.h"
 #include "web/core/CalculationCommands.h"
 #include "web/core/PageTexts.h"
+#include "web/core/SessionCommands.h"
 
 namespace ferolka::web {
 namespace {

@@ -28,6 +28,7 @@ function showView(key) {
 
 async function buildPage() {
     await loadTexts();
+    await Session.start();
     const nav = document.getElementById("views");
     const main = document.getElementById("main");
     nav.replaceChildren();
