@@ -8,9 +8,11 @@
 
 #include "web/core/PageCommands.h"
 
+// clang-format off (it would split the JavaScript's "===")
 EM_JS(void, ferolka_progress, (double done, double total), {
-    if (typeof FerolkaProgress == = "function") FerolkaProgress(done, total);
+    if (self.FerolkaProgress) self.FerolkaProgress(done, total);
 });
+// clang-format on
 
 // The answer, allocated with malloc: the caller frees it.
 extern "C" EMSCRIPTEN_KEEPALIVE char* ferolka_call(const char* request) {
