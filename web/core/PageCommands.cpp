@@ -13,11 +13,20 @@
 namespace ferolka::web {
 namespace {
 
+// One command a line (clang-format would pack them).
+// clang-format off
 constexpr std::array Commands = {
-    PageCommand{"texts", PageTextsCommand},        PageCommand{"fields", CalculationFieldsCommand},
-    PageCommand{"calculate", CalculateCommand},    PageCommand{"load-report", LoadReportCommand},
-    PageCommand{"save-report", SaveReportCommand}, PageCommand{"ticks", TicksCommand},
+    PageCommand{"texts", PageTextsCommand},
+    PageCommand{"fields", CalculationFieldsCommand},
+    PageCommand{"calculate", CalculateCommand},
+    PageCommand{"load-report", LoadReportCommand},
+    PageCommand{"save-report", SaveReportCommand},
+    PageCommand{"ticks", TicksCommand},
+    PageCommand{"new-notebook", NewNotebookCommand},
+    PageCommand{"open-notebook", OpenNotebookCommand},
+    PageCommand{"save-notebook", SaveNotebookCommand},
 };
+// clang-format on
 
 class RecordingPresenter final : public MessagePresenter {
   public:
