@@ -6,7 +6,12 @@
 namespace ferolka::web {
 
 Json PageTextsCommand(const PageCall&) {
-    const std::array groups = {CalculationTexts()};
+    // One group a line (clang-format would pack them).
+    // clang-format off
+    const std::array groups = {
+        CalculationTexts(),
+    };
+    // clang-format on
     Json answer = {{"groups", Json::object()}};
     for (const PageTextGroup& group : groups) {
         Json& texts = answer["groups"][group.Name];
