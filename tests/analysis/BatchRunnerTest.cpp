@@ -9,6 +9,7 @@
 #include "analysis/BatchRunner.h"
 #include "analysis/SweepGrid.h"
 #include "platform/StopToken.h"
+#include "platform/Threads.h"
 #include "tests/analysis/AnalysisTestSupport.h"
 #include "tests/support/CountedAllocations.h"
 
@@ -115,6 +116,7 @@ TEST(BatchRunner, ProgressEndsWithEveryShotDone) {
 }
 
 TEST(BatchRunner, StopsFromAnotherThreadAndMarksTheShotsItDidNotTake) {
+    if (!PlatformHasThreads) GTEST_SKIP() << "a build without threads (the page's WebAssembly)";
     // The finest step makes each shot long, so the stop arrives while most are still to come.
     const BatchPlan plan =
         SweepPlan(InputsOf(FinestStepFields()), {{FindInputField("BarrelLengthMm"), 400, 450, 400}});

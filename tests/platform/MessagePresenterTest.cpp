@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/MessagePresenter.h"
+#include "platform/Threads.h"
 
 using namespace ferolka;
 
@@ -31,6 +32,7 @@ TEST(MessagePresenter, ScopeRestoresThePreviousPresenter) {
 }
 
 TEST(MessagePresenter, EachThreadHasItsOwn) {
+    if (!PlatformHasThreads) GTEST_SKIP() << "a build without threads (the page's WebAssembly)";
     Recorder mine;
     ScopedPresenter scope(mine);
     MessagePresenter* seenByAnotherThread = nullptr;

@@ -23,6 +23,7 @@ struct PageTextGroup {
 
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
+PageTextGroup SessionTexts();
 
 // {"groups": {NAME: {KEY: TEXT}}} in the call's language.
 Json PageTextsCommand(const PageCall& call);

@@ -37,4 +37,12 @@ const Session = {
     onChange(listener) {
         this.listeners.push(listener);
     },
+
+    // The bar above every tuning view: "Převzít", which takes the calculation view's gun.
+    bar() {
+        const take = Page.make("button", {type: "button", class: "take-gun", text: Page.text("session", "take").replace("&", ""),
+                                          title: Page.text("session", "takeHint")});
+        take.addEventListener("click", () => this.takeGun(Calculation.name, Calculation.fields, Calculation.keys));
+        return Page.make("div", {class: "session-bar"}, take);
+    },
 };

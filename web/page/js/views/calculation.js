@@ -5,6 +5,7 @@
 const Calculation = {
     name: "",
     fields: null, // the sixteen texts, kept across a change of language
+    keys: [], // the fields' names in the notebook ("CalibreMm", ...)
     lines: [],
     histories: null,
     axisX: 0,
@@ -18,6 +19,7 @@ function calculationText(key) {
 async function calculationBuild(section) {
     const layout = await Core.call("fields");
     if (!Calculation.fields) Calculation.fields = layout.fields.map(() => "0");
+    Calculation.keys = layout.fields.map((field) => field.key);
     const inputs = Page.make("fieldset", {class: "inputs"}, Page.make("legend", {text: calculationText("inputs")}));
     const name = Page.make("input", {id: "calc-name", type: "text", value: Calculation.name});
     name.addEventListener("input", () => (Calculation.name = name.value));
