@@ -2,11 +2,11 @@
 // The pens of the first series slots: the window's graph, its vector copy in reports and the
 // comparison picture's lines and legend all draw slot s in SlotColours[s].
 
-#include "platform/qt/Canvas.h"
+#include "platform/Colours.h"
 
 namespace ferolka {
 
 inline constexpr int ColouredSlots = 4; // slots from here on have no colour of their own
-inline constexpr QRgb SlotColours[ColouredSlots] = {ColorRed, ColorBlue, ColorBlack, ColorGreen};
+inline constexpr Rgb SlotColours[ColouredSlots] = {ColorRed, ColorBlue, ColorBlack, ColorGreen};
 
 } // namespace ferolka

@@ -3,6 +3,10 @@
 // their items; the comparison, the reports and ferolka-cli's --x and --y number them the same.
 // No Qt.
 
+#include <optional>
+
+#include "engine/ShotHistory.h"
+
 namespace ferolka {
 
 inline constexpr int ShotAxisXItems = 2; // 0 time, 1 pellet travel
@@ -14,6 +18,22 @@ inline constexpr int ShotAxisYItems = 6;
 constexpr bool IsPlottedAxisPair(int xIndex, int yIndex) {
     if (xIndex < 0 || xIndex >= ShotAxisXItems || yIndex < 0 || yIndex >= ShotAxisYItems) return false;
     return xIndex == 0 || yIndex == 0 || yIndex == 4 || yIndex == 5;
+}
+
+struct HistoryPair {
+    const double* X;
+    const double* Y;
+};
+
+// The histories of the items xIndex and yIndex; a pair that plots nothing (IsPlottedAxisPair)
+// gives nullopt.
+inline std::optional<HistoryPair> ChosenHistories(const ShotHistory& history, int xIndex, int yIndex) {
+    if (!IsPlottedAxisPair(xIndex, yIndex)) return std::nullopt;
+    const double* const xs[ShotAxisXItems] = {history.Time, history.PelletTravel};
+    const double* const ys[ShotAxisYItems] = {history.PelletVelocity, history.PelletTravel,
+                                              history.PistonVelocity, history.PistonTravel,
+                                              history.Pressure,       history.Temperature};
+    return HistoryPair{xs[xIndex], ys[yIndex]};
 }
 
 } // namespace ferolka

@@ -13,16 +13,6 @@ namespace ferolka {
 inline constexpr int ShotGraph = 1;
 inline constexpr int ShotSeries = 0;
 
-struct HistoryPair {
-    const double* X;
-    const double* Y;
-};
-
-// xIndex is the item of "Osa X": 0 Time, 1 PelletTravel. yIndex is the item of "Osa Y":
-// 0 PelletVelocity, 1 PelletTravel, 2 PistonVelocity, 3 PistonTravel, 4 Pressure, 5 Temperature.
-// A pair that plots nothing (IsPlottedAxisPair) gives nullopt.
-std::optional<HistoryPair> ChosenHistories(const ShotHistory& history, int xIndex, int yIndex);
-
 enum class PlotResult {
     Plotted,
     NothingToPlot, // a pair that plots nothing: the graph is left as it is, zoom included

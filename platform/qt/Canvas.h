@@ -21,12 +21,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+
+#include "platform/Colours.h"
 
 namespace ferolka {
 
@@ -58,11 +61,7 @@ std::optional<SegmentPart> SegmentPartWithin(double x, double y, double dx, doub
 
 enum class PenStyle { Solid, Dot, Dash };
 
-inline constexpr QRgb ColorBlack = 0xff000000;
-inline constexpr QRgb ColorWhite = 0xffffffff;
-inline constexpr QRgb ColorRed = 0xffff0000;
-inline constexpr QRgb ColorBlue = 0xff0000ff;
-inline constexpr QRgb ColorGreen = 0xff008000;
+static_assert(std::is_same_v<Rgb, QRgb>);
 
 struct CanvasPen {
     int Width = 1; // pixels; below 1 counts as 1

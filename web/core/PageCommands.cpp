@@ -7,8 +7,11 @@
 #include "frontend/Translation.h"
 #include "platform/MessagePresenter.h"
 #include "web/core/CalculationCommands.h"
+#include "web/core/CompareCommands.h"
+#include "web/core/LadderCommands.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/SpreadCommands.h"
 
 namespace ferolka::web {
 namespace {
@@ -25,6 +28,14 @@ constexpr std::array Commands = {
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
+    PageCommand{"keep-shot", KeepShotCommand},
+    PageCommand{"compare", CompareCommand},
+    PageCommand{"spread-fields", SpreadFieldsCommand},
+    PageCommand{"spread-settings", SpreadSettingsCommand},
+    PageCommand{"spread", SpreadCommand},
+    PageCommand{"ladder-fields", LadderFieldsCommand},
+    PageCommand{"ladder-settings", LadderSettingsCommand},
+    PageCommand{"ladder", LadderCommand},
 };
 // clang-format on
 

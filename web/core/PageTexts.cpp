@@ -24,6 +24,9 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        CompareTexts(),
+        SpreadTexts(),
+        LadderTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

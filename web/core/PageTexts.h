@@ -24,6 +24,9 @@ struct PageTextGroup {
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
+PageTextGroup CompareTexts();
+PageTextGroup SpreadTexts();
+PageTextGroup LadderTexts();
 
 // {"groups": {NAME: {KEY: TEXT}}} in the call's language.
 Json PageTextsCommand(const PageCall& call);
