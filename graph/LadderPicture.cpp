@@ -15,8 +15,8 @@ namespace {
 
 constexpr int Left = 100, Top = 60, Right = 30, Below = 110;
 
-const QColor StringColour(20, 60, 160);
-const QColor CurveColour(200, 30, 30);
+const QColor StringColour = QColor::fromRgb(LadderStringColour);
+const QColor CurveColour = QColor::fromRgb(LadderCurveColour);
 
 } // namespace
 

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Colours.h"
+
 namespace ferolka {
+
+// The strings' marks and the model's curve (the page's chart draws them so too).
+inline constexpr Rgb LadderStringColour = 0xff143ca0;
+inline constexpr Rgb LadderCurveColour = 0xffc81e1e;
 
 struct LadderPicture {
     std::string Title, XTitle, YTitle;

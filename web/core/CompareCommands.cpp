@@ -1,7 +1,6 @@
 #include "web/core/CompareCommands.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
 
 #include "engine/Calculation.h"
@@ -13,6 +12,7 @@
 #include "graph/ShotAxes.h"
 #include "platform/TrimmedText.h"
 #include "web/core/PageTexts.h"
+#include "web/core/PageColours.h"
 #include "web/core/SessionCommands.h"
 #include "web/core/SessionGun.h"
 
@@ -39,12 +39,6 @@ constexpr std::array ComparePageTexts = {
 constexpr std::array<const char*, ColouredSlots> ColourNames = {
     TextToTranslate("Tladeni", "%1 červeně"), TextToTranslate("Tladeni", "%1 modře"),
     TextToTranslate("Tladeni", "%1 černě"), TextToTranslate("Tladeni", "%1 zeleně")};
-
-std::string ColourText(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", colour & 0xffffffu);
-    return text;
-}
 
 struct ComputedShot {
     ShotSideBySide Side;

@@ -14,6 +14,7 @@
 #include "frontend/ShownPrecision.h"
 #include "platform/NumberText.h"
 #include "platform/TrimmedText.h"
+#include "web/core/PageColours.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
 #include "web/core/SessionGun.h"
@@ -170,6 +171,8 @@ Json LadderCommand(const PageCall& call) {
               {"yTitle", picture.YTitle},
               {"stringsLegend", picture.StringsLegend},
               {"curveLegend", picture.CurveLegend},
+              {"stringsColour", ColourText(LadderStringColour)},
+              {"curveColour", ColourText(LadderCurveColour)},
               {"values", picture.Values},
               {"means", picture.Means},
               {"deviations", picture.StandardDeviations},

@@ -1,0 +1,149 @@
+// The tuning ladder ("Ladicí žebřík"): the notebook's chronograph strings, each tagged with the
+// varied input's value it was shot with, the inputs fitted to all of them and the fitted model's
+// curve over the varied input; the settings in the notebook's "ladder", the fit in "ladder_fits".
+"use strict";
+
+const Ladder = {
+    result: null, // the last fit's values, table and picture
+    running: false,
+    listening: false,
+};
+
+function ladderText(key) {
+    return Page.text("ladder", key);
+}
+
+async function ladderBuild(section) {
+    section.append(Session.bar(), Page.make("div", {class: "tuning"},
+        Page.make("div", {class: "panel", id: "ladder-panel"}),
+        Page.make("div", {class: "results"},
+                  Page.make("h2", {id: "ladder-title", class: "chart-title"}),
+                  Page.make("canvas", {id: "ladder-chart", width: 720, height: 420}),
+                  Page.make("ul", {id: "ladder-legend", class: "legend", "aria-label": ladderText("chart")}),
+                  Page.make("div", {id: "ladder-table", class: "table-box"}))));
+    Ladder.chart = new MarkedChart(document.getElementById("ladder-chart"), {label: ladderText("chart")});
+    if (!Ladder.listening) {
+        Ladder.listening = true;
+        Session.onChange((part) => {
+            if (part === "all" || part === "strings") ladderShowSettings();
+        });
+    }
+    await ladderShowSettings();
+    await ladderShow();
+}
+
+// The settings and the strings with their values, as the notebook holds them.
+async function ladderShowSettings() {
+    const fields = await Page.call("ladder-fields", {notebook: Session.notebook});
+    const panel = document.getElementById("ladder-panel");
+    if (!fields || !panel) return;
+    const plain = TuningKit.plain;
+    const edited = () => ladderSettingsEdited();
+    const points = Page.make("input", {id: "ladder-points", type: "text", inputmode: "numeric", value: fields.points, size: 6});
+    points.addEventListener("change", edited);
+    const strings = fields.strings.map((string, i) => {
+        const id = "ladder-value-" + i;
+        const value = Page.make("input", {id, type: "text", inputmode: "decimal", value: string.value, size: 8});
+        value.addEventListener("change", edited);
+        return Page.make("tr", {}, Page.make("th", {scope: "row"}, Page.make("label", {for: id, text: string.name})),
+                         Page.make("td", {}, value));
+    });
+    const run = Page.make("button", {type: "button", id: "ladder-run", text: plain(ladderText("run")), onclick: ladderRun});
+    const stop = Page.make("button", {type: "button", id: "ladder-stop", text: plain(ladderText("stop")),
+                                      "aria-label": ladderText("stopName"), onclick: () => Core.stop()});
+    panel.replaceChildren(
+        TuningKit.row("ladder-varied", plain(ladderText("varied")), TuningKit.select("ladder-varied", fields.inputs, fields.varied, edited)),
+        TuningKit.row("ladder-fit", plain(ladderText("fit")), TuningKit.select("ladder-fit", fields.inputs, fields.fit, edited)),
+        TuningKit.row("ladder-second", plain(ladderText("second")), TuningKit.select("ladder-second", fields.seconds, fields.second + 1, edited)),
+        TuningKit.row("ladder-points", plain(ladderText("points")), points),
+        Page.make("table", {class: "cells", id: "ladder-strings", "aria-label": ladderText("strings")},
+                  Page.make("thead", {}, Page.make("tr", {}, Page.make("th", {scope: "col", text: ladderText("strings")}),
+                                                   Page.make("th", {scope: "col", text: ladderText("value")}))),
+                  Page.make("tbody", {}, ...strings)),
+        Page.make("div", {class: "buttons"}, run, stop),
+        Page.make("progress", {id: "ladder-progress", "aria-label": plain(ladderText("run"))}),
+        Page.make("pre", {id: "ladder-fitted", "aria-label": ladderText("fitted")}));
+    ladderShowRunning();
+    ladderShowFitted();
+}
+
+async function ladderSettingsEdited() {
+    const number = (id) => Number(document.getElementById(id).value);
+    const values = [...document.querySelectorAll("#ladder-strings input")].map((input) => input.value);
+    const taken = await Page.call("ladder-settings", {notebook: Session.notebook, varied: number("ladder-varied"),
+                                                      fit: number("ladder-fit"), second: number("ladder-second") - 1,
+                                                      points: document.getElementById("ladder-points").value, values});
+    if (!taken) return;
+    Session.notebook = taken.notebook;
+    Session.changed("ladder");
+    await ladderShowSettings();
+}
+
+function ladderShowRunning() {
+    document.getElementById("ladder-run").disabled = Ladder.running;
+    document.getElementById("ladder-stop").disabled = !Ladder.running;
+    document.getElementById("ladder-progress").hidden = !Ladder.running;
+}
+
+function ladderShowFitted() {
+    const fitted = document.getElementById("ladder-fitted");
+    fitted.textContent = Ladder.result ? Ladder.result.fitted.join("\n") : "";
+    fitted.hidden = !Ladder.result;
+}
+
+async function ladderRun() {
+    if (Ladder.running) return;
+    Ladder.running = true;
+    ladderShowRunning();
+    try {
+        const result = await Page.call("ladder", {notebook: Session.notebook}, {long: true});
+        if (result) {
+            Ladder.result = result;
+            Session.notebook = result.notebook;
+            Session.changed("ladder_fits");
+        }
+    } finally {
+        Ladder.running = false;
+        ladderShowRunning();
+    }
+    ladderShowFitted();
+    await ladderShow();
+}
+
+// The picture: each string's mean ± SD as marks, the model's curve as a line (its points that
+// did not complete left out), with the core's titles and legends.
+async function ladderShow() {
+    const result = Ladder.result;
+    document.getElementById("ladder-table").replaceChildren(
+        result ? TuningKit.table(result.header, result.rows, ladderText("table")) : "");
+    const legend = document.getElementById("ladder-legend");
+    if (!result) {
+        document.getElementById("ladder-title").textContent = "";
+        legend.replaceChildren();
+        await Ladder.chart.setSeries([]);
+        return;
+    }
+    const picture = result.picture;
+    document.getElementById("ladder-title").textContent = picture.title;
+    const curve = {x: [], y: [], colour: picture.curveColour};
+    picture.curveInput.forEach((x, i) => {
+        if (picture.curveVelocity[i] === null) return;
+        curve.x.push(x);
+        curve.y.push(picture.curveVelocity[i]);
+    });
+    const low = picture.means.map((mean, i) => mean - picture.deviations[i]);
+    const high = picture.means.map((mean, i) => mean + picture.deviations[i]);
+    const strings = {x: picture.values, y: low.concat(high), colour: picture.stringsColour, marks: true, deviations: picture.deviations};
+    await Ladder.chart.setSeries([curve, strings], {x: picture.xTitle});
+    // The marks' own y are the means; the range above covers their bars.
+    strings.x = picture.values;
+    strings.y = picture.means;
+    Ladder.chart.draw();
+    legend.replaceChildren(
+        Page.make("li", {}, Page.make("span", {class: "swatch", style: "background:" + picture.stringsColour, "aria-hidden": "true"}),
+                  Page.make("span", {text: picture.stringsLegend})),
+        Page.make("li", {}, Page.make("span", {class: "swatch", style: "background:" + picture.curveColour, "aria-hidden": "true"}),
+                  Page.make("span", {text: picture.curveLegend})));
+}
+
+Page.addView({key: "ladder", title: () => TuningKit.plain(ladderText("title")), build: ladderBuild});

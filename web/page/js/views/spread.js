@@ -1,0 +1,111 @@
+// The tuning window's "Rozptyl": a string of shots of the session's gun with its inputs scattered
+// by the standard deviations of the notebook's "spread", with its count and seed; the histogram of
+// the velocities and the string's figures. The string is a long job: a progress bar and "Stop".
+"use strict";
+
+const Spread = {
+    result: null, // the last string's histogram, figures and share over the limit
+    running: false,
+};
+
+function spreadText(key) {
+    return Page.text("spread", key);
+}
+
+async function spreadBuild(section) {
+    const plain = TuningKit.plain;
+    const fields = await Page.call("spread-fields", {notebook: Session.notebook});
+    if (!fields) return;
+    const rows = fields.labels.map((label, i) => {
+        const id = "spread-sd-" + i;
+        const input = Page.make("input", {id, type: "text", inputmode: "decimal", value: fields.deviations[i], size: 7});
+        input.addEventListener("change", spreadSettingsEdited);
+        return Page.make("tr", {}, Page.make("th", {scope: "row"}, Page.make("label", {for: id, text: label})),
+                         Page.make("td", {}, input, Page.make("span", {class: "unit", text: " %"})));
+    });
+    const deviations = Page.make("table", {class: "cells deviations", "aria-labelledby": "spread-sd-title"},
+        Page.make("thead", {}, Page.make("tr", {}, Page.make("th", {scope: "col", text: spreadText("parameter")}),
+                                         Page.make("th", {scope: "col", text: spreadText("deviation")}))),
+        Page.make("tbody", {}, ...rows));
+    const whole = (id, value) => {
+        const input = Page.make("input", {id, type: "text", inputmode: "numeric", value, size: 10});
+        input.addEventListener("change", spreadSettingsEdited);
+        return input;
+    };
+    const run = Page.make("button", {type: "button", id: "spread-run", text: plain(spreadText("run")), onclick: spreadRun});
+    const stop = Page.make("button", {type: "button", id: "spread-stop", text: plain(spreadText("stop")), onclick: () => Core.stop()});
+    const progress = Page.make("progress", {id: "spread-progress", max: 1, value: 0, "aria-label": plain(spreadText("run"))});
+    const canvas = Page.make("canvas", {id: "spread-chart", width: 640, height: 400});
+    section.append(Session.bar(), Page.make("div", {class: "tuning"},
+        Page.make("div", {class: "panel"},
+                  Page.make("p", {id: "spread-sd-title", class: "caption", text: plain(spreadText("deviations"))}), deviations,
+                  TuningKit.row("spread-shots", plain(spreadText("shots")), whole("spread-shots", fields.shots)),
+                  TuningKit.row("spread-seed", plain(spreadText("seed")), whole("spread-seed", fields.seed)),
+                  Page.make("div", {class: "buttons"}, run, stop), progress,
+                  Page.make("div", {id: "spread-figures", class: "table-box"}),
+                  Page.make("p", {id: "spread-over", "aria-label": spreadText("overLimit")})),
+        Page.make("div", {class: "results"},
+                  canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}))));
+    Spread.chart = new MarkedChart(canvas, {label: spreadText("chart")});
+    spreadShowRunning();
+    await spreadShow();
+}
+
+// The fields' texts into the notebook, taken as the desktop's spin boxes take them, and shown back.
+async function spreadSettingsEdited() {
+    const deviations = [...document.querySelectorAll("[id^=spread-sd-]")].filter((e) => e.tagName === "INPUT").map((e) => e.value);
+    const taken = await Page.call("spread-settings", {notebook: Session.notebook, deviations,
+                                                      shots: document.getElementById("spread-shots").value,
+                                                      seed: document.getElementById("spread-seed").value});
+    if (!taken) return;
+    Session.notebook = taken.notebook;
+    Session.changed("spread");
+    const fields = await Page.call("spread-fields", {notebook: Session.notebook});
+    if (!fields) return;
+    fields.deviations.forEach((text, i) => (document.getElementById("spread-sd-" + i).value = text));
+    document.getElementById("spread-shots").value = fields.shots;
+    document.getElementById("spread-seed").value = fields.seed;
+}
+
+function spreadShowRunning() {
+    document.getElementById("spread-run").disabled = Spread.running;
+    document.getElementById("spread-stop").disabled = !Spread.running;
+    document.getElementById("spread-progress").hidden = !Spread.running;
+}
+
+async function spreadRun() {
+    if (Spread.running) return;
+    const progress = document.getElementById("spread-progress");
+    progress.value = 0;
+    Spread.running = true;
+    spreadShowRunning();
+    try {
+        const result = await Page.call("spread", {notebook: Session.notebook}, {
+            long: true,
+            onProgress: (done, total) => (progress.value = total > 0 ? done / total : 0),
+        });
+        if (result) Spread.result = result;
+    } finally {
+        Spread.running = false;
+        spreadShowRunning();
+    }
+    await spreadShow();
+}
+
+async function spreadShow() {
+    const result = Spread.result;
+    document.getElementById("spread-hint").hidden = !!result;
+    document.getElementById("spread-figures").replaceChildren(
+        result ? TuningKit.table(result.header, result.rows, spreadText("figures")) : "");
+    document.getElementById("spread-over").textContent = result ? result.overLimit : "";
+    if (!result) {
+        await Spread.chart.setSeries([]);
+        return;
+    }
+    const bars = result.histogram;
+    const end = bars.from + bars.width * bars.counts.length;
+    await Spread.chart.setSeries([{x: [bars.from, end], y: [0, Math.max(...bars.counts)], colour: "#0000ff", bars}],
+                                 {x: result.xTitle});
+}
+
+Page.addView({key: "spread", title: () => spreadText("title"), build: spreadBuild});
