@@ -12,6 +12,7 @@
 
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
+#include "tests/web/PageLanguages.h"
 #include "web/core/PageCommands.h"
 
 using namespace ferolka;
@@ -20,26 +21,15 @@ using web::Json;
 
 namespace {
 
-struct Language {
-    const char* Name;
-    const char* Decimal;
-    LocaleVariables Locale;
-};
-const Language Languages[] = {
-    {"cs", ",", {"", "cs_CZ.UTF-8", "", ""}},
-    {"en", ".", {"en", "en_US.UTF-8", "", ""}},
-};
-
-class TuningViews : public ::testing::TestWithParam<Language> {
+class TuningViews : public ::testing::TestWithParam<PageLanguage> {
   protected:
     Json Call(const std::string& command, const Json& arguments) {
         const Json request = {{"command", command},
                               {"language", GetParam().Name},
                               {"decimal", GetParam().Decimal},
                               {"arguments", arguments}};
-        return Json::parse(web::AnswerPageRequest(request.dump(), [this](double done, double total) {
-            progress_.push_back(done / total);
-        }));
+        return Json::parse(web::AnswerPageRequest(
+            request.dump(), [this](double done, double total) { progress_.push_back(done / total); }));
     }
     Json Result(const std::string& command, const Json& arguments) {
         const Json answer = Call(command, arguments);
@@ -101,10 +91,9 @@ TEST_P(TuningViews, TheComparisonTableIsTheCommandLines) {
     EXPECT_EQ(notebook["kept_shots"][1]["label"], "B");
 
     const Json compared = Result("compare", {{"notebook", notebook}, {"x", 0}, {"y", 0}});
-    const std::vector<std::string> cli =
-        Lines(Cli({"compare", (ExamplesDir / "reference-4.5mm.txt").string(),
-                   (ExamplesDir / "rifle-4.5mm.txt").string()})
-                  .Out);
+    const std::vector<std::string> cli = Lines(Cli({"compare", (ExamplesDir / "reference-4.5mm.txt").string(),
+                                                    (ExamplesDir / "rifle-4.5mm.txt").string()})
+                                                   .Out);
     // The command line: the files, a blank line, the header, the names, then the rows (a blank
     // line between the inputs and the results).
     ASSERT_GT(cli.size(), 5u);
@@ -113,7 +102,9 @@ TEST_P(TuningViews, TheComparisonTableIsTheCommandLines) {
     std::erase(rows, "");
     ASSERT_EQ(compared["rows"].size(), rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r)
-        EXPECT_EQ(PointWords(compared["rows"][r]), GetParam().Decimal == std::string(",") ? PointWords(Json::array({rows[r]})) : rows[r]) << r;
+        EXPECT_EQ(PointWords(compared["rows"][r]),
+                  GetParam().Decimal == std::string(",") ? PointWords(Json::array({rows[r]})) : rows[r])
+            << r;
     ASSERT_EQ(compared["shots"].size(), 2u);
     EXPECT_EQ(compared["shots"][0]["colour"], "#ff0000");
     EXPECT_EQ(compared["shots"][1]["colour"], "#0000ff");
@@ -165,7 +156,8 @@ TEST_P(TuningViews, TheLaddersValuesAndTableAreTheCommandLines) {
     Json notebook = NotebookOf("reference-4.5mm.txt");
     const std::filesystem::path fixtures = ExamplesDir.parent_path() / "tests/contract/fixtures";
     std::vector<std::string> arguments = {"ladder", (ExamplesDir / "reference-4.5mm.txt").string(),
-                                          "--vary", "MaxSpringForceN", "--fit", "BarrelResistance"};
+                                          "--vary", "MaxSpringForceN",
+                                          "--fit",  "BarrelResistance"};
     Json values = Json::array();
     for (const char* force : {"380", "420", "460"}) {
         const std::string name = std::string("ladder-spring-") + force + ".txt";
@@ -179,7 +171,8 @@ TEST_P(TuningViews, TheLaddersValuesAndTableAreTheCommandLines) {
                                        {"velocities_m_s", velocities},
                                        {"pellet_mass_g", 0.5}});
         values.push_back(force);
-        arguments.insert(arguments.end(), {"--string", std::string(force) + "=" + (fixtures / name).string() + "@0.5"});
+        arguments.insert(arguments.end(),
+                         {"--string", std::string(force) + "=" + (fixtures / name).string() + "@0.5"});
     }
     notebook = Result("ladder-settings", {{"notebook", notebook},
                                           {"varied", 11},
@@ -198,7 +191,8 @@ TEST_P(TuningViews, TheLaddersValuesAndTableAreTheCommandLines) {
     const std::string shown = fitted.substr(fitted.find(" = ") + 3);
     const std::size_t point = shown.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
-    EXPECT_NEAR(std::stod(shown), std::stod(cli[0].substr(cli[0].find(" = ") + 3)), 0.5 * std::pow(10.0, -decimals))
+    EXPECT_NEAR(std::stod(shown), std::stod(cli[0].substr(cli[0].find(" = ") + 3)),
+                0.5 * std::pow(10.0, -decimals))
         << fitted << " against " << cli[0];
     ASSERT_EQ(ladder["rows"].size(), 3u);
     for (std::size_t r = 0; r < 3; ++r) {
@@ -221,7 +215,7 @@ TEST_P(TuningViews, ALadderWithoutValuesSaysWhatIsMissing) {
     EXPECT_FALSE(answer["message"].get<std::string>().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TuningViews, ::testing::ValuesIn(Languages),
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TuningViews, ::testing::ValuesIn(PageLanguages),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "graph/SeriesColours.h"
 #include "graph/ShotAxes.h"
 #include "platform/TrimmedText.h"
-#include "web/core/PageTexts.h"
 #include "web/core/PageColours.h"
+#include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
 #include "web/core/SessionGun.h"
 
@@ -50,7 +50,8 @@ ComputedShot Compute(const NotebookGun& gun, double energyLimitJ, char separator
     auto parameters = std::make_unique<ModelParameters>();
     parameters->EnergyLimit = energyLimitJ;
     ComputedShot shot{{}, std::make_unique<ShotHistory>()};
-    const ShotOutcome outcome = Calculate(gun.Fields, separator, *parameters, *shot.History, shot.Side.Summary);
+    const ShotOutcome outcome =
+        Calculate(gun.Fields, separator, *parameters, *shot.History, shot.Side.Summary);
     shot.Side.Completed = outcome.Completed();
     if (!shot.Side.Completed) return shot;
     shot.Side.Inputs = RequireInputs(gun.Fields, gun.WeaponName, separator);
@@ -141,9 +142,10 @@ Json CompareCommand(const PageCall& call) {
             {"xTitle", axesChosen ? std::string(ShotAxisXTitle(x)) : std::string()},
             {"yTitle", yTitle},
             {"shots", std::move(shots)},
-            {"description", described.empty() ? std::string()
-                                               : FillIn(Translate("Tladeni", "Průběhy uložených výstřelů přes sebe: %1."),
-                                                        {list})},
+            {"description",
+             described.empty()
+                 ? std::string()
+                 : FillIn(Translate("Tladeni", "Průběhy uložených výstřelů přes sebe: %1."), {list})},
             {"header", std::move(header)},
             {"rows", std::move(rows)}};
 }

@@ -40,7 +40,8 @@ constexpr std::array LadderPageTexts = {
 
 int FieldArgument(const PageCall& call, std::string_view name, int low) {
     const int field = WholeArgument(call, name);
-    if (field < low || field >= InputFieldCount) ShowErrorAndAbort("wrong argument \"" + std::string(name) + "\"");
+    if (field < low || field >= InputFieldCount)
+        ShowErrorAndAbort("wrong argument \"" + std::string(name) + "\"");
     return field;
 }
 
@@ -96,7 +97,8 @@ Json LadderSettingsCommand(const PageCall& call) {
     // The points as a spin box takes them: the old count for no number, the nearest bound beyond.
     const NumberReading points = ReadNumber(TextArgument(call, "points"), '.');
     if (points.Ok())
-        ladder.CurvePoints = static_cast<int>(std::clamp<double>(points.Value, MinSweepPoints, MostSweepPoints));
+        ladder.CurvePoints =
+            static_cast<int>(std::clamp<double>(points.Value, MinSweepPoints, MostSweepPoints));
     const auto values = call.Arguments.find("values");
     if (values == call.Arguments.end() || !values->is_array() || values->size() != notebook.Strings.size())
         ShowErrorAndAbort("wrong argument \"values\"");

@@ -7,8 +7,8 @@
 
 namespace ferolka::web {
 
-// {"notebook"} -> {"inputs": the sixteen inputs' labels, "seconds": "–" and them, "varied", "fit", "second" (-1: none),
-// "points", "strings": [{"name", "value"}]}: the settings and each string's value as texts.
+// {"notebook"} -> {"inputs": the sixteen inputs' labels, "seconds": "–" and them, "varied", "fit", "second"
+// (-1: none), "points", "strings": [{"name", "value"}]}: the settings and each string's value as texts.
 Json LadderFieldsCommand(const PageCall& call);
 
 // {"notebook", "varied", "fit", "second", "points", "values": [a TEXT a string]} -> {"notebook"}:

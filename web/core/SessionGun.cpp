@@ -13,11 +13,13 @@ namespace ferolka::web {
 SessionGun RequireSessionGun(const Notebook& notebook, char decimalSeparator) {
     const FieldTexts& fields = notebook.Gun.Fields;
     // A new session's gun has no texts: nothing was taken over yet.
-    if (std::all_of(fields.begin(), fields.end(), [](const std::string& text) { return Trimmed(text).empty(); }))
+    if (std::all_of(fields.begin(), fields.end(),
+                    [](const std::string& text) { return Trimmed(text).empty(); }))
         ShowErrorAndAbort(Translate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“)."));
     auto scratch = std::make_unique<ModelParameters>();
     Require(ConvertFieldTexts(fields, decimalSeparator, *scratch));
-    SessionGun gun{notebook.Gun.WeaponName, fields, RequireInputs(fields, notebook.Gun.WeaponName, decimalSeparator)};
+    SessionGun gun{notebook.Gun.WeaponName, fields,
+                   RequireInputs(fields, notebook.Gun.WeaponName, decimalSeparator)};
     gun.Inputs.EnergyLimitJ = notebook.EnergyLimitJ;
     return gun;
 }

@@ -29,7 +29,8 @@ constexpr std::array SpreadPageTexts = {
     PageText{"overLimit", TextToTranslate("SpreadTab", "Podíl výstřelů nad limitem")},
     PageText{"chart", TextToTranslate("SpreadTab", "Histogram rychlostí")},
     PageText{"stop", TextToTranslate("ChronographTab", "Za&stavit")},
-    PageText{"hint", TextToTranslate("Tladeni", "Zadejte směrodatné odchylky parametrů a stiskněte „Vystřelit sérii“.")},
+    PageText{"hint", TextToTranslate("Tladeni",
+                                     "Zadejte směrodatné odchylky parametrů a stiskněte „Vystřelit sérii“.")},
     PageText{"parameter", TextToTranslate("Tladeni", "Parametr")},
     PageText{"deviation", TextToTranslate("Tladeni", "Sm. odchylka")},
 };
@@ -87,8 +88,8 @@ Json SpreadSettingsCommand(const PageCall& call) {
         spread.StandardDeviationsPct[i] =
             SpinValue(deviations[i], spread.StandardDeviationsPct[i], 0, MostStandardDeviationPct, separator);
     // Whole numbers, as the spin boxes hold them.
-    spread.Shots = static_cast<int>(SpinValue(call.Arguments.value("shots", Json()), spread.Shots,
-                                              MinSpreadShots, MostSpreadShots, '.'));
+    spread.Shots = static_cast<int>(
+        SpinValue(call.Arguments.value("shots", Json()), spread.Shots, MinSpreadShots, MostSpreadShots, '.'));
     spread.Seed = static_cast<std::int64_t>(SpinValue(call.Arguments.value("seed", Json()),
                                                       static_cast<double>(spread.Seed), 0,
                                                       static_cast<double>(MostSpreadSeed), '.'));
@@ -126,11 +127,11 @@ Json SpreadCommand(const PageCall& call) {
             {"yTitle", std::string(Translate("Tladeni", "Výstřelů"))},
             {"header", rows[0]},
             {"rows", Json(rows.begin() + 1, rows.end())},
-            {"overLimit", FillIn(Translate("Tladeni", "Nad %1 J: %2 z %3 (%4 %)"),
-                                 {FloatToStr(notebook.LegalLimitJ, call.DecimalSeparator),
-                                  std::to_string(over.Over), std::to_string(over.Shots),
-                                  NumberText(over.Percent(), DecimalsOf(ShownQuantity::Share),
-                                            call.DecimalSeparator)})}};
+            {"overLimit",
+             FillIn(Translate("Tladeni", "Nad %1 J: %2 z %3 (%4 %)"),
+                    {FloatToStr(notebook.LegalLimitJ, call.DecimalSeparator), std::to_string(over.Over),
+                     std::to_string(over.Shots),
+                     NumberText(over.Percent(), DecimalsOf(ShownQuantity::Share), call.DecimalSeparator)})}};
 }
 
 } // namespace ferolka::web

@@ -69,14 +69,24 @@ async function ladderShowSettings() {
 
 async function ladderSettingsEdited() {
     const number = (id) => Number(document.getElementById(id).value);
-    const values = [...document.querySelectorAll("#ladder-strings input")].map((input) => input.value);
+    const points = document.getElementById("ladder-points");
+    const inputs = [...document.querySelectorAll("#ladder-strings input")];
+    const sent = inputs.concat([points]).map((input) => input.value);
     const taken = await Page.call("ladder-settings", {notebook: Session.notebook, varied: number("ladder-varied"),
                                                       fit: number("ladder-fit"), second: number("ladder-second") - 1,
-                                                      points: document.getElementById("ladder-points").value, values});
+                                                      points: points.value, values: sent.slice(0, inputs.length)});
     if (!taken) return;
     Session.notebook = taken.notebook;
     Session.changed("ladder");
-    await ladderShowSettings();
+    const fields = await Page.call("ladder-fields", {notebook: Session.notebook});
+    if (!fields) return;
+    // The settings as the notebook took them; a field typed into since, or being typed into,
+    // keeps its text.
+    document.getElementById("ladder-second").value = String(fields.second + 1);
+    inputs.concat([points]).forEach((input, i) => {
+        const shown = i < inputs.length ? fields.strings[i].value : fields.points;
+        if (input.value === sent[i] && input !== document.activeElement) input.value = shown;
+    });
 }
 
 function ladderShowRunning() {

@@ -35,17 +35,17 @@ async function spreadBuild(section) {
     const run = Page.make("button", {type: "button", id: "spread-run", text: plain(spreadText("run")), onclick: spreadRun});
     const stop = Page.make("button", {type: "button", id: "spread-stop", text: plain(spreadText("stop")), onclick: () => Core.stop()});
     const progress = Page.make("progress", {id: "spread-progress", max: 1, value: 0, "aria-label": plain(spreadText("run"))});
-    const canvas = Page.make("canvas", {id: "spread-chart", width: 640, height: 400});
+    const canvas = Page.make("canvas", {id: "spread-chart", width: 720, height: 400});
     section.append(Session.bar(), Page.make("div", {class: "tuning"},
         Page.make("div", {class: "panel"},
                   Page.make("p", {id: "spread-sd-title", class: "caption", text: plain(spreadText("deviations"))}), deviations,
                   TuningKit.row("spread-shots", plain(spreadText("shots")), whole("spread-shots", fields.shots)),
                   TuningKit.row("spread-seed", plain(spreadText("seed")), whole("spread-seed", fields.seed)),
-                  Page.make("div", {class: "buttons"}, run, stop), progress,
-                  Page.make("div", {id: "spread-figures", class: "table-box"}),
-                  Page.make("p", {id: "spread-over", "aria-label": spreadText("overLimit")})),
+                  Page.make("div", {class: "buttons"}, run, stop), progress),
         Page.make("div", {class: "results"},
-                  canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}))));
+                  canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}),
+                  Page.make("div", {id: "spread-figures", class: "table-box"}),
+                  Page.make("p", {id: "spread-over", "aria-label": spreadText("overLimit")}))));
     Spread.chart = new MarkedChart(canvas, {label: spreadText("chart")});
     spreadShowRunning();
     await spreadShow();
@@ -53,18 +53,21 @@ async function spreadBuild(section) {
 
 // The fields' texts into the notebook, taken as the desktop's spin boxes take them, and shown back.
 async function spreadSettingsEdited() {
-    const deviations = [...document.querySelectorAll("[id^=spread-sd-]")].filter((e) => e.tagName === "INPUT").map((e) => e.value);
-    const taken = await Page.call("spread-settings", {notebook: Session.notebook, deviations,
-                                                      shots: document.getElementById("spread-shots").value,
-                                                      seed: document.getElementById("spread-seed").value});
+    const inputs = [...document.querySelectorAll("#view-spread table.deviations input")];
+    const shots = document.getElementById("spread-shots"), seed = document.getElementById("spread-seed");
+    const sent = inputs.concat([shots, seed]).map((input) => input.value);
+    const taken = await Page.call("spread-settings", {notebook: Session.notebook, deviations: sent.slice(0, inputs.length),
+                                                      shots: shots.value, seed: seed.value});
     if (!taken) return;
     Session.notebook = taken.notebook;
     Session.changed("spread");
     const fields = await Page.call("spread-fields", {notebook: Session.notebook});
     if (!fields) return;
-    fields.deviations.forEach((text, i) => (document.getElementById("spread-sd-" + i).value = text));
-    document.getElementById("spread-shots").value = fields.shots;
-    document.getElementById("spread-seed").value = fields.seed;
+    // A field typed into since, or being typed into, keeps its text: its own change comes next.
+    inputs.concat([shots, seed]).forEach((input, i) => {
+        const shown = i < inputs.length ? fields.deviations[i] : i === inputs.length ? fields.shots : fields.seed;
+        if (input.value === sent[i] && input !== document.activeElement) input.value = shown;
+    });
 }
 
 function spreadShowRunning() {
