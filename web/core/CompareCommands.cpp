@@ -20,7 +20,6 @@ namespace ferolka::web {
 namespace {
 
 constexpr std::array ComparePageTexts = {
-    PageText{"title", TextToTranslate("Tladeni", "Porovnání")},
     PageText{"add", TextToTranslate("CompareTab", "Přidat &výstřel")},
     PageText{"shots", TextToTranslate("CompareTab", "Porovnávané výstřely")},
     PageText{"label", TextToTranslate("CompareTab", "Označ&ení:")},
@@ -31,6 +30,11 @@ constexpr std::array ComparePageTexts = {
     PageText{"axisY", TextToTranslate("CompareTab", "Osa &Y:")},
     PageText{"chart", TextToTranslate("CompareTab", "Graf porovnání")},
     PageText{"table", TextToTranslate("CompareTab", "Tabulka porovnání")},
+};
+
+// The tab's texts the window's code gives (the tuning window's context).
+constexpr std::array CompareWindowPageTexts = {
+    PageText{"title", TextToTranslate("Tladeni", "Porovnání")},
     PageText{"hint", TextToTranslate("Tladeni", "Přidejte výstřel zbraně, kterou jmenuje lišta nahoře, "
                                                 "tlačítkem „Přidat výstřel“; porovnat lze až čtyři.")},
 };
@@ -72,6 +76,10 @@ Json Texts(const std::vector<Cell>& cells, char separator) {
 
 PageTextGroup CompareTexts() {
     return {"compare", "CompareTab", ComparePageTexts};
+}
+
+PageTextGroup CompareWindowTexts() {
+    return {"compare-window", "Tladeni", CompareWindowPageTexts};
 }
 
 Json KeepShotCommand(const PageCall& call) {

@@ -35,6 +35,10 @@ constexpr std::array LadderPageTexts = {
     PageText{"chart", TextToTranslate("ChronographTab", "Graf ladicího žebříku")},
     PageText{"table", TextToTranslate("ChronographTab", "Série žebříku a odchylky od modelu")},
     PageText{"strings", TextToTranslate("ChronographTab", "Série")},
+};
+
+// The texts the window's code gives (the tuning window's context).
+constexpr std::array LadderWindowPageTexts = {
     PageText{"value", TextToTranslate("Tladeni", "Hodnota")},
 };
 
@@ -64,6 +68,10 @@ Json Numbers(const std::vector<double>& values) {
 
 PageTextGroup LadderTexts() {
     return {"ladder", "ChronographTab", LadderPageTexts};
+}
+
+PageTextGroup LadderWindowTexts() {
+    return {"ladder-window", "Tladeni", LadderWindowPageTexts};
 }
 
 Json LadderFieldsCommand(const PageCall& call) {

@@ -25,8 +25,11 @@ Json PageTextsCommand(const PageCall&) {
         CalculationTexts(),
         SessionTexts(),
         CompareTexts(),
+        CompareWindowTexts(),
         SpreadTexts(),
+        SpreadWindowTexts(),
         LadderTexts(),
+        LadderWindowTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

@@ -24,9 +24,14 @@ struct PageTextGroup {
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
+// A view's group holds the texts of one context; the comparison, the spread and the ladder have
+// those of their tab's form and those of the tuning window's code.
 PageTextGroup CompareTexts();
+PageTextGroup CompareWindowTexts();
 PageTextGroup SpreadTexts();
+PageTextGroup SpreadWindowTexts();
 PageTextGroup LadderTexts();
+PageTextGroup LadderWindowTexts();
 
 // {"groups": {NAME: {KEY: TEXT}}} in the call's language.
 Json PageTextsCommand(const PageCall& call);

@@ -20,7 +20,6 @@ namespace ferolka::web {
 namespace {
 
 constexpr std::array SpreadPageTexts = {
-    PageText{"title", TextToTranslate("Tladeni", "Rozptyl")},
     PageText{"deviations", TextToTranslate("SpreadTab", "&Směrodatné odchylky parametrů [%]:")},
     PageText{"shots", TextToTranslate("SpreadTab", "Počet &výstřelů:")},
     PageText{"seed", TextToTranslate("SpreadTab", "S&emínko:")},
@@ -28,7 +27,11 @@ constexpr std::array SpreadPageTexts = {
     PageText{"figures", TextToTranslate("SpreadTab", "Statistika série")},
     PageText{"overLimit", TextToTranslate("SpreadTab", "Podíl výstřelů nad limitem")},
     PageText{"chart", TextToTranslate("SpreadTab", "Histogram rychlostí")},
-    PageText{"stop", TextToTranslate("ChronographTab", "Za&stavit")},
+};
+
+// The tab's texts the window's code gives (the tuning window's context).
+constexpr std::array SpreadWindowPageTexts = {
+    PageText{"title", TextToTranslate("Tladeni", "Rozptyl")},
     PageText{"hint", TextToTranslate("Tladeni",
                                      "Zadejte směrodatné odchylky parametrů a stiskněte „Vystřelit sérii“.")},
     PageText{"parameter", TextToTranslate("Tladeni", "Parametr")},
@@ -64,6 +67,10 @@ Json Texts(const CellRows& rows, char separator) {
 
 PageTextGroup SpreadTexts() {
     return {"spread", "SpreadTab", SpreadPageTexts};
+}
+
+PageTextGroup SpreadWindowTexts() {
+    return {"spread-window", "Tladeni", SpreadWindowPageTexts};
 }
 
 Json SpreadFieldsCommand(const PageCall& call) {

@@ -36,6 +36,15 @@ const TuningKit = {
 // with a bar of ± deviation ({marks: true, deviations: [...]}); such a series' x and y give only
 // the range it covers.
 class MarkedChart extends Chart {
+    // Marks at the ends of the range stand a little inside the frame, their bars whole.
+    async setSeries(series, titles = {}) {
+        await super.setSeries(series, titles);
+        if (!this.full || !series.some((line) => line.marks)) return;
+        const f = this.full, dx = (f.x1 - f.x0) * 0.05 || 1, dy = (f.y1 - f.y0) * 0.05 || 1;
+        this.full = {x0: f.x0 - dx, x1: f.x1 + dx, y0: f.y0 - dy, y1: f.y1 + dy};
+        await this.setView(this.full);
+    }
+
     draw(frame) {
         const all = this.series;
         this.series = all.filter((line) => !line.bars && !line.marks);

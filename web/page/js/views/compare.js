@@ -11,7 +11,8 @@ const Compare = {
 };
 
 function compareText(key) {
-    return Page.text("compare", key);
+    const texts = Page.texts["compare-window"];
+    return Page.text(texts && key in texts ? "compare-window" : "compare", key);
 }
 
 function compareShots() {

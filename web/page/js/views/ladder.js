@@ -10,7 +10,8 @@ const Ladder = {
 };
 
 function ladderText(key) {
-    return Page.text("ladder", key);
+    const texts = Page.texts["ladder-window"];
+    return Page.text(texts && key in texts ? "ladder-window" : "ladder", key);
 }
 
 async function ladderBuild(section) {
@@ -146,7 +147,6 @@ async function ladderShow() {
     const strings = {x: picture.values, y: low.concat(high), colour: picture.stringsColour, marks: true, deviations: picture.deviations};
     await Ladder.chart.setSeries([curve, strings], {x: picture.xTitle});
     // The marks' own y are the means; the range above covers their bars.
-    strings.x = picture.values;
     strings.y = picture.means;
     Ladder.chart.draw();
     legend.replaceChildren(

@@ -9,7 +9,8 @@ const Spread = {
 };
 
 function spreadText(key) {
-    return Page.text("spread", key);
+    const texts = Page.texts["spread-window"];
+    return Page.text(texts && key in texts ? "spread-window" : "spread", key);
 }
 
 async function spreadBuild(section) {
@@ -33,7 +34,7 @@ async function spreadBuild(section) {
         return input;
     };
     const run = Page.make("button", {type: "button", id: "spread-run", text: plain(spreadText("run")), onclick: spreadRun});
-    const stop = Page.make("button", {type: "button", id: "spread-stop", text: plain(spreadText("stop")), onclick: () => Core.stop()});
+    const stop = Page.make("button", {type: "button", id: "spread-stop", text: plain(Page.text("ladder", "stop")), onclick: () => Core.stop()});
     const progress = Page.make("progress", {id: "spread-progress", max: 1, value: 0, "aria-label": plain(spreadText("run"))});
     const canvas = Page.make("canvas", {id: "spread-chart", width: 720, height: 400});
     section.append(Session.bar(), Page.make("div", {class: "tuning"},
