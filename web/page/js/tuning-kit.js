@@ -68,6 +68,13 @@ class MarkedChart extends Chart {
                     context.fillRect(x0, y0, x1 - x0, y1 - y0);
                 });
                 context.globalAlpha = 1;
+                context.strokeStyle = line.colour;
+                context.lineWidth = 1;
+                counts.forEach((count, i) => {
+                    const [x0, y0] = this.toPixel(from + i * width, count);
+                    const [x1, y1] = this.toPixel(from + (i + 1) * width, 0);
+                    context.strokeRect(x0, y0, x1 - x0, y1 - y0);
+                });
             }
             if (line.marks) {
                 line.x.forEach((x, i) => {

@@ -44,7 +44,7 @@ async function spreadBuild(section) {
                   TuningKit.row("spread-seed", plain(spreadText("seed")), whole("spread-seed", fields.seed)),
                   Page.make("div", {class: "buttons"}, run, stop), progress),
         Page.make("div", {class: "results"},
-                  canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}),
+                  Page.make("h2", {id: "spread-title", class: "chart-title"}), canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}),
                   Page.make("div", {id: "spread-figures", class: "table-box"}),
                   Page.make("p", {id: "spread-over", "aria-label": spreadText("overLimit")}))));
     Spread.chart = new MarkedChart(canvas, {label: spreadText("chart")});
@@ -102,6 +102,7 @@ async function spreadShow() {
     document.getElementById("spread-figures").replaceChildren(
         result ? TuningKit.table(result.header, result.rows, spreadText("figures")) : "");
     document.getElementById("spread-over").textContent = result ? result.overLimit : "";
+    document.getElementById("spread-title").textContent = result ? result.yTitle : "";
     if (!result) {
         await Spread.chart.setSeries([]);
         return;
