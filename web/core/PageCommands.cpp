@@ -9,6 +9,7 @@
 #include "web/core/CalculationCommands.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/TrajectoryCommands.h"
 
 namespace ferolka::web {
 namespace {
@@ -25,6 +26,11 @@ constexpr std::array Commands = {
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
+    PageCommand{"pellet-catalogue", PelletCatalogueCommand},
+    PageCommand{"trajectory", TrajectoryCommand},
+    PageCommand{"range-card", RangeCardCommand},
+    PageCommand{"bc-fit", BallisticFitCommand},
+    PageCommand{"pellet-choice", PelletChoiceCommand},
 };
 // clang-format on
 
