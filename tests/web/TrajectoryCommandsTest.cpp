@@ -220,8 +220,7 @@ TEST_F(TrajectoryCommands, ABadFieldGivesTheTabsMessageAndItsKey) {
     }
     // The model's velocity needs the gun first.
     const Json answer = Call("trajectory", {{"notebook", NewNotebook()}}, Languages[0]);
-    EXPECT_FALSE(answer["ok"]);
-    EXPECT_NE(answer["message"].get<std::string>().find("Převzít"), std::string::npos) << answer.dump();
+    EXPECT_NE(answer["result"]["message"].get<std::string>().find("Převzít"), std::string::npos) << answer.dump();
 }
 
 TEST_F(TrajectoryCommands, TheCatalogueListsTheShippedPelletsWithTheSeparator) {

@@ -128,9 +128,12 @@ bool GunTaken(const NotebookGun& gun) {
     return false;
 }
 
+std::string NoGunText() {
+    return Text(TextToTranslate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“)."));
+}
+
 WeaponInputs GunOf(const PageCall& call, const Notebook& book) {
-    if (!GunTaken(book.Gun))
-        ShowErrorAndAbort(Text(TextToTranslate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“).")));
+    if (!GunTaken(book.Gun)) ShowErrorAndAbort(NoGunText());
     return RequireInputs(book.Gun.Fields, book.Gun.WeaponName, call.DecimalSeparator);
 }
 
@@ -155,6 +158,10 @@ bool ReadField(const PageCall& call, std::string_view key, TrajectoryRequest& re
 double MuzzleVelocity(const PageCall& call, Flight& flight) {
     TrajectoryRequest& request = flight.Book.Trajectory;
     if (request.Source == VelocitySource::Model) {
+        if (!GunTaken(flight.Book.Gun)) {
+            flight.Refused = Problem{NoGunText(), ""};
+            return 0;
+        }
         const WeaponInputs gun = GunOf(call, flight.Book);
         if (!(request.PelletMassG > 0 && request.PelletMassG <= MostPelletMassG)) {
             TrajectoryResult refused;
