@@ -56,8 +56,8 @@ FieldNumber ReadFieldWithin(std::string_view text, const char* name, char separa
 FieldNumber ReadFieldPositive(std::string_view text, const char* name, char separator, double most) {
     FieldNumber number = ReadFieldWithin(text, name, separator, 0, most);
     if (number.Ok() && !(number.Value > 0))
-        number.Problem =
-            Text(name) + ": " + FillIn(Text(TextToTranslate("TrajectoryTab", "„%1“ musí být větší než 0")), {text});
+        number.Problem = Text(name) + ": " +
+                         FillIn(Text(TextToTranslate("TrajectoryTab", "„%1“ musí být větší než 0")), {text});
     return number;
 }
 

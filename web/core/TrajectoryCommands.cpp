@@ -7,6 +7,7 @@
 #include "analysis/BallisticFit.h"
 #include "analysis/BatchRunner.h"
 #include "analysis/PelletChoice.h"
+#include "analysis/ScopeAim.h"
 #include "analysis/Statistics.h"
 #include "engine/InputFields.h"
 #include "files/PelletCatalogue.h"
@@ -145,7 +146,8 @@ bool ReadField(const PageCall& call, std::string_view key, TrajectoryRequest& re
         const auto found = texts.find(field.Key);
         if (found == texts.end()) return true; // not typed: the notebook's value
         if (!found->is_string()) ShowErrorAndAbort("wrong argument \"fields\"");
-        const FieldNumber number = ReadTrajectoryField(field, found->get<std::string>(), call.DecimalSeparator);
+        const FieldNumber number =
+            ReadTrajectoryField(field, found->get<std::string>(), call.DecimalSeparator);
         if (!number.Ok()) {
             flight.Refused = Problem{number.Problem, field.Key};
             return false;
@@ -173,12 +175,19 @@ double MuzzleVelocity(const PageCall& call, Flight& flight) {
         inputs.PelletMassG = request.PelletMassG;
         const BatchShot shot = ShotRunner().Run(inputs);
         if (!shot.Completed())
-            flight.Refused = Problem{Text(TextToTranslate("TrajectoryTab", "Výstřel převzaté zbraně s touto hmotností střely neskončil výsledkem.")), ""};
+            flight.Refused =
+                Problem{Text(TextToTranslate(
+                            "TrajectoryTab",
+                            "Výstřel převzaté zbraně s touto hmotností střely neskončil výsledkem.")),
+                        ""};
         return shot.MuzzleVelocity;
     }
     if (request.Source == VelocitySource::Chronograph) {
         if (request.String < 0 || request.String >= static_cast<int>(flight.Book.Strings.size())) {
-            flight.Refused = Problem{Text(TextToTranslate("TrajectoryTab", "Nejdřív otevřete soubor z chronografu na kartě Chronograf.")), ""};
+            flight.Refused =
+                Problem{Text(TextToTranslate("TrajectoryTab",
+                                             "Nejdřív otevřete soubor z chronografu na kartě Chronograf.")),
+                        ""};
             return 0;
         }
         return Chronograph(flight.Book.Strings[request.String].Velocities).Mean;
@@ -235,8 +244,8 @@ std::optional<Pellet> ChosenPellet(const PageCall& call, const TrajectoryRequest
 VelocityAtDistance PointArgument(const PageCall& call, const char* name, const char* distanceName,
                                  const char* velocityName) {
     const auto found = call.Arguments.find(name);
-    if (found == call.Arguments.end() || !found->is_object() || !found->value("distance", Json()).is_string() ||
-        !found->value("velocity", Json()).is_string())
+    if (found == call.Arguments.end() || !found->is_object() ||
+        !found->value("distance", Json()).is_string() || !found->value("velocity", Json()).is_string())
         ShowErrorAndAbort("wrong argument \"" + std::string(name) + "\"");
     const FieldNumber distance = ReadFieldWithin((*found)["distance"].get<std::string>(), distanceName,
                                                  call.DecimalSeparator, 0, FarthestRangeM);
@@ -282,7 +291,8 @@ Json PelletCatalogueCommand(const PageCall& call) {
             {"bc", pellet.Bc ? Json(ShortestRoundTrip(*pellet.Bc, separator)) : Json()},
             {"law", pellet.Bc ? Json(std::string(StandardDragLawName(FlightLaw(pellet.Law)))) : Json()},
             {"label", FillIn(Text(TextToTranslate("TrajectoryTab", "%1 – %2 mm, %3 g")),
-                             {pellet.Name, CellText(InputCell(FindInputField("CalibreMm"), pellet.CalibreMm), separator),
+                             {pellet.Name,
+                              CellText(InputCell(FindInputField("CalibreMm"), pellet.CalibreMm), separator),
                               CellText(QuantityCell(ShownQuantity::PelletMass, pellet.MassG), separator)})},
             {"calibreIndex", calibreIndex},
         });
@@ -293,18 +303,30 @@ Json PelletCatalogueCommand(const PageCall& call) {
     return {{"pellets", std::move(pellets)},
             {"calibres", std::move(calibreLabels)},
             {"laws", LawNames},
+            {"clickUnits", ClickUnitNames},
             {"rows", Rows(PelletRows(catalogue.Pellets), separator)},
             {"problems", std::move(problems)}};
 }
 
 Json TrajectoryCommand(const PageCall& call) {
     const Flight flight = ReadFlight(call);
-    if (flight.Refused) return {{"message", flight.Refused->Message}, {"field", flight.Refused->Field}};
+    // The session's strings, as the tab's list names them.
+    Json strings = Json::array();
+    for (const NotebookString& string : flight.Book.Strings)
+        strings.push_back(FillIn(Text(TextToTranslate("TrajectoryTab", "%1 (průměr %2 m/s)")),
+                                 {string.FileName, CellText(QuantityCell(ShownQuantity::Velocity,
+                                                                         Chronograph(string.Velocities).Mean),
+                                                            call.DecimalSeparator)}));
+    if (flight.Refused)
+        return {{"message", flight.Refused->Message},
+                {"field", flight.Refused->Field},
+                {"strings", std::move(strings)}};
     const TrajectoryResult result = ComputeTrajectory(flight.Inputs, flight.Ranges);
     if (!result.Ok()) return {{"message", TrajectoryText(result, flight.Inputs)}, {"field", ""}};
     const char separator = call.DecimalSeparator;
+    // The curves of a finer flight, as the command line's picture draws them.
     std::vector<double> range, height, energy;
-    for (const TrajectoryPoint& point : result.Points) {
+    for (const TrajectoryPoint& point : ChartPoints(flight.Inputs, flight.Book.Trajectory.Range(), result)) {
         range.push_back(point.RangeM);
         height.push_back(point.HeightM * 1000);
         energy.push_back(point.EnergyJ);
@@ -313,7 +335,9 @@ Json TrajectoryCommand(const PageCall& call) {
     const auto [lowest, highest] = std::minmax_element(height.begin(), height.end());
     return {
         {"trajectory", NotebookObject(flight.Book)["trajectory"]},
-        {"velocity", CellText(QuantityCell(ShownQuantity::Velocity, flight.Inputs.MuzzleVelocity, "m/s"), separator)},
+        {"strings", std::move(strings)},
+        {"velocity",
+         CellText(QuantityCell(ShownQuantity::Velocity, flight.Inputs.MuzzleVelocity, "m/s"), separator)},
         {"rows", Rows(TrajectoryCells(result, WindowTrajectoryColumns), separator)},
         {"drop", {{"x", range}, {"y", height}}},
         {"energy", {{"x", range}, {"y", energy}}},
@@ -322,7 +346,8 @@ Json TrajectoryCommand(const PageCall& call) {
                           std::max(*highest, 0.0))},
         {"limitLine", Line(range.front(), range.back(), limit, limit)},
         {"sightLabel", Text(TextToTranslate("TrajectoryTab", "záměrná"))},
-        {"limitLabel", FillIn(Text(TextToTranslate("TrajectoryTab", "limit %1 J")), {FloatToStr(limit, separator)})},
+        {"limitLabel",
+         FillIn(Text(TextToTranslate("TrajectoryTab", "limit %1 J")), {FloatToStr(limit, separator)})},
     };
 }
 
@@ -371,7 +396,8 @@ Json BallisticFitCommand(const PageCall& call) {
     inputs.Further = {PointArgument(call, "far", TextToTranslate("TrajectoryTab", "Vzdálenost v dálce [m]"),
                                     TextToTranslate("TrajectoryTab", "Rychlost v dálce [m/s]"))};
     const BallisticFitResult result = FitBallisticCoefficient(inputs);
-    if (result.Result != BallisticFitResult::Outcome::Fitted) ShowErrorAndAbort(BallisticFitText(result, inputs));
+    if (result.Result != BallisticFitResult::Outcome::Fitted)
+        ShowErrorAndAbort(BallisticFitText(result, inputs));
     return {{"bc", CellText(BallisticCoefficientCell(result.BallisticCoefficient), call.DecimalSeparator)},
             {"line", BallisticCoefficientLine(result.BallisticCoefficient)},
             {"rows", Rows(BallisticFitCells(result), call.DecimalSeparator)}};
@@ -387,8 +413,9 @@ Json PelletChoiceCommand(const PageCall& call) {
     inputs.Gun = gun;
     const std::vector<Pellet> pellets = PelletsOfCalibre(CatalogueOf(call).Pellets, gun.CalibreMm);
     if (pellets.empty())
-        ShowErrorAndAbort(FillIn(Text(TextToTranslate("TrajectoryTab", "Katalog nemá žádnou střelu ráže %1 mm.")),
-                                 {CellText(InputCell(FindInputField("CalibreMm"), gun.CalibreMm), call.DecimalSeparator)}));
+        ShowErrorAndAbort(
+            FillIn(Text(TextToTranslate("TrajectoryTab", "Katalog nemá žádnou střelu ráže %1 mm.")),
+                   {CellText(InputCell(FindInputField("CalibreMm"), gun.CalibreMm), call.DecimalSeparator)}));
     // A pellet at a time, so that the page hears how far the comparison has come; the shots are
     // the same as of one batch (a shot depends on its inputs alone).
     const std::vector<PelletCandidate> candidates = PelletCandidates(pellets);

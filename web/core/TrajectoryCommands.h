@@ -14,13 +14,15 @@ namespace ferolka::web {
 PageTextGroup TrajectoryTexts();
 PageTextGroup PelletDialogTexts();
 
-// {catalogue?} -> {"pellets": [{name, calibre, mass, bc, law, label, calibreIndex}], "calibres":
-// [LABEL], "rows": the dialog's table (header first), "problems": [LINE]}.
+// {catalogue?} -> {"pellets": [{name, calibre, mass, massField, bc, law, label, calibreIndex}],
+// "calibres": [LABEL], "rows": the dialog's table (header first), "problems": [LINE]}, and the
+// tab's lists beside the pellet's: "laws" and "clickUnits".
 Json PelletCatalogueCommand(const PageCall& call);
 
-// {notebook, fields, catalogue?} -> {"trajectory": the notebook's part as read, "velocity": the model
-// shot's, "rows", "drop", "energy", "sightLine", "zeroLine", "limitLine", "limitLabel"}; or
-// {"message", "field": KEY or ""} for settings the tab refuses.
+// {notebook, fields, catalogue?} -> {"trajectory": the notebook's part as read, "strings": the
+// session's strings as the list names them, "velocity": the model shot's, "rows", "drop", "energy",
+// "sightLine", "zeroLine", "limitLine", "limitLabel"}; or
+// {"message", "field": KEY or "", "strings"} for settings the tab refuses.
 Json TrajectoryCommand(const PageCall& call);
 
 // {notebook, fields, catalogue?} -> {"document": the printable card, "csv"}.

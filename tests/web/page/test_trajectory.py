@@ -91,6 +91,7 @@ class CzechTrajectory(PageTest):
         expected = run_cli("pellets", "--gun", str(REFERENCE), "--at", "50", language=self.cli_language).stdout.decode()
         rows = table_rows(self.browser, "traj-choice-table")
         self.assertEqual([self.point(words(" ".join(row))) for row in rows], [words(line) for line in expected.splitlines()[1:]])
+        self.browser.execute_script("arguments[0].scrollIntoView()", self.browser.find_element(By.ID, "traj-choice"))
         self.screenshot("pellet-choice-" + self.cli_language)
 
     def test_a_bad_value_gives_the_tabs_message(self):

@@ -76,6 +76,15 @@ async function trajectoryBuild(section) {
         });
         const row = Page.make("div", {class: "field"}, Page.make("span", {}, radio, Page.make("label", {for: id, text: trajectoryText(key)})));
         if (source === "model") row.append(Page.make("output", {id: "traj-gun-velocity", "aria-label": trajectoryText("gunVelocity")}));
+        if (source === "chronograph") {
+            const strings = Page.make("select", {id: "traj-string", "aria-label": trajectoryText("stringOn")});
+            strings.addEventListener("change", () => {
+                Session.notebook.trajectory.string = Number(strings.value);
+                Session.changed("trajectory");
+                trajectoryUpdate(true);
+            });
+            row.append(strings);
+        }
         if (source === "typed") {
             const input = trajectoryInput("velocity_m_s", "").querySelector("input");
             input.setAttribute("aria-label", trajectoryText("typedOn"));
@@ -119,6 +128,14 @@ async function trajectoryBuild(section) {
 
     const conditions = Page.make("fieldset", {}, Page.make("legend", {text: trajectoryText("conditionsBox")}));
     for (const [key, group] of trajectoryFields) if (group === "conditions") conditions.append(trajectoryInput(key, trajectoryText(key)));
+    const unit = Page.make("select", {id: "traj-click-unit", "aria-label": trajectoryText("clickUnit")});
+    for (const name of catalogue.clickUnits) {
+        const option = Page.make("option", {value: name, text: name});
+        option.selected = name === settings.click_unit;
+        unit.append(option);
+    }
+    unit.addEventListener("change", () => { Session.notebook.trajectory.click_unit = unit.value; Session.changed("trajectory"); });
+    conditions.querySelector("#traj-click").after(unit);
 
     const actions = Page.make("div", {class: "buttons"},
         Page.make("button", {type: "button", id: "traj-card", text: trajectoryText("rangeCard"), onclick: trajectoryRangeCard}),
@@ -127,10 +144,10 @@ async function trajectoryBuild(section) {
     const status = Page.make("p", {id: "traj-status", role: "status"});
 
     const chart = (id, key, title) => Page.make("figure", {class: "traj-chart"},
-        Page.make("figcaption", {text: trajectoryText(title)}), Page.make("canvas", {id, width: 440, height: 260}));
+        Page.make("figcaption", {text: trajectoryText(title)}), Page.make("canvas", {id, width: 400, height: 260}));
     const charts = Page.make("div", {class: "traj-charts"}, chart("traj-drop", "dropChart", "height"), chart("traj-energy", "energyChart", "energy"));
     const table = Page.make("table", {id: "traj-table", class: "cells", "aria-label": trajectoryText("table")});
-    const choice = Page.make("div", {id: "traj-choice"});
+    const choice = Page.make("div", {id: "traj-choice", class: "wide-table"});
     const card = Page.make("div", {id: "traj-card-view"});
 
     section.append(Session.bar(), Page.make("div", {class: "trajectory"},
@@ -166,6 +183,7 @@ async function trajectoryUpdate(tell) {
     const [args, options] = trajectoryArguments();
     const result = await Page.call("trajectory", args, options);
     if (!result) return;
+    trajectoryShowStrings(result.strings);
     if (result.message) {
         if (tell) {
             await Page.showMessage(result.message);
@@ -183,6 +201,13 @@ async function trajectoryUpdate(tell) {
     await Trajectory.drop.setSeries([{...result.sightLine, colour: "#808080"}, {...result.zeroLine, colour: "#808080"},
                                      {...result.drop, colour: "#ff0000"}], {x: distance});
     await Trajectory.energy.setSeries([{...result.limitLine, colour: "#808080"}, {...result.energy, colour: "#0000ff"}], {x: distance});
+}
+
+function trajectoryShowStrings(names) {
+    const box = document.getElementById("traj-string");
+    if (!box || box.options.length === names.length) return;
+    box.replaceChildren(...names.map((name, i) => Page.make("option", {value: String(i), text: name})));
+    box.value = String(Session.notebook.trajectory.string);
 }
 
 async function trajectoryPelletChosen(name) {
@@ -281,7 +306,6 @@ async function trajectoryRangeCard() {
 // The card as the printed page lays it out: print.css prints it alone.
 function trajectoryShowCard() {
     const card = Page.make("article", {id: "range-card", class: "range-card"});
-    card.append(Page.make("h2", {text: Trajectory.card.document.title}));
     for (const block of Trajectory.card.document.blocks) {
         if (block.kind === "heading") card.append(Page.make("h3", {text: block.text}));
         else if (block.kind === "paragraph") card.append(Page.make("p", {text: block.text}));
