@@ -12,6 +12,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/PelletFiles.h"
 #include "tests/support/TempFolder.h"
+#include "tests/web/PageLanguages.h"
 #include "web/core/PageCommands.h"
 
 using namespace ferolka;
@@ -20,15 +21,8 @@ using web::Json;
 
 namespace {
 
-struct Language {
-    const char* Name;
-    const char* Decimal;
-    LocaleVariables Locale;
-};
-const Language Languages[] = {
-    {"cs", ",", {"", "cs_CZ.UTF-8", "", ""}},
-    {"en", ".", {"en", "en_US.UTF-8", "", ""}},
-};
+using Language = PageLanguage;
+const auto& Languages = PageLanguages;
 
 Json Call(const std::string& command, const Json& arguments, const Language& language) {
     return Json::parse(web::AnswerPageRequest(Json{{"command", command},

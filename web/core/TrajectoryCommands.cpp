@@ -269,12 +269,7 @@ PageTextGroup PelletDialogTexts() {
 Json PelletCatalogueCommand(const PageCall& call) {
     const PelletCatalogue catalogue = CatalogueOf(call);
     const char separator = call.DecimalSeparator;
-    std::vector<double> calibres;
-    for (const Pellet& pellet : catalogue.Pellets)
-        if (std::none_of(calibres.begin(), calibres.end(),
-                         [&](double c) { return !PelletsOfCalibre({pellet}, c).empty(); }))
-            calibres.push_back(pellet.CalibreMm);
-    std::sort(calibres.begin(), calibres.end());
+    const std::vector<double> calibres = PelletCalibres(catalogue.Pellets);
     Json calibreLabels = Json::array();
     for (double calibre : calibres)
         calibreLabels.push_back(ShortestRoundTrip(calibre, separator) + " mm");
