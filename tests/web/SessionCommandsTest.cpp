@@ -1,6 +1,8 @@
 // The page's tuning session: notebooks opened and saved as the desktop reads and writes them, and
 // the bar above the tuning views as the tuning window shows it, held against ferolka-cli.
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -211,4 +213,35 @@ TEST(SessionCommands, TheReportDocumentHoldsWhatTheCommandLinePrints) {
     }
     EXPECT_GT(pictures, 0);
     EXPECT_TRUE(gunNamed) << report.dump(1);
+}
+
+TEST(SessionCommands, ANotebookThePageSavesIsReadByTheDesktopsReport) {
+    if (!FEROLKA_CLI_DRAWS) GTEST_SKIP() << "ferolka-cli is built without its drawing module";
+    // The page's session: a new notebook, the reference gun taken over, another legal limit.
+    Json notebook = Result(Call("new-notebook", Json::object()))["notebook"];
+    const Json loaded = Result(Call("load-report", {{"path", Reference}}));
+    notebook["gun"] = Result(Call("take-gun", loaded))["gun"];
+    notebook["limit_J"] = 16.27;
+    TempFolder folder;
+    const fs::path saved = folder.Path() / "Ze stránky.ferolka";
+    Result(Call("save-notebook", {{"notebook", notebook}, {"path", saved.string()}}));
+
+    const fs::path pdf = folder.Path() / "report.pdf";
+    const CliResult cli = RunCli({"report", saved.string(), "--pdf", pdf.string()}, Display::None);
+    ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + (folder.Path() / "r.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string report = ReadBytes(folder.Path() / "r.txt");
+    const CliResult shot = RunCli({"run", Reference}, Display::None);
+    for (const std::string& expected :
+         {std::string("Výpočet výstřelu: Referenční pistole 4,5 mm"), std::string("Vstupní hodnoty"), std::string("Výsledky"),
+          std::string("Podrobnosti"), std::string("Ráže")})
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
+    // The gun's shot as the command line computes it from the reference file.
+    const std::size_t at = shot.Out.find("Rychlost střely:");
+    ASSERT_NE(at, std::string::npos);
+    std::string velocity = shot.Out.substr(at + 16);
+    velocity = velocity.substr(velocity.find_first_not_of(' '));
+    velocity = velocity.substr(0, velocity.find(' '));
+    EXPECT_NE(report.find(velocity), std::string::npos) << velocity << "\n" << report;
 }

@@ -75,6 +75,7 @@ Json PictureObject(const ReportPictureData& picture) {
         }
         return {{"kind", "chronograph"},
                 {"title", shots.Title},
+                {"notes", shots.Notes},
                 {"xTitle", shots.ShotsXTitle},
                 {"yTitle", shots.ShotsYTitle},
                 {"lines", Json::array({Line(order, shots.Velocities), Line(order, mean)})}};
@@ -101,7 +102,9 @@ Json ReportDocumentCommand(const PageCall& call) {
         blocks.push_back(BlockObject(block));
     for (const ReportPictureData& picture : report.Pictures)
         pictures.push_back(PictureObject(picture));
-    return {{"title", report.Document.Title}, {"blocks", std::move(blocks)}, {"pictures", std::move(pictures)}};
+    return {{"title", report.Document.Title},
+            {"pageNumbers", report.Document.PageNumbers},
+            {"blocks", std::move(blocks)}, {"pictures", std::move(pictures)}};
 }
 
 } // namespace ferolka::web
