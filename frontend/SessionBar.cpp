@@ -51,8 +51,10 @@ std::vector<int> DifferingFields(const TunedGun& gun, const std::string& name, c
 std::string GunLine(const TunedGun& gun, char separator) {
     const std::string trimmed(Trimmed(gun.Name));
     const std::string name = trimmed.empty() ? std::string(Translate("Tladeni", "(bez názvu)")) : trimmed;
-    const std::string calibre = CellText(InputCell(FindInputField("CalibreMm"), gun.Inputs.CalibreMm), separator);
-    const std::string mass = CellText(InputCell(FindInputField("PelletMassG"), gun.Inputs.PelletMassG), separator);
+    const std::string calibre =
+        CellText(InputCell(FindInputField("CalibreMm"), gun.Inputs.CalibreMm), separator);
+    const std::string mass =
+        CellText(InputCell(FindInputField("PelletMassG"), gun.Inputs.PelletMassG), separator);
     // Its shot, so that a change of any input shows here: one shot takes well under a millisecond.
     const BatchShot shot = ShotRunner().Run(gun.Inputs);
     if (!shot.Completed())
@@ -71,12 +73,13 @@ FieldsComparison CompareFields(const std::optional<TunedGun>& gun, const std::st
                 {},
                 true};
     const std::vector<int> differing = DifferingFields(*gun, name, fields, separator);
-    if (differing.empty()) return {std::string(Translate("Tladeni", "Okno výpočtu má tytéž hodnoty.")), {}, false};
+    if (differing.empty())
+        return {std::string(Translate("Tladeni", "Okno výpočtu má tytéž hodnoty.")), {}, false};
     FieldsComparison comparison;
     for (int field : differing) {
         if (field < 0) {
-            comparison.Differences.push_back(FillIn(Translate("Tladeni", "název „%1“ místo „%2“"),
-                                                    {Trimmed(name), Trimmed(gun->Name)}));
+            comparison.Differences.push_back(
+                FillIn(Translate("Tladeni", "název „%1“ místo „%2“"), {Trimmed(name), Trimmed(gun->Name)}));
             continue;
         }
         const NameAndUnit input = InputNameAndUnit(field);
@@ -88,8 +91,10 @@ FieldsComparison CompareFields(const std::optional<TunedGun>& gun, const std::st
     // The first difference in words, the rest counted.
     std::string first = comparison.Differences.front();
     if (differing.size() > 1)
-        first = FillIn(Translate("Tladeni", "%1 (a další: %2)"), {first, std::to_string(differing.size() - 1)});
-    comparison.Text = FillIn(Translate("Tladeni", "Okno výpočtu se liší: %1 – „Převzít“ je použije."), {first});
+        first =
+            FillIn(Translate("Tladeni", "%1 (a další: %2)"), {first, std::to_string(differing.size() - 1)});
+    comparison.Text =
+        FillIn(Translate("Tladeni", "Okno výpočtu se liší: %1 – „Převzít“ je použije."), {first});
     comparison.StandsOut = true;
     return comparison;
 }

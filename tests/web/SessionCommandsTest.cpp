@@ -26,7 +26,8 @@ namespace {
 
 Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
           const std::string& decimal = ",") {
-    const Json request = {{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}};
+    const Json request = {
+        {"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}};
     return Json::parse(web::AnswerPageRequest(request.dump(), [](double, double) {}));
 }
 
@@ -72,8 +73,8 @@ TEST(SessionCommands, ADesktopNotebookOpenedAndSavedAgainIsWhatTheDesktopWritesO
         ASSERT_TRUE(desktop.Ok()) << NotebookText(desktop, "in.ferolka");
 
         for (const char* decimal : {",", "."}) {
-            const Json opened =
-                Result(Call("open-notebook", {{"path", path.string()}, {"name", "in.ferolka"}}, "cs", decimal));
+            const Json opened = Result(
+                Call("open-notebook", {{"path", path.string()}, {"name", "in.ferolka"}}, "cs", decimal));
             // The calculation view's fields as the desktop's opening fills the calculation window's.
             EXPECT_EQ(opened["name"], desktop.Contents.Gun.WeaponName);
             for (int i = 0; i < InputFieldCount; ++i)
@@ -105,7 +106,8 @@ TEST(SessionCommands, ABadNotebookGivesTheDesktopsMessageNamingTheFile) {
         const fs::path path = folder.Path() / "bad.ferolka";
         WriteBytes(path, c.Bytes);
         for (const char* language : {"cs", "en"}) {
-            const Json answer = Call("open-notebook", {{"path", path.string()}, {"name", "Můj sešit.ferolka"}}, language);
+            const Json answer =
+                Call("open-notebook", {{"path", path.string()}, {"name", "Můj sešit.ferolka"}}, language);
             ASSERT_FALSE(answer["ok"]);
             SetLanguage(std::string(language) == "en" ? Language::English : Language::Czech);
             EXPECT_EQ(answer["message"], NotebookText(ReadNotebookFile(path), "Můj sešit.ferolka"));
@@ -120,14 +122,16 @@ TEST(SessionCommands, TheBarShowsTheGunsShotAsTheCommandLineAndHowTheFieldsDiffe
     const Json loaded = Result(Call("load-report", {{"path", Reference}}));
     const Json gun = {{"name", loaded["name"]}, {"fields", loaded["fields"]}};
 
-    Json bar = Result(Call("session-bar", {{"notebook", fresh}, {"name", gun["name"]}, {"fields", gun["fields"]}}));
+    Json bar =
+        Result(Call("session-bar", {{"notebook", fresh}, {"name", gun["name"]}, {"fields", gun["fields"]}}));
     EXPECT_TRUE(bar["gun"].is_null());
     EXPECT_EQ(bar["comparison"]["text"], "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu.");
     EXPECT_TRUE(bar["comparison"]["standsOut"]);
 
     Json session = fresh;
     session["gun"] = Result(Call("take-gun", gun))["gun"];
-    bar = Result(Call("session-bar", {{"notebook", session}, {"name", gun["name"]}, {"fields", gun["fields"]}}));
+    bar = Result(
+        Call("session-bar", {{"notebook", session}, {"name", gun["name"]}, {"fields", gun["fields"]}}));
     // The shot's velocity and energy as `ferolka-cli run` prints them.
     const CliResult cli = RunCli({"run", Reference}, Display::None);
     ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
@@ -144,7 +148,8 @@ TEST(SessionCommands, TheBarShowsTheGunsShotAsTheCommandLineAndHowTheFieldsDiffe
     EXPECT_NE(line.find("ráže 4,5 mm"), std::string::npos) << line;
     EXPECT_NE(line.find(": " + figure("Rychlost střely:") + " m/s, " + figure("Energie střely:") + " J"),
               std::string::npos)
-        << line << "\n" << cli.Out;
+        << line << "\n"
+        << cli.Out;
     EXPECT_EQ(bar["comparison"]["text"], "Okno výpočtu má tytéž hodnoty.");
     EXPECT_FALSE(bar["comparison"]["standsOut"]);
 
@@ -156,7 +161,8 @@ TEST(SessionCommands, TheBarShowsTheGunsShotAsTheCommandLineAndHowTheFieldsDiffe
     };
     const Change changes[] = {
         {"the same number written otherwise", 0, "4,50", "Okno výpočtu má tytéž hodnoty."},
-        {"another mass", 1, "0,6", "Okno výpočtu se liší: Hmotnost střely 0,6 g místo 0,5 g – „Převzít“ je použije."},
+        {"another mass", 1, "0,6",
+         "Okno výpočtu se liší: Hmotnost střely 0,6 g místo 0,5 g – „Převzít“ je použije."},
         {"no number", 2, "x", "Okno výpočtu se liší: Délka hlavně x mm místo 450 mm – „Převzít“ je použije."},
     };
     for (const Change& change : changes) {
@@ -172,12 +178,14 @@ TEST(SessionCommands, TheBarShowsTheGunsShotAsTheCommandLineAndHowTheFieldsDiffe
     two[2] = "400";
     bar = Result(Call("session-bar", {{"notebook", session}, {"name", "Jiná"}, {"fields", two}}, "en", "."));
     EXPECT_EQ(bar["comparison"]["differences"].size(), 3u) << bar.dump();
-    EXPECT_EQ(bar["comparison"]["text"], "The calculation window differs: name “Jiná” instead of “Referenční pistole 4,5 mm” (and 2 more) – “Take over” uses its values.");
+    EXPECT_EQ(bar["comparison"]["text"], "The calculation window differs: name “Jiná” instead of “Referenční "
+                                         "pistole 4,5 mm” (and 2 more) – “Take over” uses its values.");
     EXPECT_EQ(bar["gun"].get<std::string>().find(": " + figure("Rychlost střely:")), std::string::npos);
 
     // The limits of the list, with a notebook's own one joining them.
     session["limit_J"] = 10;
-    bar = Result(Call("session-bar", {{"notebook", session}, {"name", gun["name"]}, {"fields", gun["fields"]}}));
+    bar = Result(
+        Call("session-bar", {{"notebook", session}, {"name", gun["name"]}, {"fields", gun["fields"]}}));
     EXPECT_EQ(bar["limits"].front()["text"], "7,5 J – Německo, značka F");
     EXPECT_EQ(bar["limits"].back()["text"], "10 J");
     EXPECT_EQ(bar["ceiling"], "výpočet do 16 J");
@@ -195,7 +203,8 @@ TEST(SessionCommands, TakingAGunThatDoesNotConvertGivesTheCalculationsMessage) {
 
 TEST(SessionCommands, TheReportDocumentHoldsWhatTheCommandLinePrints) {
     const fs::path notebook = Source / "tests/files/fixtures/full.ferolka";
-    const Json opened = Result(Call("open-notebook", {{"path", notebook.string()}, {"name", "full.ferolka"}}));
+    const Json opened =
+        Result(Call("open-notebook", {{"path", notebook.string()}, {"name", "full.ferolka"}}));
     const Json report = Result(Call("report-document", {{"notebook", opened["notebook"]}}));
     ASSERT_FALSE(report["blocks"].empty());
     EXPECT_EQ(report["blocks"][0]["kind"], "heading");
@@ -229,13 +238,14 @@ TEST(SessionCommands, ANotebookThePageSavesIsReadByTheDesktopsReport) {
     const fs::path pdf = folder.Path() / "report.pdf";
     const CliResult cli = RunCli({"report", saved.string(), "--pdf", pdf.string()}, Display::None);
     ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + (folder.Path() / "r.txt").string() + "'";
+    const std::string command =
+        "pdftotext -layout '" + pdf.string() + "' '" + (folder.Path() / "r.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string report = ReadBytes(folder.Path() / "r.txt");
     const CliResult shot = RunCli({"run", Reference}, Display::None);
     for (const std::string& expected :
-         {std::string("Výpočet výstřelu: Referenční pistole 4,5 mm"), std::string("Vstupní hodnoty"), std::string("Výsledky"),
-          std::string("Podrobnosti"), std::string("Ráže")})
+         {std::string("Výpočet výstřelu: Referenční pistole 4,5 mm"), std::string("Vstupní hodnoty"),
+          std::string("Výsledky"), std::string("Podrobnosti"), std::string("Ráže")})
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
     // The gun's shot as the command line computes it from the reference file.
     const std::size_t at = shot.Out.find("Rychlost střely:");

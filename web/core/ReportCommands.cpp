@@ -13,11 +13,16 @@ namespace {
 
 const char* KindName(ReportBlockKind kind) {
     switch (kind) {
-    case ReportBlockKind::Heading: return "heading";
-    case ReportBlockKind::Paragraph: return "paragraph";
-    case ReportBlockKind::KeyValues: return "keyValues";
-    case ReportBlockKind::Table: return "table";
-    case ReportBlockKind::Picture: return "picture";
+    case ReportBlockKind::Heading:
+        return "heading";
+    case ReportBlockKind::Paragraph:
+        return "paragraph";
+    case ReportBlockKind::KeyValues:
+        return "keyValues";
+    case ReportBlockKind::Table:
+        return "table";
+    case ReportBlockKind::Picture:
+        return "picture";
     }
     return "paragraph";
 }
@@ -33,12 +38,15 @@ Json BlockObject(const ReportBlock& block) {
         object["columns"] = block.Columns;
         break;
     }
-    case ReportBlockKind::Table: object["cells"] = block.Cells; break;
+    case ReportBlockKind::Table:
+        object["cells"] = block.Cells;
+        break;
     case ReportBlockKind::Picture:
         object["picture"] = block.Picture;
         object["aspect"] = block.PictureAspect;
         break;
-    default: break;
+    default:
+        break;
     }
     return object;
 }
@@ -63,8 +71,8 @@ Json PictureObject(const ReportPictureData& picture) {
         return {{"kind", "shot"},
                 {"xTitle", ShotAxisXText(picture.XIndex)},
                 {"yTitle", ShotAxisYText(picture.YIndex)},
-                {"lines",
-                 Json::array({{{"x", histories["x"][picture.XIndex]}, {"y", histories["y"][picture.YIndex]}}})}};
+                {"lines", Json::array({{{"x", histories["x"][picture.XIndex]},
+                                        {"y", histories["y"][picture.YIndex]}}})}};
     }
     case ReportPictureData::Kind::Chronograph: {
         const ChronographPicture& shots = picture.Chronograph;
@@ -104,7 +112,8 @@ Json ReportDocumentCommand(const PageCall& call) {
         pictures.push_back(PictureObject(picture));
     return {{"title", report.Document.Title},
             {"pageNumbers", report.Document.PageNumbers},
-            {"blocks", std::move(blocks)}, {"pictures", std::move(pictures)}};
+            {"blocks", std::move(blocks)},
+            {"pictures", std::move(pictures)}};
 }
 
 } // namespace ferolka::web

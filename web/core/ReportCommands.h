@@ -6,9 +6,10 @@
 
 namespace ferolka::web {
 
-// {"notebook"} -> {"title", "pageNumbers" (the footer: "%1" the page, "%2" the count), "blocks": [{"kind": "heading" | "paragraph" | "keyValues" | "table" |
-// "picture", ...}], "pictures": [{"kind": "shot" | "chronograph" | "ladder", the series and axis
-// titles}]}: the notebook's report as `ferolka-cli report NOTEBOOK.ferolka` prints it.
+// {"notebook"} -> {"title", "pageNumbers" (the footer: "%1" the page, "%2" the count), "blocks": [{"kind":
+// "heading" | "paragraph" | "keyValues" | "table" | "picture", ...}], "pictures": [{"kind": "shot" |
+// "chronograph" | "ladder", the series and axis titles}]}: the notebook's report as `ferolka-cli report
+// NOTEBOOK.ferolka` prints it.
 Json ReportDocumentCommand(const PageCall& call);
 
 } // namespace ferolka::web

@@ -80,7 +80,8 @@ Json OpenNotebookCommand(const PageCall& call) {
 
 Json SaveNotebookCommand(const PageCall& call) {
     const std::string path = TextArgument(call, "path");
-    if (!WriteNotebookFile(path, NotebookArgument(call))) ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
+    if (!WriteNotebookFile(path, NotebookArgument(call)))
+        ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
     return {{"path", path}};
 }
 
@@ -101,16 +102,19 @@ Json SessionBarCommand(const PageCall& call) {
     Json limits = Json::array();
     bool listed = false;
     for (const LegalLimit& limit : LegalLimits()) {
-        limits.push_back({{"joules", limit.Joules}, {"text", LegalLimitText(limit.Joules, call.DecimalSeparator)}});
+        limits.push_back(
+            {{"joules", limit.Joules}, {"text", LegalLimitText(limit.Joules, call.DecimalSeparator)}});
         listed = listed || limit.Joules == notebook.LegalLimitJ;
     }
     // A notebook's limit none of the list's joins it, as in the tuning window.
     if (!listed)
-        limits.push_back(
-            {{"joules", notebook.LegalLimitJ}, {"text", LegalLimitText(notebook.LegalLimitJ, call.DecimalSeparator)}});
+        limits.push_back({{"joules", notebook.LegalLimitJ},
+                          {"text", LegalLimitText(notebook.LegalLimitJ, call.DecimalSeparator)}});
     return {{"gun", gun ? Json(GunLine(*gun, call.DecimalSeparator)) : Json()},
             {"comparison",
-             {{"text", comparison.Text}, {"differences", comparison.Differences}, {"standsOut", comparison.StandsOut}}},
+             {{"text", comparison.Text},
+              {"differences", comparison.Differences},
+              {"standsOut", comparison.StandsOut}}},
             {"limits", std::move(limits)},
             {"ceiling", EnergyCeilingText(notebook.EnergyLimitJ, call.DecimalSeparator)}};
 }
