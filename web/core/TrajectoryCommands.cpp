@@ -21,6 +21,7 @@
 #include "frontend/TrajectoryTexts.h"
 #include "platform/NumberText.h"
 #include "platform/TrimmedText.h"
+#include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
 
 namespace ferolka::web {
@@ -360,20 +361,7 @@ Json RangeCardCommand(const PageCall& call) {
     card.LimitJ = flight.Book.LegalLimitJ;
     const RangeCard computed = ComputeRangeCard(card);
     if (!computed.Table.Ok()) ShowErrorAndAbort(TrajectoryText(computed.Table, card.Flight));
-    const ReportDocument document = RangeCardDocument(card, computed, call.DecimalSeparator);
-    Json blocks = Json::array();
-    constexpr std::array kinds = {"heading", "paragraph", "keyValues", "table", "picture"};
-    for (const ReportBlock& block : document.Blocks) {
-        Json rows = Json::array();
-        for (const ReportRow& row : block.Rows)
-            rows.push_back({row.Label, row.Value, row.Unit});
-        blocks.push_back({{"kind", kinds[static_cast<int>(block.Kind)]},
-                          {"text", block.Text},
-                          {"rows", std::move(rows)},
-                          {"columns", block.Columns},
-                          {"cells", block.Cells}});
-    }
-    return {{"document", {{"title", document.Title}, {"blocks", std::move(blocks)}}},
+    return {{"document", DocumentObject(RangeCardDocument(card, computed, call.DecimalSeparator))},
             {"csv", RangeCardCsv(card, computed)}};
 }
 

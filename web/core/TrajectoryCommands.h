@@ -25,7 +25,8 @@ Json PelletCatalogueCommand(const PageCall& call);
 // {"message", "field": KEY or "", "strings"} for settings the tab refuses.
 Json TrajectoryCommand(const PageCall& call);
 
-// {notebook, fields, catalogue?} -> {"document": the printable card, "csv"}.
+// {notebook, fields, catalogue?} -> {"document": the printable card (DocumentObject), "csv"}: the
+// card of ferolka-cli rangecard.
 Json RangeCardCommand(const PageCall& call);
 
 // {notebook, fields (the air), "near": {distance, velocity}, "far": {...}} (texts) -> {"bc": the

@@ -303,37 +303,31 @@ async function trajectoryRangeCard() {
     trajectoryShowCard();
 }
 
-// The card as the printed page lays it out: print.css prints it alone.
+// The card as the printed page lays it out (report.js); "Tisk…" prints it alone.
 function trajectoryShowCard() {
     const card = Page.make("article", {id: "range-card", class: "range-card"});
-    for (const block of Trajectory.card.document.blocks) {
-        if (block.kind === "heading") card.append(Page.make("h3", {text: block.text}));
-        else if (block.kind === "paragraph") card.append(Page.make("p", {text: block.text}));
-        else if (block.kind === "keyValues") {
-            const list = Page.make("dl", {class: "key-values", style: "column-count: " + block.columns});
-            for (const [label, value, unit] of block.rows)
-                list.append(Page.make("div", {}, Page.make("dt", {text: label}), Page.make("dd", {text: unit ? value + " " + unit : value})));
-            card.append(list);
-        } else if (block.kind === "table") {
-            const table = Page.make("table", {class: "cells"});
-            trajectoryFillTable(table, block.cells);
-            card.append(table);
-        }
-    }
-    const buttons = Page.make("div", {class: "buttons no-print"},
-        Page.make("button", {type: "button", id: "traj-print", text: trajectoryText("print"), onclick: () => {
-            document.body.classList.add("printing-card");
+    Report.fill(card, Trajectory.card.document, []);
+    const buttons = Page.make("div", {class: "buttons"},
+        Page.make("button", {type: "button", id: "traj-print", text: trajectoryText("print"), onclick: async () => {
+            await Report.layOut(Trajectory.card.document);
             window.print();
-            document.body.classList.remove("printing-card");
         }}),
         Page.make("button", {type: "button", id: "traj-card-csv", text: trajectoryText("saveCsv"),
                              onclick: () => Page.download("range-card.csv", new TextEncoder().encode(Trajectory.card.csv))}));
     document.getElementById("traj-card-view").replaceChildren(buttons, card);
 }
 
+// A notebook opened brings its own settings; the gun and the limit redraw the flight.
 Session.onChange((part) => {
     const view = Page.views.find((v) => v.key === "trajectory");
-    if ((part === "gun" || part === "all") && view && view.section) trajectoryUpdate(false);
+    if (!view || !view.section) return;
+    if (part === "all") {
+        Object.assign(Trajectory, {texts: {}, result: null, fit: null, choice: null, card: null});
+        view.section.replaceChildren();
+        trajectoryBuild(view.section);
+    } else if (part === "gun" || part === "limit") {
+        trajectoryUpdate(false);
+    }
 });
 
 Page.addView({key: "trajectory", title: () => trajectoryText("title"), build: trajectoryBuild});
