@@ -66,7 +66,10 @@ class CzechTrajectory(PageTest):
         self.button(self.browser.find_element(By.ID, "traj-card").text).click()
         self.wait_for(lambda b: b.find_elements(By.ID, "range-card"))
         card = self.browser.find_element(By.ID, "range-card")
-        self.assertIn("15", card.text)
+        # The card flies the table's flight: the same ranges and drops.
+        card_rows = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
+                     for row in card.find_elements(By.CSS_SELECTOR, ".report-table tr")]
+        self.assertEqual([row[:2] for row in card_rows[1:]], [row[:2] for row in rows[1:]])
         self.browser.execute_script("arguments[0].scrollIntoView()", card)
         self.screenshot("range-card-" + self.cli_language)
 
