@@ -74,7 +74,7 @@ async function trajectoryBuild(section) {
             Session.changed("trajectory");
             trajectoryUpdate(true);
         });
-        const row = Page.make("div", {class: "field"}, Page.make("span", {}, radio, Page.make("label", {for: id, text: trajectoryText(key)})));
+        const row = Page.make("div", {class: "field source"}, Page.make("span", {}, radio, Page.make("label", {for: id, text: trajectoryText(key)})));
         if (source === "model") row.append(Page.make("output", {id: "traj-gun-velocity", "aria-label": trajectoryText("gunVelocity")}));
         if (source === "chronograph") {
             const strings = Page.make("select", {id: "traj-string", "aria-label": trajectoryText("stringOn")});
@@ -144,7 +144,8 @@ async function trajectoryBuild(section) {
     const status = Page.make("p", {id: "traj-status", role: "status"});
 
     const chart = (id, key, title) => Page.make("figure", {class: "traj-chart"},
-        Page.make("figcaption", {text: trajectoryText(title)}), Page.make("canvas", {id, width: 400, height: 260}));
+        Page.make("figcaption", {text: trajectoryText(title)}), Page.make("canvas", {id, width: 380, height: 260}),
+        Page.make("p", {class: "traj-legend", id: id + "-legend"}));
     const charts = Page.make("div", {class: "traj-charts"}, chart("traj-drop", "dropChart", "height"), chart("traj-energy", "energyChart", "energy"));
     const table = Page.make("table", {id: "traj-table", class: "cells", "aria-label": trajectoryText("table")});
     const choice = Page.make("div", {id: "traj-choice", class: "wide-table"});
@@ -198,6 +199,9 @@ async function trajectoryUpdate(tell) {
     if (gunVelocity) gunVelocity.textContent = result.trajectory.velocity_source === "model" ? result.velocity : "";
     trajectoryFillTable(document.getElementById("traj-table"), result.rows);
     const distance = trajectoryText("distance");
+    // The grey lines, named as the tab's charts name them.
+    document.getElementById("traj-drop-legend").textContent = "— " + result.sightLabel;
+    document.getElementById("traj-energy-legend").textContent = "— " + result.limitLabel;
     await Trajectory.drop.setSeries([{...result.sightLine, colour: "#808080"}, {...result.zeroLine, colour: "#808080"},
                                      {...result.drop, colour: "#ff0000"}], {x: distance});
     await Trajectory.energy.setSeries([{...result.limitLine, colour: "#808080"}, {...result.energy, colour: "#0000ff"}], {x: distance});
