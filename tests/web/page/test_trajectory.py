@@ -5,6 +5,7 @@ import re
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
 
 from pagetest import PageTest, SOURCE, run_cli
 
@@ -103,6 +104,19 @@ class CzechTrajectory(PageTest):
         shown = self.message()
         self.assertIn("20000", shown)
         self.assertIn(self.zero.rstrip(":").split(" [")[0].lower(), shown.lower())
+
+    def test_a_users_own_catalogue_joins_the_pellets_and_fills_the_pellets_figures(self):
+        own = self.downloads / "own-pellets.csv"
+        own.write_text("name,calibre_mm,mass_g,bc,drag,source\nOwn Test Pellet,4.5,0.612,0.031,G7,me\n")
+        self.type_flight()
+        self.choose_file(own, lambda: self.browser.find_element(By.ID, "traj-own").click())
+        # (The view is built again with the catalogue: read its pellet box as it stands.)
+        self.wait_for(lambda b: b.execute_script(
+            "const box = document.getElementById('traj-pellet'); return box && box.textContent.includes('Own Test Pellet')"))
+        Select(self.browser.find_element(By.ID, "traj-pellet")).select_by_value("Own Test Pellet")
+        self.wait_for(lambda b: self.field(self.mass).get_attribute("value") == "0" + self.separator + "612")
+        self.assertEqual(self.field(self.bc).get_attribute("value"), "0" + self.separator + "031")
+        self.assertEqual(self.browser.find_element(By.ID, "traj-law").get_attribute("value"), "G7")
 
     def test_a_catalogue_pellet_fills_the_calibre_and_the_mass(self):
         self.button(self.action).click()
