@@ -1,6 +1,5 @@
 #pragma once
-// The page's two languages, each with its decimal separator and the locale ferolka-cli speaks it
-// in, for holding the page's answers against the command line's.
+// The page's two languages with their separators, and the locale ferolka-cli speaks each in.
 
 #include "tests/support/CliRunner.h"
 

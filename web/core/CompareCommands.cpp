@@ -6,6 +6,7 @@
 #include "engine/Calculation.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/CompareRows.h"
+#include "frontend/GunReport.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/ShotAxisTexts.h"
 #include "graph/SeriesColours.h"
@@ -14,7 +15,6 @@
 #include "web/core/PageColours.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
-#include "web/core/SessionGun.h"
 
 namespace ferolka::web {
 namespace {
@@ -50,7 +50,8 @@ struct ComputedShot {
 };
 
 // A kept shot computed as "Výpočet" computes it, held to the notebook's energy ceiling.
-ComputedShot Compute(const NotebookGun& gun, double energyLimitJ, char separator) {
+ComputedShot Compute(const NotebookGun& kept, double energyLimitJ, char separator) {
+    const NotebookGun gun{kept.WeaponName, WithSeparator(kept.Fields, separator)};
     auto parameters = std::make_unique<ModelParameters>();
     parameters->EnergyLimit = energyLimitJ;
     ComputedShot shot{{}, std::make_unique<ShotHistory>()};
@@ -84,7 +85,7 @@ PageTextGroup CompareWindowTexts() {
 
 Json KeepShotCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
-    const SessionGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
+    const TunedGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
     if (notebook.KeptShots.size() >= MostKeptShots)
         ShowErrorAndAbort(Translate("Tladeni", "Porovnat lze nejvýše čtyři výstřely."));
     auto parameters = std::make_unique<ModelParameters>();

@@ -17,7 +17,6 @@
 #include "web/core/PageColours.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
-#include "web/core/SessionGun.h"
 
 namespace ferolka::web {
 namespace {
@@ -125,7 +124,7 @@ Json LadderSettingsCommand(const PageCall& call) {
 
 Json LadderCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
-    const SessionGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
+    const TunedGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
     const LadderRequest& request = notebook.Ladder;
     const bool massVaried = request.VariedInput == PelletMassField;
     std::vector<LadderString> strings;

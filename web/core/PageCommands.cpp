@@ -10,8 +10,10 @@
 #include "web/core/CompareCommands.h"
 #include "web/core/LadderCommands.h"
 #include "web/core/PageTexts.h"
+#include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
 #include "web/core/SpreadCommands.h"
+#include "web/core/TrajectoryCommands.h"
 
 namespace ferolka::web {
 namespace {
@@ -28,6 +30,14 @@ constexpr std::array Commands = {
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
+    PageCommand{"pellet-catalogue", PelletCatalogueCommand},
+    PageCommand{"trajectory", TrajectoryCommand},
+    PageCommand{"range-card", RangeCardCommand},
+    PageCommand{"bc-fit", BallisticFitCommand},
+    PageCommand{"pellet-choice", PelletChoiceCommand},
+    PageCommand{"take-gun", TakeGunCommand},
+    PageCommand{"session-bar", SessionBarCommand},
+    PageCommand{"report-document", ReportDocumentCommand},
     PageCommand{"keep-shot", KeepShotCommand},
     PageCommand{"compare", CompareCommand},
     PageCommand{"spread-fields", SpreadFieldsCommand},

@@ -3,20 +3,9 @@
 #include <array>
 #include <string>
 
+#include "web/core/TrajectoryCommands.h"
+
 namespace ferolka::web {
-
-namespace {
-
-constexpr std::array SessionPageTexts = {
-    PageText{"take", TextToTranslate("Tladeni", "Pře&vzít")},
-    PageText{"takeHint", TextToTranslate("Tladeni", "Převzít parametry z okna výpočtu")},
-};
-
-} // namespace
-
-PageTextGroup SessionTexts() {
-    return {"session", "Tladeni", SessionPageTexts};
-}
 
 Json PageTextsCommand(const PageCall&) {
     // One group a line (clang-format would pack them).
@@ -24,6 +13,8 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        TrajectoryTexts(),
+        PelletDialogTexts(),
         CompareTexts(),
         CompareWindowTexts(),
         SpreadTexts(),

@@ -14,7 +14,6 @@
 #include "platform/NumberText.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
-#include "web/core/SessionGun.h"
 
 namespace ferolka::web {
 namespace {
@@ -105,7 +104,7 @@ Json SpreadSettingsCommand(const PageCall& call) {
 
 Json SpreadCommand(const PageCall& call) {
     const Notebook notebook = NotebookArgument(call);
-    const SessionGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
+    const TunedGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
     std::vector<InputScatter> scatter;
     for (int i = 0; i < InputFieldCount; ++i)
         if (notebook.Spread.StandardDeviationsPct[i] > 0)

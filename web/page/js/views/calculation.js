@@ -38,7 +38,8 @@ async function calculationBuild(section) {
     const buttons = Page.make("div", {class: "buttons"},
         Page.make("button", {type: "button", id: "calc-load", text: calculationText("load"), onclick: calculationLoad}),
         Page.make("button", {type: "button", id: "calc-run", text: calculationText("calculate"), onclick: calculationRun}),
-        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}));
+        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}),
+        Page.make("button", {type: "button", id: "calc-pellet", text: calculationText("pelletAction"), onclick: pelletDialogOpen}));
     const axis = (legendKey, items, selected, onChange, group) => {
         const set = Page.make("fieldset", {class: "axis"}, Page.make("legend", {text: calculationText(legendKey)}));
         items.forEach((item, i) => {
@@ -108,11 +109,17 @@ async function calculationRun() {
 
 async function calculationOpenReport(file) {
     const result = await Page.call("load-report", {path: "/in/" + file.name}, {files: {[file.name]: file.bytes}});
-    if (!result) return;
-    Calculation.name = result.name;
-    Calculation.fields = result.fields;
-    document.getElementById("calc-name").value = result.name;
-    result.fields.forEach((text, i) => (document.getElementById("calc-field-" + i).value = text));
+    if (result) calculationShowGun(result.name, result.fields);
+}
+
+// A gun into the fields: a report loaded, a notebook opened.
+function calculationShowGun(name, fields) {
+    Calculation.name = name;
+    Calculation.fields = fields;
+    const shown = document.getElementById("calc-name");
+    if (!shown) return;
+    shown.value = name;
+    fields.forEach((text, i) => (document.getElementById("calc-field-" + i).value = text));
 }
 
 async function calculationLoad() {
