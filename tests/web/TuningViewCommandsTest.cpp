@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/NumberText.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/web/PageLanguages.h"
@@ -164,7 +165,8 @@ TEST_P(TuningViews, TheLaddersValuesAndTableAreTheCommandLines) {
         std::ifstream file(fixtures / name);
         Json velocities = Json::array();
         for (std::string line; std::getline(file, line);)
-            if (!line.empty() && line[0] != '#') velocities.push_back(std::stod(line));
+            if (!line.empty() && line[0] != '#') // "225.3 m/s", whatever the test's locale
+                velocities.push_back(ReadNumber(line.substr(0, line.find(' ')), '.').Value);
         notebook["strings"].push_back({{"file", name},
                                        {"format", "list"},
                                        {"unit", "m/s"},
@@ -191,7 +193,7 @@ TEST_P(TuningViews, TheLaddersValuesAndTableAreTheCommandLines) {
     const std::string shown = fitted.substr(fitted.find(" = ") + 3);
     const std::size_t point = shown.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
-    EXPECT_NEAR(std::stod(shown), std::stod(cli[0].substr(cli[0].find(" = ") + 3)),
+    EXPECT_NEAR(ReadNumber(shown, '.').Value, ReadNumber(cli[0].substr(cli[0].find(" = ") + 3), '.').Value,
                 0.5 * std::pow(10.0, -decimals))
         << fitted << " against " << cli[0];
     ASSERT_EQ(ladder["rows"].size(), 3u);
