@@ -28,8 +28,8 @@ class CzechLadder(PageTest):
         self.browser.execute_script("""
             Session.notebook.strings = JSON.parse(arguments[0]);
             Session.changed("strings");""", json.dumps([string_of(force) for force in FORCES]))
+        self.wait_for(lambda b: b.execute_script("return document.querySelectorAll('#ladder-strings input').length") == 3)
         for force in FORCES:
-            self.wait_for(lambda b: self.field("ladder-spring-%s.txt" % force))
             retype(self, "ladder-spring-%s.txt" % force, force)
         self.wait_for(lambda b: b.execute_script(
             "return Session.notebook.strings.map((s) => s.ladder_value).join(' ')") == "380 420 460")
