@@ -43,8 +43,9 @@ constexpr std::array FormTexts = {
 };
 constexpr std::array TabTexts = {
     PageText{"title", TextToTranslate("Tladeni", "Chronograf")},
-    PageText{"hint", TextToTranslate("Tladeni",
-                                     "Otevřete soubor z chronografu („Otevřít soubor…“) a vyberte sérii v tabulce.")},
+    PageText{"hint",
+             TextToTranslate("Tladeni",
+                             "Otevřete soubor z chronografu („Otevřít soubor…“) a vyberte sérii v tabulce.")},
     PageText{"working", TextToTranslate("Tladeni", "Počítá se…")},
     PageText{"unknown", TextToTranslate("Tladeni", "neznámá")},
     PageText{"massName", TextToTranslate("Tladeni", "Hmotnost střely [g]: %1")},
@@ -69,21 +70,27 @@ Json PictureOf(const NotebookString& kept, char separator) {
     string.Velocities = kept.Velocities;
     const ChronographFigures figures = Chronograph(kept.Velocities);
     const ChronographPicture picture = ChronographPictureOf(string, figures, kept.FileName, separator);
-    return {{"title", picture.Title},           {"x", picture.ShotsXTitle},
-            {"y", picture.ShotsYTitle},         {"mean", picture.MeanLegend},
-            {"band", picture.BandLegend},       {"notes", picture.Notes},
-            {"velocities", picture.Velocities}, {"meanValue", picture.Mean},
+    return {{"title", picture.Title},
+            {"x", picture.ShotsXTitle},
+            {"y", picture.ShotsYTitle},
+            {"mean", picture.MeanLegend},
+            {"band", picture.BandLegend},
+            {"notes", picture.Notes},
+            {"velocities", picture.Velocities},
+            {"meanValue", picture.Mean},
             {"deviation", picture.StandardDeviation}};
 }
 
 std::string MassText(const NotebookString& string, char separator) {
-    return string.PelletMassG ? CellText(QuantityCell(ShownQuantity::PelletMass, *string.PelletMassG), separator)
-                              : std::string();
+    return string.PelletMassG
+               ? CellText(QuantityCell(ShownQuantity::PelletMass, *string.PelletMassG), separator)
+               : std::string();
 }
 
 // The fit's strings as its table shows them: the figures of the session's string of that name,
 // the mean the fit was made with (as the desktop's tab shows a notebook's fit).
-std::vector<CalibratedString> CalibratedStrings(const NotebookFit& fit, const std::vector<NotebookString>& strings) {
+std::vector<CalibratedString> CalibratedStrings(const NotebookFit& fit,
+                                                const std::vector<NotebookString>& strings) {
     std::vector<CalibratedString> shown;
     for (const FittedString& fitted : fit.Strings) {
         ChronographFigures figures;
@@ -131,7 +138,8 @@ Json FitShown(const NotebookFit& fit, const std::vector<NotebookString>& strings
 WeaponInputs SessionGun(const Notebook& notebook, char separator) {
     const FieldTexts& fields = notebook.Gun.Fields;
     if (std::all_of(fields.begin(), fields.end(), [](const std::string& text) { return text.empty(); }))
-        ShowErrorAndAbort(Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));
+        ShowErrorAndAbort(
+            Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));
     WeaponInputs inputs = RequireInputs(fields, notebook.Gun.WeaponName, separator);
     inputs.EnergyLimitJ = notebook.EnergyLimitJ;
     return inputs;
@@ -182,17 +190,18 @@ Json ChronographViewCommand(const PageCall& call) {
     for (const NotebookString& string : notebook.Strings) {
         const ChronographFigures velocity = Chronograph(string.Velocities);
         CellRows figures = FiguresOf(string);
-        strings.push_back(
-            {{"cells",
-              {string.FileName, std::string(ChronographFormatText(string.Format)), std::to_string(velocity.Count),
-               CellText(QuantityCell(ShownQuantity::Velocity, velocity.Mean), separator)}},
-             {"mass", MassText(string, separator)},
-             {"figures", Rows(figures, separator)},
-             {"picture", PictureOf(string, separator)}});
+        strings.push_back({{"cells",
+                            {string.FileName, std::string(ChronographFormatText(string.Format)),
+                             std::to_string(velocity.Count),
+                             CellText(QuantityCell(ShownQuantity::Velocity, velocity.Mean), separator)}},
+                           {"mass", MassText(string, separator)},
+                           {"figures", Rows(figures, separator)},
+                           {"picture", PictureOf(string, separator)}});
     }
     Json inputs = Json::array();
     for (int field = 0; field < InputFieldCount; ++field)
-        inputs.push_back({{"key", std::string(InputFieldNames[field])}, {"label", std::string(InputLabel(field))}});
+        inputs.push_back(
+            {{"key", std::string(InputFieldNames[field])}, {"label", std::string(InputLabel(field))}});
     Json view = {{"columns", Json(std::vector<std::string>(titles.begin(), titles.begin() + 5))},
                  {"strings", std::move(strings)},
                  {"inputs", std::move(inputs)},
@@ -204,7 +213,8 @@ Json ChronographViewCommand(const PageCall& call) {
 Json ChronographMassCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
     const int index = WholeArgument(call, "index");
-    if (index < 0 || index >= static_cast<int>(notebook.Strings.size())) ShowErrorAndAbort("wrong argument \"index\"");
+    if (index < 0 || index >= static_cast<int>(notebook.Strings.size()))
+        ShowErrorAndAbort("wrong argument \"index\"");
     const std::string text(Trimmed(TextArgument(call, "text")));
     std::optional<double> mass;
     if (!text.empty()) {
@@ -245,7 +255,8 @@ Json FitChronographCommand(const PageCall& call) {
     }
     NotebookFit fit{fields, result.Values, {}};
     for (std::size_t i = 0; i < measured.size(); ++i)
-        fit.Strings.push_back({names[i], measured[i].PelletMassG, measured[i].MeanVelocity, result.Predicted[i]});
+        fit.Strings.push_back(
+            {names[i], measured[i].PelletMassG, measured[i].MeanVelocity, result.Predicted[i]});
     notebook.Fits = {std::move(fit)};
     return {{"notebook", NotebookObject(notebook)}};
 }

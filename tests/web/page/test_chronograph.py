@@ -59,7 +59,8 @@ class CzechChronograph(PageTest):
         self.tab(self.texts["tab"]).click()
 
     def local(self, text):
-        return text.replace(".", self.separator)
+        """A number of ferolka-cli's (always with the point) as the page shows it."""
+        return text.replace(".", self.separator) if re.match(r"[-+]?\d", text) else text
 
     def table(self, element_id):
         return self.browser.execute_script(TABLE_ROWS, element_id)
@@ -150,8 +151,8 @@ class CzechChronograph(PageTest):
 
     def test_a_fit_stopped_leaves_the_tab_ready_for_the_next(self):
         self.take_reference_gun()
-        self.import_files([EXAMPLES / "xero-0.51g.csv"])
-        self.wait_for_rows(1)
+        self.import_files([EXAMPLES / "xero-0.51g.csv", EXAMPLES / "labradar-0.55g.csv"])
+        self.wait_for_rows(2)
         # Two inputs: a fit long enough to be stopped.
         Select(self.field("Druhý parametr:" if self.cli_language == "cs" else "Second parameter:")).select_by_index(6)
         self.button(self.texts["calibrate"]).click()
