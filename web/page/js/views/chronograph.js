@@ -100,6 +100,7 @@ async function chronographBuild(section) {
         Page.make("canvas", {id: "chrono-chart", width: 560, height: 300}),
         Page.make("p", {id: "chrono-notes", class: "chart-notes"}));
     const fitPicture = Page.make("div", {class: "chrono-picture", id: "chrono-fit-picture", hidden: ""},
+        Page.make("p", {class: "chart-title", text: chronographText("result")}),
         Page.make("canvas", {id: "chrono-fit-chart", width: 560, height: 260}),
         Page.make("p", {id: "chrono-fit-legend", class: "chart-notes"}));
 
