@@ -29,6 +29,9 @@ namespace ferolka {
 inline constexpr std::size_t MostReportStrings = 100;
 inline constexpr std::size_t MostReportShots = 10000;
 
+// The string a notebook keeps, as the chronograph reader gave it.
+ChronographString StringOf(const NotebookString& kept);
+
 // A chronograph string of the report, named as its file.
 struct ReportString {
     std::string Name;

@@ -9,6 +9,7 @@
 #include "files/ChronographReader.h"
 #include "frontend/ChronographTexts.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/GunReport.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/ShownPrecision.h"
@@ -64,12 +65,9 @@ CellRows FiguresOf(const NotebookString& string) {
 }
 
 Json PictureOf(const NotebookString& kept, char separator) {
-    ChronographString string;
-    string.Format = kept.Format;
-    string.Unit = kept.Unit;
-    string.Velocities = kept.Velocities;
     const ChronographFigures figures = Chronograph(kept.Velocities);
-    const ChronographPicture picture = ChronographPictureOf(string, figures, kept.FileName, separator);
+    const ChronographPicture picture =
+        ChronographPictureOf(StringOf(kept), figures, kept.FileName, separator);
     return {{"title", picture.Title},
             {"x", picture.ShotsXTitle},
             {"y", picture.ShotsYTitle},

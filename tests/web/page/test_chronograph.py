@@ -90,12 +90,7 @@ class CzechChronograph(PageTest):
         self.check_strings(rows, expected)
         self.screenshot("chronograph-strings-" + self.cli_language)
 
-        for path, result in refused:
-            with self.subTest(path.name):
-                self.import_files([path])
-                shown = self.message()
-                cli_message = result.stderr.decode().strip().split(str(path) + ": ", 1)[1]
-                self.assertEqual(shown, path.name + ": " + cli_message)
+        self.check_refused(refused)
         self.assertEqual(len(self.table("chrono-strings-table")) - 1, len(expected), "a refused file adds no string")
 
     def check_strings(self, rows, expected):
@@ -110,6 +105,14 @@ class CzechChronograph(PageTest):
                 self.assertEqual(row[3], self.local(cli_rows[1][1]), "the mean in the list")
                 figures = self.table("chrono-figures-table")
                 self.assertEqual([[self.local(cell) for cell in line] for line in cli_rows], figures)
+
+    def check_refused(self, refused):
+        """Each file ferolka-cli refused gives its message in the page, after the file's name."""
+        for path, result in refused:
+            with self.subTest(path.name):
+                self.import_files([path])
+                cli_message = result.stderr.decode().strip().split(str(path) + ": ", 1)[1]
+                self.assertEqual(self.message(), path.name + ": " + cli_message)
 
     def take_reference_gun(self):
         self.tab(self.texts["calculation"]).click()
@@ -187,11 +190,7 @@ class CzechChronograph(PageTest):
             if reading.exists() and "#" not in row[0]:
                 with self.subTest(reading.name):
                     self.assertEqual(int(row[2]), json.loads(reading.read_text())["stats"]["shots_total"])
-        for path, result in refused:
-            with self.subTest(path.name):
-                self.import_files([path])
-                cli_message = result.stderr.decode().strip().split(str(path) + ": ", 1)[1]
-                self.assertEqual(self.message(), path.name + ": " + cli_message)
+        self.check_refused(refused)
 
 
 class EnglishChronograph(CzechChronograph):
