@@ -242,9 +242,10 @@ Json FitChronographCommand(const PageCall& call) {
         measured.push_back({*string.PelletMassG, Chronograph(string.Velocities).Mean});
         names.push_back(string.FileName);
     }
-    call.Progress(0, 1);
-    const CalibrationResult result = FitToStrings(gun, fields, measured);
-    call.Progress(1, 1);
+    const CalibrationResult result =
+        FitToStrings(gun, fields, measured, {}, {}, [&call](std::size_t done, std::size_t total) {
+            call.Progress(static_cast<double>(done), static_cast<double>(total));
+        });
     if (result.Result != CalibrationResult::Outcome::Fitted) {
         std::vector<std::string> inputs;
         for (int field : fields)

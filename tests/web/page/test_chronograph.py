@@ -1,7 +1,7 @@
 """The Chronograf tab in the page: chronograph files chosen several at once give the strings, shots
 and statistics ferolka-cli's chrono prints for the same files, a file that cannot be read the
 command line's message naming it, and the fit of the reference gun to two strings the values and
-table of ferolka-cli's calibrate; a fit started and stopped leaves the tab ready for the next. In
+table of ferolka-cli's calibrate; a fit whose bar moves, stopped, leaves the tab ready for the next. In
 Czech with the decimal comma and in English with the point. The real exports beside the source
 tree (../shared/chronograph-exports) are held to the command line and to their expected readings
 when they are there."""
@@ -161,6 +161,9 @@ class CzechChronograph(PageTest):
         self.button(self.texts["calibrate"]).click()
         stop = self.button(self.texts["stop"])
         self.assertTrue(stop.is_enabled())
+        # The bar moves with the grid's shots; stopped on its way.
+        progress = self.browser.find_element(By.ID, "chrono-progress")
+        self.wait_for(lambda b: 0 < float(progress.get_attribute("value") or 0) < 1)
         stop.click()
         calibrate = self.button(self.texts["calibrate"])
         self.wait_for(lambda b: calibrate.is_enabled())
