@@ -13,6 +13,7 @@ import unittest
 
 from pagetest import PageTest, SOURCE, run_cli
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 REFERENCE = SOURCE / "examples/reference-4.5mm.txt"
@@ -174,6 +175,23 @@ class CzechChronograph(PageTest):
         fitted = self.browser.find_element(By.ID, "chrono-fitted")
         self.wait_for(lambda b: fitted.text and fitted.text != self.texts["working"], 300)
         self.assertTrue(self.button(self.texts["apply"]).is_enabled())
+
+    def test_a_typed_mass_is_the_strings_and_a_text_that_is_no_number_is_refused(self):
+        self.import_files([EXAMPLES / "list-0.68g.txt"])
+        self.wait_for_rows(1)
+        label = ("Hmotnost střely [g]: %s" if self.cli_language == "cs" else "Pellet mass [g]: %s") % "list-0.68g.txt"
+        mass = self.browser.find_element(By.CSS_SELECTOR, "input[aria-label='%s']" % label)
+        self.assertEqual(mass.get_attribute("value"), "")
+        mass.send_keys(self.local("0.68") + "\n")
+        self.wait_for(lambda b: self.table("chrono-strings-table")[1][4] == self.local("0.680"))
+        self.assertEqual(self.browser.execute_script("return Session.notebook.strings[0].pellet_mass_g"), 0.68)
+        self.assertEqual(self.table("chrono-figures-table")[2][0], "Energie střely [J]" if self.cli_language == "cs"
+                         else "Muzzle energy [J]")
+        mass = self.browser.find_element(By.CSS_SELECTOR, "input[aria-label='%s']" % label)
+        mass.send_keys(Keys.CONTROL, "a")
+        mass.send_keys("0x68\n")
+        self.assertIn("0x68", self.message())
+        self.assertEqual(self.browser.execute_script("return Session.notebook.strings[0].pellet_mass_g"), 0.68)
 
     @unittest.skipUnless(EXPORTS.is_dir(), "the real exports are not beside the source tree")
     def test_the_real_exports_read_as_the_command_line_and_their_expected_readings(self):

@@ -121,6 +121,7 @@ async function chronographBuild(section) {
     input.addEventListener("change", () => chronographSetInputs());
     second.addEventListener("change", () => chronographSetInputs());
     chronographAcceptDrops(section);
+    chronographRunning(Chronograph.running); // a fit goes on across a change of language
     await chronographRefresh();
 }
 
@@ -231,10 +232,14 @@ function chronographShowStrings() {
     document.getElementById("chrono-strings").replaceChildren(table);
 }
 
+// The row chosen marked (the table stays, so that a mass being typed keeps its box).
 async function chronographPick(index) {
     if (index === Chronograph.chosen) return;
     Chronograph.chosen = index;
-    chronographShowStrings();
+    Array.from(document.querySelectorAll("#chrono-strings-table tbody tr")).forEach((row, i) => {
+        row.setAttribute("aria-selected", String(i === index));
+        row.tabIndex = i === index ? 0 : -1;
+    });
     await chronographShowString();
 }
 
@@ -313,11 +318,10 @@ function chronographRunning(running) {
 async function chronographFit() {
     chronographSetInputs();
     chronographRunning(true);
-    const progress = document.getElementById("chrono-progress");
     const result = await Page.call("chrono-fit", {notebook: Session.notebook}, {
         long: true,
         onProgress: (done, total) => {
-            if (done > 0) progress.value = done / total;
+            if (done > 0) document.getElementById("chrono-progress").value = done / total;
         },
     });
     chronographRunning(false);
