@@ -132,17 +132,6 @@ Json FitShown(const NotebookFit& fit, const std::vector<NotebookString>& strings
               {"predictedTitle", title(TextToTranslate("ChronographTexts", "Model [m/s]"))}}}};
 }
 
-// The session's gun as "Převzít" took it, held to the notebook's energy ceiling.
-WeaponInputs SessionGun(const Notebook& notebook, char separator) {
-    const FieldTexts& fields = notebook.Gun.Fields;
-    if (std::all_of(fields.begin(), fields.end(), [](const std::string& text) { return text.empty(); }))
-        ShowErrorAndAbort(
-            Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));
-    WeaponInputs inputs = RequireInputs(fields, notebook.Gun.WeaponName, separator);
-    inputs.EnergyLimitJ = notebook.EnergyLimitJ;
-    return inputs;
-}
-
 [[noreturn]] void UnknownMass(const std::string& name) {
     ShowErrorAndAbort(FillIn(Translate("Tladeni", "Hmotnost střely série %1 není známa: soubor ji "
                                                   "neuvádí, zadejte ji v tabulce sérií."),
@@ -227,7 +216,10 @@ Json ChronographMassCommand(const PageCall& call) {
 
 Json FitChronographCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
-    const WeaponInputs gun = SessionGun(notebook, call.DecimalSeparator);
+    const std::optional<TunedGun> gun = SessionGun(notebook, call.DecimalSeparator);
+    if (!gun)
+        ShowErrorAndAbort(
+            Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));
     if (notebook.Strings.empty())
         ShowErrorAndAbort(
             Translate("Tladeni", "Nejdřív otevřete aspoň jeden soubor z chronografu („Otevřít soubor…“)."));
@@ -243,7 +235,7 @@ Json FitChronographCommand(const PageCall& call) {
         names.push_back(string.FileName);
     }
     const CalibrationResult result =
-        FitToStrings(gun, fields, measured, {}, {}, [&call](std::size_t done, std::size_t total) {
+        FitToStrings(gun->Inputs, fields, measured, {}, {}, [&call](std::size_t done, std::size_t total) {
             call.Progress(static_cast<double>(done), static_cast<double>(total));
         });
     if (result.Result != CalibrationResult::Outcome::Fitted) {

@@ -9,6 +9,7 @@
 #include "web/core/CalculationCommands.h"
 #include "web/core/ChronographCommands.h"
 #include "web/core/PageTexts.h"
+#include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
 
 namespace ferolka::web {
@@ -30,6 +31,9 @@ constexpr std::array Commands = {
     PageCommand{"chrono-view", ChronographViewCommand},
     PageCommand{"chrono-mass", ChronographMassCommand},
     PageCommand{"chrono-fit", FitChronographCommand},
+    PageCommand{"take-gun", TakeGunCommand},
+    PageCommand{"session-bar", SessionBarCommand},
+    PageCommand{"report-document", ReportDocumentCommand},
 };
 // clang-format on
 
