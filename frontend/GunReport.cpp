@@ -222,6 +222,18 @@ ChronographString StringOf(const NotebookString& kept) {
     return string;
 }
 
+NotebookString NotebookStringOf(std::string name, const ChronographString& string) {
+    NotebookString kept;
+    kept.FileName = std::move(name);
+    kept.Format = string.Format;
+    kept.Unit = string.Unit;
+    kept.Velocities = string.Velocities;
+    kept.PelletMassG = string.PelletMassG;
+    kept.Downrange = string.Downrange;
+    kept.Device = string.Device;
+    return kept;
+}
+
 std::shared_ptr<ShotHistory> NewHeapShotHistory() {
     return std::make_shared<ShotHistory>();
 }

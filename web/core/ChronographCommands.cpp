@@ -155,16 +155,8 @@ Json OpenChronographCommand(const PageCall& call) {
     if (!reading.Ok()) ShowErrorAndAbort(name + ": " + ChronographText(reading));
     const std::size_t count = reading.SeriesCount();
     for (std::size_t n = 1; n <= count; ++n) {
-        const ChronographString& series = reading.Series(n);
-        NotebookString string;
-        string.FileName = name + (count > 1 ? " #" + std::to_string(n) : "");
-        string.Format = series.Format;
-        string.Unit = series.Unit;
-        string.Velocities = series.Velocities;
-        string.PelletMassG = series.PelletMassG;
-        string.Downrange = series.Downrange;
-        string.Device = series.Device;
-        notebook.Strings.push_back(std::move(string));
+        notebook.Strings.push_back(
+            NotebookStringOf(name + (count > 1 ? " #" + std::to_string(n) : ""), reading.Series(n)));
     }
     return {{"notebook", NotebookObject(notebook)}};
 }
