@@ -11,6 +11,7 @@
 #include "web/core/PageTexts.h"
 #include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/TrajectoryCommands.h"
 
 namespace ferolka::web {
 namespace {
@@ -31,6 +32,11 @@ constexpr std::array Commands = {
     PageCommand{"chrono-view", ChronographViewCommand},
     PageCommand{"chrono-mass", ChronographMassCommand},
     PageCommand{"chrono-fit", FitChronographCommand},
+    PageCommand{"pellet-catalogue", PelletCatalogueCommand},
+    PageCommand{"trajectory", TrajectoryCommand},
+    PageCommand{"range-card", RangeCardCommand},
+    PageCommand{"bc-fit", BallisticFitCommand},
+    PageCommand{"pellet-choice", PelletChoiceCommand},
     PageCommand{"take-gun", TakeGunCommand},
     PageCommand{"session-bar", SessionBarCommand},
     PageCommand{"report-document", ReportDocumentCommand},

@@ -78,8 +78,8 @@ async function chronographBuild(section) {
                                         onclick: () => chronographRemove(false)});
     const clear = Page.make("button", {type: "button", id: "chrono-clear", text: chronographText("clear"),
                                        "aria-label": chronographText("clearName"), onclick: () => chronographRemove(true)});
-    const strings = Page.make("div", {id: "chrono-strings", class: "table-box"});
-    const figures = Page.make("div", {id: "chrono-figures", class: "table-box", role: "region",
+    const strings = Page.make("div", {id: "chrono-strings", class: "chrono-table"});
+    const figures = Page.make("div", {id: "chrono-figures", class: "chrono-table", role: "region",
                                       "aria-label": chronographText("figures")});
 
     const input = Page.make("select", {id: "chrono-input"});
@@ -92,22 +92,22 @@ async function chronographBuild(section) {
                                        "aria-label": chronographText("applyName"), disabled: "", onclick: chronographApply});
     const progress = Page.make("progress", {id: "chrono-progress", "aria-label": chronographTabText("working"), hidden: ""});
     const fitted = Page.make("output", {id: "chrono-fitted", "aria-label": chronographText("fitted"), "aria-live": "polite"});
-    const result = Page.make("div", {id: "chrono-result", class: "table-box", role: "region",
+    const result = Page.make("div", {id: "chrono-result", class: "chrono-table", role: "region",
                                      "aria-label": chronographText("result")});
 
     const picture = Page.make("div", {class: "chrono-picture"},
-        Page.make("p", {id: "chrono-title", class: "chart-title"}),
+        Page.make("p", {id: "chrono-title", class: "chrono-chart-title"}),
         Page.make("canvas", {id: "chrono-chart", width: 560, height: 300}),
-        Page.make("p", {id: "chrono-notes", class: "chart-notes"}));
+        Page.make("p", {id: "chrono-notes", class: "chrono-notes"}));
     const fitPicture = Page.make("div", {class: "chrono-picture", id: "chrono-fit-picture", hidden: ""},
-        Page.make("p", {class: "chart-title", text: chronographText("result")}),
+        Page.make("p", {class: "chrono-chart-title", text: chronographText("result")}),
         Page.make("canvas", {id: "chrono-fit-chart", width: 560, height: 260}),
-        Page.make("p", {id: "chrono-fit-legend", class: "chart-notes"}));
+        Page.make("p", {id: "chrono-fit-legend", class: "chrono-notes"}));
 
     section.append(Page.make("div", {class: "chronograph"},
         Page.make("div", {class: "chrono-panel"},
             Page.make("div", {class: "buttons"}, open, remove, clear),
-            Page.make("p", {class: "caption", id: "chrono-strings-caption", text: chronographText("strings")}),
+            Page.make("p", {class: "chrono-caption", id: "chrono-strings-caption", text: chronographText("strings")}),
             strings, figures,
             Page.make("div", {class: "chrono-form"},
                 Page.make("label", {for: "chrono-input", text: chronographText("input")}), input,
@@ -276,8 +276,8 @@ async function chronographShowString() {
         {x: shots, y: p.velocities, colour: "#d00000", marks: true},
     ];
     title.textContent = p.title;
-    notes.replaceChildren(Page.make("span", {class: "swatch mean", text: "— " + p.mean}),
-                          Page.make("span", {class: "swatch band", text: "— " + p.band}),
+    notes.replaceChildren(Page.make("span", {class: "chrono-swatch mean", text: "— " + p.mean}),
+                          Page.make("span", {class: "chrono-swatch band", text: "— " + p.band}),
                           Page.make("br"), p.notes.join(" "));
     await Chronograph.chart.setPadded(series, {x: p.x});
 }
@@ -294,8 +294,8 @@ async function chronographShowFit() {
     if (!fit) return;
     const c = fit.chart;
     document.getElementById("chrono-fit-legend").replaceChildren(
-        Page.make("span", {class: "swatch measured", text: "● " + c.measuredTitle}),
-        Page.make("span", {class: "swatch predicted", text: "● " + c.predictedTitle}));
+        Page.make("span", {class: "chrono-swatch measured", text: "● " + c.measuredTitle}),
+        Page.make("span", {class: "chrono-swatch predicted", text: "● " + c.predictedTitle}));
     await Chronograph.fitChart.setPadded([{x: c.x, y: c.measured, colour: "#d00000", marks: true},
                                           {x: c.x, y: c.predicted, colour: "#0050c0", marks: true}], {x: c.xTitle});
 }
