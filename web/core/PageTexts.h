@@ -24,6 +24,8 @@ struct PageTextGroup {
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
+PageTextGroup ChronographFormTexts();
+PageTextGroup ChronographTabTexts();
 // A view's group holds the texts of one context; the comparison, the spread and the ladder have
 // those of their tab's form and those of the tuning window's code.
 PageTextGroup CompareTexts();

@@ -18,12 +18,13 @@ namespace ferolka::web {
 // with the desktop's message.
 Notebook NotebookArgument(const PageCall& call);
 
+// The session's gun: none before one is taken (a new notebook's fields are blank) or while its
+// texts do not convert in the page's separator; held to the notebook's energy ceiling.
+std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator);
+
 // The notebook as the page keeps it: the desktop's JSON, parsed.
 Json NotebookObject(const Notebook& notebook);
 
-// The session's gun: none before one is taken (a new notebook's fields are blank) or while its
-// texts do not convert in the page's separator.
-std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator);
 // The session's gun for a job: none taken over ends the command with the tuning window's message,
 // a text that does not convert with the calculation's.
 TunedGun RequireSessionGun(const Notebook& notebook, char separator);
