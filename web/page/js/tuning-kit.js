@@ -35,7 +35,7 @@ const TuningKit = {
 // Lines as Chart draws them, and instead of a line bars ({bars: {from, width, counts}}) or marks
 // with a bar of ± deviation ({marks: true, deviations: [...]}); such a series' x and y give only
 // the range it covers.
-class MarkedChart extends Chart {
+class TuningChart extends Chart {
     // Marks at the ends of the range stand a little inside the frame, their bars whole.
     async setSeries(series, titles = {}) {
         await super.setSeries(series, titles);

@@ -50,7 +50,7 @@ async function compareBuild(section) {
                   Page.make("ul", {id: "compare-legend", class: "legend", "aria-label": compareText("chart")}),
                   Page.make("p", {id: "compare-hint", class: "hint", text: compareText("hint")}),
                   Page.make("div", {id: "compare-table", class: "table-box"}))));
-    Compare.chart = new MarkedChart(canvas, {label: compareText("chart")});
+    Compare.chart = new TuningChart(canvas, {label: compareText("chart")});
     if (!Compare.listening) {
         Compare.listening = true;
         Session.onChange((part) => {

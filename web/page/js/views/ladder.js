@@ -22,7 +22,7 @@ async function ladderBuild(section) {
                   Page.make("canvas", {id: "ladder-chart", width: 720, height: 420}),
                   Page.make("ul", {id: "ladder-legend", class: "legend", "aria-label": ladderText("chart")}),
                   Page.make("div", {id: "ladder-table", class: "table-box"}))));
-    Ladder.chart = new MarkedChart(document.getElementById("ladder-chart"), {label: ladderText("chart")});
+    Ladder.chart = new TuningChart(document.getElementById("ladder-chart"), {label: ladderText("chart")});
     if (!Ladder.listening) {
         Ladder.listening = true;
         Session.onChange((part) => {

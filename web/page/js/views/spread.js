@@ -47,7 +47,7 @@ async function spreadBuild(section) {
                   Page.make("h2", {id: "spread-title", class: "chart-title"}), canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}),
                   Page.make("div", {id: "spread-figures", class: "table-box"}),
                   Page.make("p", {id: "spread-over", "aria-label": spreadText("overLimit")}))));
-    Spread.chart = new MarkedChart(canvas, {label: spreadText("chart")});
+    Spread.chart = new TuningChart(canvas, {label: spreadText("chart")});
     spreadShowRunning();
     await spreadShow();
 }
