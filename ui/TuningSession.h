@@ -20,6 +20,7 @@
 #include "analysis/BatchRunner.h"
 #include "engine/WeaponInputs.h"
 #include "frontend/TableCells.h"
+#include "frontend/TunedGun.h"
 #include "ui/BackgroundJob.h"
 #include "ui/ChronographStringsModel.h"
 #include "ui/KeptShot.h"
@@ -32,15 +33,7 @@ namespace ferolka {
 class ChartView;
 class FileDialogs;
 
-// The gun the tabs work on, as "Převzít" converted it.
-struct TunedGun {
-    std::string Name;
-    WeaponInputs Inputs;
-    FieldTexts Fields; // the texts it was converted from, as the calculation window held them
-};
-
-// name and fields converted as "Výpočet" converts them, in the same order, held to the saved energy
-// ceiling; a text that does not convert ends the running command with the calculation's message.
+// ConvertedGun of frontend/TunedGun.h with the locale's separator, held to the saved energy ceiling.
 TunedGun ConvertedGun(std::string name, const FieldTexts& fields);
 
 // The fields (indices) whose texts in fields give another number than gun's (or another text where

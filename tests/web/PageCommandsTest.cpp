@@ -6,39 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
-#include "web/core/PageCommands.h"
+#include "tests/web/PageRequests.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
-using web::Json;
 
 namespace {
 
-Json Ask(const Json& request) {
-    return Json::parse(web::AnswerPageRequest(request.dump(), [](double, double) {}));
-}
-
-Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
-          const std::string& decimal = ",") {
-    return Ask(
-        {{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}});
-}
-
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
-
-struct Language {
-    const char* Name;
-    const char* Decimal;
-    LocaleVariables Locale;
-};
-const Language Languages[] = {
-    {"cs", ",", {"", "cs_CZ.UTF-8", "", ""}},
-    {"en", ".", {"en", "en_US.UTF-8", "", ""}},
-};
 
 TEST(PageCommands, TheReferenceGunGivesTheLinesAndTheReportOfTheCommandLine) {
     for (const Language& language : Languages) {

@@ -9,6 +9,9 @@
 #include "web/core/CalculationCommands.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/SweepCommands.h"
+#include "web/core/TargetCommands.h"
+#include "web/core/TuningSettings.h"
 
 namespace ferolka::web {
 namespace {
@@ -25,6 +28,14 @@ constexpr std::array Commands = {
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
+    PageCommand{"tuning-choices", TuningChoicesCommand},
+    PageCommand{"tuning-texts", TuningTextsCommand},
+    PageCommand{"tuning-range", TuningRangeCommand},
+    PageCommand{"sweep-settings", SweepSettingsCommand},
+    PageCommand{"sweep", SweepCommand},
+    PageCommand{"slider-shot", SliderShotCommand},
+    PageCommand{"target-settings", TargetSettingsCommand},
+    PageCommand{"target", TargetCommand},
 };
 // clang-format on
 

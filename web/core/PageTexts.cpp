@@ -10,6 +10,7 @@ namespace {
 constexpr std::array SessionPageTexts = {
     PageText{"take", TextToTranslate("Tladeni", "Pře&vzít")},
     PageText{"takeHint", TextToTranslate("Tladeni", "Převzít parametry z okna výpočtu")},
+    PageText{"noGun", NoGunText},
 };
 
 } // namespace
@@ -24,6 +25,10 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        TuningTexts(),
+        SweepTexts(),
+        TargetTexts(),
+        StopTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

@@ -1,8 +1,11 @@
 #include "web/core/SessionCommands.h"
 
+#include <algorithm>
+
 #include "files/NotebookFile.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/MessageCatalogue.h"
+#include "web/core/PageTexts.h"
 
 namespace ferolka::web {
 
@@ -12,6 +15,16 @@ Notebook NotebookArgument(const PageCall& call) {
     NotebookReading reading = ParseNotebook(found->dump());
     if (!reading.Ok()) ShowErrorAndAbort(NotebookText(reading, ""));
     return std::move(reading.Contents);
+}
+
+bool HasGun(const Notebook& notebook) {
+    const FieldTexts& fields = notebook.Gun.Fields;
+    return std::any_of(fields.begin(), fields.end(), [](const std::string& text) { return !text.empty(); });
+}
+
+TunedGun SessionGun(const PageCall& call, const Notebook& notebook) {
+    if (!HasGun(notebook)) ShowErrorAndAbort(Translate("Tladeni", NoGunText));
+    return ConvertedGun(notebook.Gun.WeaponName, notebook.Gun.Fields, call.DecimalSeparator, notebook.EnergyLimitJ);
 }
 
 Json NotebookObject(const Notebook& notebook) {
