@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "analysis/SweepGrid.h"
@@ -144,12 +145,13 @@ Json MapJson(const PageCall& call, const BatchPlan& plan, const std::vector<Vary
     };
 }
 
-// The slider at position over range, and the shot there.
-Json SliderJson(const PageCall& call, const TunedGun& gun, const VaryRange& range, int position) {
-    const double value = SliderValue(range, position, SliderSteps);
+// The slider at position over range, and the shot at value (the position's, or the gun's own
+// where the slider is placed at it).
+Json SliderJson(const PageCall& call, const TunedGun& gun, const VaryRange& range, int position, double value) {
     WeaponInputs inputs = gun.Inputs;
     inputs.*InputFieldMembers[range.Field] = value;
     return {{"position", position},
+            {"steps", SliderSteps},
             {"value", value},
             {"text", SliderShotText(range.Field, value, ShotRunner().Run(inputs), call.DecimalSeparator)}};
 }
@@ -174,6 +176,10 @@ Json CurveJson(const PageCall& call, const BatchPlan& plan, const VaryRange& ran
                                       {SweepOutputTitle(output), InputLabel(range.Field)}));
     }
     const double current = gun.Inputs.*InputFieldMembers[range.Field];
+    double low = INFINITY, high = -INFINITY;
+    for (const BatchShot& shot : shots)
+        if (const std::optional<double> energy = SweepOutputOf(shot, Energy))
+            low = std::min(low, *energy), high = std::max(high, *energy);
     return {{"x", plan.Values},
             {"xTitle", InputLabel(range.Field)},
             {"results", std::move(results)},
@@ -184,7 +190,7 @@ Json CurveJson(const PageCall& call, const BatchPlan& plan, const VaryRange& ran
             {"limitResult", static_cast<int>(Energy)},
             {"limit", limitJ},
             {"limitText", LimitLineText(limitJ, separator)},
-            {"slider", SliderJson(call, gun, range, SliderPosition(range, current, SliderSteps))}};
+            {"limitNear", low <= high && LimitIsNear(low, high, limitJ)}};
 }
 
 } // namespace
@@ -238,6 +244,9 @@ Json SweepCommand(const PageCall& call) {
         labels.emplace_back(InputLabel(field));
     Json answer = {{"settings", NotebookObject(notebook)["sweep"]},
                    {"rows", CellTexts(SweepRows(plan, shots, labels, ""), call.DecimalSeparator)}};
+    // The slider over the first input, at the gun's value.
+    const double current = gun.Inputs.*InputFieldMembers[ranges[0].Field];
+    answer["slider"] = SliderJson(call, gun, ranges[0], SliderPosition(ranges[0], current, SliderSteps), current);
     if (ranges.size() == 2)
         answer["map"] = MapJson(call, plan, ranges, shots, gun, notebook.LegalLimitJ);
     else
@@ -252,7 +261,8 @@ Json SliderShotCommand(const PageCall& call) {
     if (position < 0 || position > SliderSteps) ShowErrorAndAbort("wrong argument \"position\"");
     ResolveSweepRanges(notebook, gun, call.DecimalSeparator);
     const SweepRequest& request = notebook.Sweep;
-    return SliderJson(call, gun, {request.Input, request.From, request.To, request.Points}, position);
+    const VaryRange range{request.Input, request.From, request.To, request.Points};
+    return SliderJson(call, gun, range, position, SliderValue(range, position, SliderSteps));
 }
 
 } // namespace ferolka::web

@@ -17,7 +17,7 @@ Json TuningChoicesCommand(const PageCall& call);
 // "sweep" with the typed numbers (one that is none as a new session's, as the desktop saves it).
 Json SweepSettingsCommand(const PageCall& call);
 
-// {"notebook", "texts", "mapArea": [W, H]} -> {"settings", "rows", and "curve" or "map"}: the
+// {"notebook", "texts", "mapArea": [W, H]} -> {"settings", "rows", "slider", and "curve" or "map"}: the
 // sweep run (a typed number that is none ends with its message), its table and its chart; the
 // map's ticks for cells drawn over W × H pixels. Reports its progress.
 Json SweepCommand(const PageCall& call);

@@ -1,6 +1,8 @@
 #include "web/core/TargetCommands.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "analysis/InputSearch.h"
 #include "analysis/SweepGrid.h"
@@ -8,6 +10,7 @@
 #include "frontend/InputLabels.h"
 #include "frontend/SweepTexts.h"
 #include "frontend/TargetTexts.h"
+#include "graph/ChartAxis.h"
 #include "platform/NumberText.h"
 #include "web/core/PageBatch.h"
 #include "web/core/PageTexts.h"
@@ -79,14 +82,23 @@ Json TargetCommand(const PageCall& call) {
         answerShot = ShotRunner().Run(inputs);
     }
     Json ys = Json::array();
-    for (const BatchShot& shot : shots)
-        ys.push_back(shot.Completed() ? Json(QuantityOf(shot, aim.Quantity)) : Json(nullptr));
+    double low = INFINITY, high = -INFINITY;
+    for (const BatchShot& shot : shots) {
+        if (!shot.Completed()) {
+            ys.push_back(nullptr);
+            continue;
+        }
+        const double y = QuantityOf(shot, aim.Quantity);
+        ys.push_back(y);
+        low = std::min(low, y), high = std::max(high, y);
+    }
     Json curve = {{"x", plan.Values},
                   {"y", std::move(ys)},
                   {"xTitle", InputLabel(field)},
                   {"yTitle", SweepOutputTitle(OutputOf(aim.Quantity))},
                   {"target", aim.Target ? Json(*aim.Target) : Json(nullptr)},
                   {"targetText", aim.Target ? TargetLineText(aim.Quantity, *aim.Target, separator) : ""},
+                  {"targetNear", aim.Target && low <= high && LimitIsNear(low, high, *aim.Target)},
                   {"marker", found ? Json(result.Input) : Json(nullptr)}};
     Json answer = {{"settings", NotebookObject(notebook)["target"]},
                    {"text", TargetAnswerText(aim, result, field, request.From, request.To, answerShot, separator)},

@@ -20,6 +20,11 @@ const Session = {
         return this.notebook.gun;
     },
 
+    // Whether a gun was taken over (a new session's has no texts).
+    hasGun() {
+        return Object.values(this.notebook.gun.fields).some((text) => text !== "");
+    },
+
     // Puts the calculation view's name and sixteen texts (keys: the fields' keys) in the session.
     takeGun(name, texts, keys) {
         const fields = {};
@@ -38,11 +43,16 @@ const Session = {
         this.listeners.push(listener);
     },
 
-    // The bar above every tuning view: "Převzít", which takes the calculation view's gun.
+    // The bar above every tuning view: "Převzít", which takes the calculation view's gun, and
+    // the tuning window's hint until a gun is taken over.
     bar() {
         const take = Page.make("button", {type: "button", class: "take-gun", text: Page.text("session", "take").replace("&", ""),
                                           title: Page.text("session", "takeHint")});
         take.addEventListener("click", () => this.takeGun(Calculation.name, Calculation.fields, Calculation.keys));
-        return Page.make("div", {class: "session-bar"}, take);
+        const hint = Page.make("span", {class: "no-gun", role: "status", text: Page.text("session", "noGun")});
+        const showHint = () => (hint.hidden = this.hasGun());
+        showHint();
+        this.onChange(showHint);
+        return Page.make("div", {class: "session-bar"}, take, hint);
     },
 };

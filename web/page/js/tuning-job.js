@@ -1,0 +1,40 @@
+// A long job of a tuning view (a sweep, a map, a search): it runs in the core's own worker with a
+// progress bar and "Zastavit" beside it, so that the page stays responsive; a new run of the same
+// view stops the one before, as the desktop's tabs do.
+"use strict";
+
+class TuningJob {
+    constructor() {
+        this.running = false;
+        this.progress = Page.make("progress", {max: "1", value: "0", "aria-label": Page.text("tuning", "progress")});
+        this.stopButton = Page.make("button", {type: "button", class: "stop", text: Page.text("stop", "stop").replace("&", "")});
+        this.stopButton.addEventListener("click", () => this.stop());
+        this.element = Page.make("div", {class: "job", hidden: ""}, this.progress, this.stopButton);
+    }
+
+    // The command's result, or null when it was stopped or refused (its message shown).
+    async run(command, args) {
+        if (this.running) this.stop();
+        this.running = true;
+        this.progress.value = 0;
+        this.element.hidden = false;
+        try {
+            return await Page.call(command, args, {long: true, onProgress: (done, total) => {
+                this.progress.max = Math.max(total, 1);
+                this.progress.value = done;
+            }});
+        } finally {
+            this.running = false;
+            this.element.hidden = true;
+        }
+    }
+
+    stop() {
+        if (this.running) Core.stop();
+    }
+}
+
+// The accelerator of a desktop's text ("&Od:") is no part of the page's.
+function withoutAccelerator(text) {
+    return text.replace(/&(.)/g, "$1");
+}
