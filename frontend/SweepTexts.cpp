@@ -68,7 +68,8 @@ std::string LimitLineText(double limitJ, char decimalSeparator) {
     return FillIn(Translate("Tladeni", "limit %1 J"), {FloatToStr(limitJ, decimalSeparator)});
 }
 
-std::string SweepPointText(int field, double value, const BatchShot& shot, int output, char decimalSeparator) {
+std::string SweepPointText(int field, double value, const BatchShot& shot, int output,
+                           char decimalSeparator) {
     std::string text =
         std::string(InputLabel(field)) + " = " + InputText(field, value, decimalSeparator) + ": ";
     if (const std::optional<double> result = SweepOutputOf(shot, output))
@@ -85,22 +86,24 @@ std::string MapCellText(const std::vector<int>& fields, const std::vector<double
                 InputText(fields[k], values[k], decimalSeparator);
     text += ": ";
     if (shot.Completed())
-        return text + QuantityText(ShownQuantity::Energy, shot.Summary.MuzzleEnergy, decimalSeparator) + " (" +
-               SweepOutputTitle(Energy) + ")";
+        return text + QuantityText(ShownQuantity::Energy, shot.Summary.MuzzleEnergy, decimalSeparator) +
+               " (" + SweepOutputTitle(Energy) + ")";
     return text + NoResultText(shot);
 }
 
 std::string SliderShotText(int field, double value, const BatchShot& shot, char decimalSeparator) {
     std::string text =
         std::string(InputLabel(field)) + " = " + InputText(field, value, decimalSeparator) + "\n";
-    if (!shot.Completed()) return text + FillIn(Translate("Tladeni", "Bez výsledku: %1"), {OutcomeText(shot.Outcome)});
-    return text + FillIn(Translate("Tladeni", "Rychlost střely: %1 m/s\nEnergie střely: %2 J\nMaximální tlak: %3 "
-                                              "MPa\nMax. teplota: %4 K\nÚčinnost: %5 %"),
-                         {QuantityText(ShownQuantity::Velocity, shot.MuzzleVelocity, decimalSeparator),
-                          QuantityText(ShownQuantity::Energy, shot.Summary.MuzzleEnergy, decimalSeparator),
-                          QuantityText(ShownQuantity::Pressure, shot.Summary.MaxPressure, decimalSeparator),
-                          QuantityText(ShownQuantity::Temperature, shot.Summary.MaxTemperature, decimalSeparator),
-                          QuantityText(ShownQuantity::Efficiency, shot.Details.EfficiencyPct, decimalSeparator)});
+    if (!shot.Completed())
+        return text + FillIn(Translate("Tladeni", "Bez výsledku: %1"), {OutcomeText(shot.Outcome)});
+    return text +
+           FillIn(Translate("Tladeni", "Rychlost střely: %1 m/s\nEnergie střely: %2 J\nMaximální tlak: %3 "
+                                       "MPa\nMax. teplota: %4 K\nÚčinnost: %5 %"),
+                  {QuantityText(ShownQuantity::Velocity, shot.MuzzleVelocity, decimalSeparator),
+                   QuantityText(ShownQuantity::Energy, shot.Summary.MuzzleEnergy, decimalSeparator),
+                   QuantityText(ShownQuantity::Pressure, shot.Summary.MaxPressure, decimalSeparator),
+                   QuantityText(ShownQuantity::Temperature, shot.Summary.MaxTemperature, decimalSeparator),
+                   QuantityText(ShownQuantity::Efficiency, shot.Details.EfficiencyPct, decimalSeparator)});
 }
 
 double SliderValue(const VaryRange& range, int position, int steps) {

@@ -49,13 +49,15 @@ TargetAim AimOf(const TargetRequest& request, double limitJ, char decimalSeparat
     case TargetGoal::Velocity:
         aim.Quantity = ShotQuantity::Velocity;
         aim.Target = request.VelocityMs;
-        aim.Goal = FillIn(Translate("Tladeni", "rychlost %1 m/s"), {FloatToStr(*aim.Target, decimalSeparator)});
+        aim.Goal =
+            FillIn(Translate("Tladeni", "rychlost %1 m/s"), {FloatToStr(*aim.Target, decimalSeparator)});
         break;
     case TargetGoal::LimitLessMargin:
         aim.Target = limitJ * (1 - request.MarginPct / 100);
-        aim.Goal = FillIn(Translate("Tladeni", "energie %1 J (limit %2 J bez %3 %)"),
-                          {QuantityText(ShownQuantity::Energy, *aim.Target, decimalSeparator),
-                           FloatToStr(limitJ, decimalSeparator), FloatToStr(request.MarginPct, decimalSeparator)});
+        aim.Goal =
+            FillIn(Translate("Tladeni", "energie %1 J (limit %2 J bez %3 %)"),
+                   {QuantityText(ShownQuantity::Energy, *aim.Target, decimalSeparator),
+                    FloatToStr(limitJ, decimalSeparator), FloatToStr(request.MarginPct, decimalSeparator)});
         break;
     case TargetGoal::Maximum:
         aim.Quantity = static_cast<ShotQuantity>(request.Maximum);
@@ -74,12 +76,14 @@ std::string TargetAnswerText(const TargetAim& aim, const InputSearchResult& resu
     };
     std::string text = FillIn(Translate("Tladeni", "Cíl: %1\n"), {aim.Goal});
     if (result.Result == InputSearchResult::Outcome::NoSignChange)
-        return text + FillIn(Translate("Tladeni", "V intervalu %1 až %2 cíl nenalezen: výsledek je tam %3 až %4."),
-                             {input(from), input(to), number(shown, result.LowValue),
-                              number(shown, result.HighValue)});
+        return text +
+               FillIn(
+                   Translate("Tladeni", "V intervalu %1 až %2 cíl nenalezen: výsledek je tam %3 až %4."),
+                   {input(from), input(to), number(shown, result.LowValue), number(shown, result.HighValue)});
     if (result.Result == InputSearchResult::Outcome::ShotFailed)
-        return text + FillIn(Translate("Tladeni", "Výstřel při %1 = %2 skončil hlášením: %3"),
-                             {std::string(InputLabel(field)), input(result.Input), OutcomeText(result.Failure)});
+        return text +
+               FillIn(Translate("Tladeni", "Výstřel při %1 = %2 skončil hlášením: %3"),
+                      {std::string(InputLabel(field)), input(result.Input), OutcomeText(result.Failure)});
     // Shown to the precision of its unit; "Použít" writes the exact value.
     const NameAndUnit name = InputNameAndUnit(field);
     text += name.Name + " = " + InputText(field, result.Input, decimalSeparator, name.Unit) + "\n";
@@ -98,7 +102,8 @@ std::string TargetAnswerText(const TargetAim& aim, const InputSearchResult& resu
 }
 
 std::string TargetLineText(ShotQuantity quantity, double target, char decimalSeparator) {
-    return FillIn(Translate("Tladeni", "cíl %1"), {QuantityText(ShownOf(quantity), target, decimalSeparator)});
+    return FillIn(Translate("Tladeni", "cíl %1"),
+                  {QuantityText(ShownOf(quantity), target, decimalSeparator)});
 }
 
 } // namespace ferolka

@@ -174,7 +174,8 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
 
     // Round ticks of both inputs, placed where their values lie between the cells' centres.
     painter.setFont(PictureFont(TextSize));
-    const AxisTicks xTicks = MapTicks(across, area.width(), 80), yTicks = MapTicks(upwards, area.height(), 40);
+    const AxisTicks xTicks = MapTicks(across, area.width(), 80),
+                    yTicks = MapTicks(upwards, area.height(), 40);
     for (double x : xTicks.Values) {
         const int px =
             static_cast<int>(std::lround(area.left() + (GridPosition(across, x) + 0.5) * cellWidth));

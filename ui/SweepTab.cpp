@@ -163,8 +163,8 @@ void SweepTab::ShowSweep() {
     const int field = ranges_[0].Field;
     if (ranges_.size() == 2) {
         const std::optional<std::size_t> picked = map_.Picked; // kept when the limit changes
-        map_ = SweepEnergyMap(ranges_, shots_, gun ? gun->Name : "", plan_.Base.EnergyLimitJ, session_.Limit(),
-                              separator);
+        map_ = SweepEnergyMap(ranges_, shots_, gun ? gun->Name : "", plan_.Base.EnergyLimitJ,
+                              session_.Limit(), separator);
         map_.Picked = picked;
         ShowMap();
         chart.setAccessibleDescription(Q(
@@ -214,8 +214,9 @@ void SweepTab::MapClicked(QPointF at, QSize drawn) {
     if (!cell) return;
     map_.Picked = cell;
     ShowMap();
-    ui_->sweepReadout->setText(Q(MapCellText(plan_.Fields, {plan_.Values[*cell * 2], plan_.Values[*cell * 2 + 1]},
-                                             shots_[*cell], DecimalSeparator())));
+    ui_->sweepReadout->setText(
+        Q(MapCellText(plan_.Fields, {plan_.Values[*cell * 2], plan_.Values[*cell * 2 + 1]}, shots_[*cell],
+                      DecimalSeparator())));
 }
 
 void SweepTab::PlaceSlider() {
@@ -243,7 +244,8 @@ void SweepTab::ShowSliderShot(double value) {
     WeaponInputs inputs = gun->Inputs;
     inputs.*InputFieldMembers[range.Field] = value;
     // One shot takes well under a millisecond: it runs here, as the slider moves.
-    ui_->sweepShot->setText(Q(SliderShotText(range.Field, value, ShotRunner().Run(inputs), DecimalSeparator())));
+    ui_->sweepShot->setText(
+        Q(SliderShotText(range.Field, value, ShotRunner().Run(inputs), DecimalSeparator())));
 }
 
 CellRows SweepTab::Rows() const {

@@ -11,13 +11,15 @@ namespace ferolka::test {
 
 using web::Json;
 
-inline Json Ask(const Json& request, const web::ProgressReport& progress = [](double, double) {}) {
+inline Json Ask(
+    const Json& request, const web::ProgressReport& progress = [](double, double) {}) {
     return Json::parse(web::AnswerPageRequest(request.dump(), progress));
 }
 
 inline Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
                  const std::string& decimal = ",") {
-    return Ask({{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}});
+    return Ask(
+        {{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}});
 }
 
 struct Language {

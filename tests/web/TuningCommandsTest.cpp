@@ -54,12 +54,13 @@ TEST(TuningCommands, TheSweepsTableHasTheCellsOfTheCommandLinesSweep) {
         notebook["sweep"]["input"] = "MaxSpringForceN";
         notebook["sweep"]["points"] = 7;
         const std::string from = std::string("250") + language.Decimal + "5";
-        const Json answer = Call("sweep", {{"notebook", notebook}, {"texts", {{"from", from}, {"to", "520"}}}},
-                                 language.Name, language.Decimal);
+        const Json answer =
+            Call("sweep", {{"notebook", notebook}, {"texts", {{"from", from}, {"to", "520"}}}}, language.Name,
+                 language.Decimal);
         ASSERT_TRUE(answer["ok"]) << answer.dump();
         const Json& rows = answer["result"]["rows"];
-        const CliResult cli =
-            RunCli({"sweep", Reference, "--vary", "MaxSpringForceN=250.5:520:7"}, Display::None, &language.Locale);
+        const CliResult cli = RunCli({"sweep", Reference, "--vary", "MaxSpringForceN=250.5:520:7"},
+                                     Display::None, &language.Locale);
         ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
         const auto expected = Words(cli.Out);
         ASSERT_EQ(rows.size(), expected.size());
@@ -67,7 +68,8 @@ TEST(TuningCommands, TheSweepsTableHasTheCellsOfTheCommandLinesSweep) {
         EXPECT_EQ(rows[0][1], expected[0][1] + " " + expected[0][2]);
         for (std::size_t i = 1; i < rows.size(); ++i)
             for (std::size_t k = 0; k < expected[i].size(); ++k)
-                EXPECT_EQ(WithPoint(rows[i][k].get<std::string>()), expected[i][k]) << "row " << i << " cell " << k;
+                EXPECT_EQ(WithPoint(rows[i][k].get<std::string>()), expected[i][k])
+                    << "row " << i << " cell " << k;
         EXPECT_EQ(answer["result"]["settings"]["from"], 250.5);
         EXPECT_EQ(answer["result"]["curve"]["x"].size(), 7u);
     }
@@ -76,19 +78,25 @@ TEST(TuningCommands, TheSweepsTableHasTheCellsOfTheCommandLinesSweep) {
 TEST(TuningCommands, TheTargetsAnswerIsTheValueTheCommandLineSolves) {
     struct Case {
         const char* Name;
-        Json Target;      // the notebook's "target" changed
-        Json Texts;       // the typed numbers
+        Json Target; // the notebook's "target" changed
+        Json Texts;  // the typed numbers
         std::vector<std::string> Cli;
     };
     const Case cases[] = {
-        {"energy", {{"goal", "energy"}}, {{"from", "300"}, {"to", "500"}, {"energy", "9"}},
+        {"energy",
+         {{"goal", "energy"}},
+         {{"from", "300"}, {"to", "500"}, {"energy", "9"}},
          {"--vary", "MaxSpringForceN=300:500", "--target", "energy=9"}},
-        {"velocity", {{"goal", "velocity"}, {"input", "BarrelLengthMm"}},
+        {"velocity",
+         {{"goal", "velocity"}, {"input", "BarrelLengthMm"}},
          {{"from", "300"}, {"to", "600"}, {"velocity", "185"}},
          {"--vary", "BarrelLengthMm=300:600", "--target", "velocity=185"}},
-        {"limit less margin", {{"goal", "limit_less_margin"}}, {{"from", "300"}, {"to", "500"}, {"margin", "40"}},
+        {"limit less margin",
+         {{"goal", "limit_less_margin"}},
+         {{"from", "300"}, {"to", "500"}, {"margin", "40"}},
          {"--vary", "MaxSpringForceN=300:500", "--target", "energy=9.6"}},
-        {"maximum", {{"goal", "maximum"}, {"maximum", "efficiency"}, {"input", "PelletMassG"}},
+        {"maximum",
+         {{"goal", "maximum"}, {"maximum", "efficiency"}, {"input", "PelletMassG"}},
          {{"from", "0.2"}, {"to", "1.5"}},
          {"--vary", "PelletMassG=0.2:1.5", "--maximize", "efficiency"}},
     };
@@ -122,7 +130,8 @@ TEST(TuningCommands, TheEnergyMapHasACellAShotWithItsReadoutAndTheLimitsContour)
     notebook["limit_J"] = 8.8;
     notebook["sweep"]["input"] = "BarrelLengthMm";
     notebook["sweep"]["points"] = 4;
-    notebook["sweep"]["second"] = {{"on", true}, {"input", "MaxSpringForceN"}, {"from", 300.0}, {"to", 500.0}, {"points", 3}};
+    notebook["sweep"]["second"] = {
+        {"on", true}, {"input", "MaxSpringForceN"}, {"from", 300.0}, {"to", 500.0}, {"points", 3}};
     const Json answer = Call("sweep", {{"notebook", notebook}, {"texts", {{"from", "350"}, {"to", "500"}}}});
     ASSERT_TRUE(answer["ok"]) << answer.dump();
     const Json& map = answer["result"]["map"];
@@ -131,8 +140,9 @@ TEST(TuningCommands, TheEnergyMapHasACellAShotWithItsReadoutAndTheLimitsContour)
     EXPECT_EQ(map["rows"], 3);
     // Cell i * rows + j: the first input's i-th value, the second's j-th; the lowest energy takes
     // the scale's first colour, the highest its last.
-    EXPECT_NE(map["readouts"][1].get<std::string>().find("Délka hlavně [mm] = 350, Maximální síla [N] = 400: "),
-              std::string::npos)
+    EXPECT_NE(
+        map["readouts"][1].get<std::string>().find("Délka hlavně [mm] = 350, Maximální síla [N] = 400: "),
+        std::string::npos)
         << map["readouts"][1];
     EXPECT_EQ(map["cells"][0]["fill"], "#440154");
     EXPECT_EQ(map["cells"][11]["fill"], "#fde725");
@@ -170,7 +180,8 @@ TEST(TuningCommands, ASessionWithoutAGunOrABadNumberIsRefusedWithTheDesktopsMess
     EXPECT_FALSE(bad["ok"]);
     EXPECT_NE(bad["message"].get<std::string>().find("3OO"), std::string::npos) << bad.dump();
     // Settings keep what a field that holds no number saves: a new session's value.
-    const Json kept = Call("sweep-settings", {{"notebook", notebook}, {"texts", {{"from", "3OO"}, {"to", "4,5"}}}});
+    const Json kept =
+        Call("sweep-settings", {{"notebook", notebook}, {"texts", {{"from", "3OO"}, {"to", "4,5"}}}});
     EXPECT_EQ(kept["result"]["settings"]["from"], 0.0);
     EXPECT_EQ(kept["result"]["settings"]["to"], 4.5);
 }
@@ -183,8 +194,11 @@ TEST(TuningCommands, TheRangesStartAroundTheGunsValueAndKeepATypedOneThatHoldsIt
     EXPECT_EQ(texts["target"]["from"], "280"); // 400 N less 30 %
     EXPECT_EQ(texts["target"]["energy"], "7,5");
     const auto range = [&](const char* from, const char* to, bool keep) {
-        return Call("tuning-range",
-                    {{"notebook", notebook}, {"part", "sweep"}, {"from", from}, {"to", to}, {"keep", keep}})["result"];
+        return Call("tuning-range", {{"notebook", notebook},
+                                     {"part", "sweep"},
+                                     {"from", from},
+                                     {"to", to},
+                                     {"keep", keep}})["result"];
     };
     EXPECT_EQ(range("400", "500", true)["from"], "400");
     EXPECT_EQ(range("460", "500", true)["from"], "360");

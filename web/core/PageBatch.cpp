@@ -6,9 +6,12 @@ namespace ferolka::web {
 
 namespace {
 
-// About this many reports over a batch, each slice at least a few lanes' worth of shots.
+// About this many reports over a batch, each slice at least a few shots.
 constexpr std::size_t Reports = 50;
 constexpr std::size_t LeastSlice = 16;
+// Single shots: in WebAssembly the batched engine's lanes are slower than one shot at a time
+// (docs/performance.md, "The engine in WebAssembly").
+constexpr int ShotsInFlight = 1;
 
 } // namespace
 
@@ -23,7 +26,7 @@ std::vector<BatchShot> RunPageBatch(const BatchPlan& plan, const ProgressReport&
         BatchPlan part{plan.Base, plan.Fields, {}};
         part.Values.assign(plan.Values.begin() + static_cast<std::ptrdiff_t>(first * width),
                            plan.Values.begin() + static_cast<std::ptrdiff_t>(last * width));
-        const std::vector<BatchShot> done = RunShotBatch(part, DefaultJobCount());
+        const std::vector<BatchShot> done = RunShotBatch(part, DefaultJobCount(), {}, {}, ShotsInFlight);
         rows.insert(rows.end(), done.begin(), done.end());
         progress(doneBefore + static_cast<double>(last), total);
     }

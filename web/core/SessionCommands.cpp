@@ -24,7 +24,8 @@ bool HasGun(const Notebook& notebook) {
 
 TunedGun SessionGun(const PageCall& call, const Notebook& notebook) {
     if (!HasGun(notebook)) ShowErrorAndAbort(Translate("Tladeni", NoGunText));
-    return ConvertedGun(notebook.Gun.WeaponName, notebook.Gun.Fields, call.DecimalSeparator, notebook.EnergyLimitJ);
+    return ConvertedGun(notebook.Gun.WeaponName, notebook.Gun.Fields, call.DecimalSeparator,
+                        notebook.EnergyLimitJ);
 }
 
 Json NotebookObject(const Notebook& notebook) {

@@ -40,16 +40,19 @@ constexpr std::array SweepPageTexts = {
     PageText{"shot", TextToTranslate("SweepTab", "Výsledky výstřelu u posuvníku")},
     PageText{"readout", TextToTranslate("SweepTab", "Odečet z grafu")},
     PageText{"chart", TextToTranslate("SweepTab", "Graf závislosti")},
-    PageText{"description", TextToTranslate("SweepTab", "Výsledek výstřelu v závislosti na zvoleném parametru; "
-                                                         "mezera znamená výstřel bez výsledku, svislá čárkovaná "
-                                                         "čára současnou hodnotu.")},
+    PageText{"description",
+             TextToTranslate("SweepTab", "Výsledek výstřelu v závislosti na zvoleném parametru; "
+                                         "mezera znamená výstřel bez výsledku, svislá čárkovaná "
+                                         "čára současnou hodnotu.")},
 };
 
 constexpr std::array TuningPageTexts = {
     PageText{"sweepTitle", TextToTranslate("Tladeni", "&Závislost")},
     PageText{"targetTitle", TextToTranslate("Tladeni", "&Cíl")},
-    PageText{"sweepHint", TextToTranslate("Tladeni", "Zvolte parametr a jeho rozsah a stiskněte „Spočítat průběh“.")},
-    PageText{"targetHint", TextToTranslate("Tladeni", "Zvolte parametr, jeho interval a cíl a stiskněte „Vypočítat“.")},
+    PageText{"sweepHint",
+             TextToTranslate("Tladeni", "Zvolte parametr a jeho rozsah a stiskněte „Spočítat průběh“.")},
+    PageText{"targetHint",
+             TextToTranslate("Tladeni", "Zvolte parametr, jeho interval a cíl a stiskněte „Vypočítat“.")},
     PageText{"searching", TextToTranslate("Tladeni", "Hledám…")},
     PageText{"progress", TextToTranslate("Tladeni", "Průběh výpočtu")},
 };
@@ -98,9 +101,11 @@ Json MapJson(const PageCall& call, const BatchPlan& plan, const std::vector<Vary
         const EnergyCell& cell = map.Cells[i];
         const bool value = cell.Kind == EnergyCell::Value, limit = cell.Kind == EnergyCell::OverLimit;
         const double t = value ? energies.Share(cell.Energy) : 0;
-        cells.push_back({{"fill", Hex(value ? EnergyScaleRgb(t) : limit ? EnergyLimitRgb : OtherMessageRgb)},
+        cells.push_back({{"fill", Hex(value   ? EnergyScaleRgb(t)
+                                      : limit ? EnergyLimitRgb
+                                              : OtherMessageRgb)},
                          {"ink", (value ? WhiteTextOnScale(t) : limit) ? "#ffffff" : "#000000"},
-                         {"text", value ? FixedText(cell.Energy, 2, separator)
+                         {"text", value   ? FixedText(cell.Energy, 2, separator)
                                   : limit ? map.OverLimitMark
                                           : map.OtherMark}});
         readouts.push_back(
@@ -116,7 +121,8 @@ Json MapJson(const PageCall& call, const BatchPlan& plan, const std::vector<Vary
     if (energies.Low <= energies.High) {
         scale["ticks"] = TicksJson({energies.Low, energies.High}, height, 40, separator,
                                    [&](double energy) { return energies.Share(energy); });
-        if (*map.Limit >= energies.Low && *map.Limit <= energies.High) scale["limit"] = energies.Share(*map.Limit);
+        if (*map.Limit >= energies.Low && *map.Limit <= energies.High)
+            scale["limit"] = energies.Share(*map.Limit);
     }
     Json legend = Json::array();
     if (AnyEnergyCell(map, EnergyCell::OverLimit))
@@ -134,8 +140,8 @@ Json MapJson(const PageCall& call, const BatchPlan& plan, const std::vector<Vary
         {"readouts", std::move(readouts)},
         {"contour", std::move(contour)},
         {"contourColour", Hex(ContourRgb)},
-        {"xTicks", TicksJson(map.Across, width, 80, separator,
-                             [&](double x) { return GridPosition(map.Across, x); })},
+        {"xTicks",
+         TicksJson(map.Across, width, 80, separator, [&](double x) { return GridPosition(map.Across, x); })},
         {"yTicks", TicksJson(map.Upwards, height, 40, separator,
                              [&](double y) { return GridPosition(map.Upwards, y); })},
         {"scale", std::move(scale)},
@@ -147,7 +153,8 @@ Json MapJson(const PageCall& call, const BatchPlan& plan, const std::vector<Vary
 
 // The slider at position over range, and the shot at value (the position's, or the gun's own
 // where the slider is placed at it).
-Json SliderJson(const PageCall& call, const TunedGun& gun, const VaryRange& range, int position, double value) {
+Json SliderJson(const PageCall& call, const TunedGun& gun, const VaryRange& range, int position,
+                double value) {
     WeaponInputs inputs = gun.Inputs;
     inputs.*InputFieldMembers[range.Field] = value;
     return {{"position", position},
@@ -159,7 +166,8 @@ Json SliderJson(const PageCall& call, const TunedGun& gun, const VaryRange& rang
 Json CurveJson(const PageCall& call, const BatchPlan& plan, const VaryRange& range,
                const std::vector<BatchShot>& shots, const TunedGun& gun, double limitJ) {
     const char separator = call.DecimalSeparator;
-    Json results = Json::array(), titles = Json::array(), readouts = Json::array(), descriptions = Json::array();
+    Json results = Json::array(), titles = Json::array(), readouts = Json::array(),
+         descriptions = Json::array();
     for (int output = 0; output < SweepOutputCount; ++output) {
         Json ys = Json::array(), texts = Json::array();
         for (std::size_t i = 0; i < shots.size(); ++i) {
@@ -220,16 +228,11 @@ Json TuningChoicesCommand(const PageCall&) {
 }
 
 Json SweepSettingsCommand(const PageCall& call) {
-    Notebook notebook = NotebookArgument(call);
-    ReadSweepTexts(call, notebook, Strictness::Lenient);
-    return {{"settings", NotebookObject(notebook)["sweep"]}};
+    return TuningSettingsAnswer(call, TuningPart::Sweep);
 }
 
 Json SweepCommand(const PageCall& call) {
-    Notebook notebook = NotebookArgument(call);
-    const TunedGun gun = SessionGun(call, notebook);
-    ReadSweepTexts(call, notebook, Strictness::Strict);
-    ResolveSweepRanges(notebook, gun, call.DecimalSeparator);
+    const auto [notebook, gun] = ReadTuningRun(call, TuningPart::Sweep);
     const SweepRequest& request = notebook.Sweep;
     std::vector<VaryRange> ranges = {{request.Input, request.From, request.To, request.Points}};
     if (request.SecondOn)
@@ -246,7 +249,8 @@ Json SweepCommand(const PageCall& call) {
                    {"rows", CellTexts(SweepRows(plan, shots, labels, ""), call.DecimalSeparator)}};
     // The slider over the first input, at the gun's value.
     const double current = gun.Inputs.*InputFieldMembers[ranges[0].Field];
-    answer["slider"] = SliderJson(call, gun, ranges[0], SliderPosition(ranges[0], current, SliderSteps), current);
+    answer["slider"] =
+        SliderJson(call, gun, ranges[0], SliderPosition(ranges[0], current, SliderSteps), current);
     if (ranges.size() == 2)
         answer["map"] = MapJson(call, plan, ranges, shots, gun, notebook.LegalLimitJ);
     else
@@ -255,11 +259,9 @@ Json SweepCommand(const PageCall& call) {
 }
 
 Json SliderShotCommand(const PageCall& call) {
-    Notebook notebook = NotebookArgument(call);
-    const TunedGun gun = SessionGun(call, notebook);
     const int position = WholeArgument(call, "position");
     if (position < 0 || position > SliderSteps) ShowErrorAndAbort("wrong argument \"position\"");
-    ResolveSweepRanges(notebook, gun, call.DecimalSeparator);
+    const auto [notebook, gun] = ReadTuningRun(call, TuningPart::Sweep);
     const SweepRequest& request = notebook.Sweep;
     const VaryRange range{request.Input, request.From, request.To, request.Points};
     return SliderJson(call, gun, range, position, SliderValue(range, position, SliderSteps));

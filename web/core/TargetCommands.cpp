@@ -38,9 +38,10 @@ constexpr std::array TargetPageTexts = {
     PageText{"apply", TextToTranslate("TargetTab", "Po&užít")},
     PageText{"result", TextToTranslate("TargetTab", "Výsledek hledání")},
     PageText{"chart", TextToTranslate("TargetTab", "Graf hledání")},
-    PageText{"description", TextToTranslate("TargetTab", "Hledaný výsledek v závislosti na parametru v zadaném "
-                                                          "intervalu, vodorovná čára cíl, svislá čárkovaná čára "
-                                                          "nalezená hodnota.")},
+    PageText{"description",
+             TextToTranslate("TargetTab", "Hledaný výsledek v závislosti na parametru v zadaném "
+                                          "intervalu, vodorovná čára cíl, svislá čárkovaná čára "
+                                          "nalezená hodnota.")},
 };
 
 } // namespace
@@ -50,16 +51,11 @@ PageTextGroup TargetTexts() {
 }
 
 Json TargetSettingsCommand(const PageCall& call) {
-    Notebook notebook = NotebookArgument(call);
-    ReadTargetTexts(call, notebook, Strictness::Lenient);
-    return {{"settings", NotebookObject(notebook)["target"]}};
+    return TuningSettingsAnswer(call, TuningPart::Target);
 }
 
 Json TargetCommand(const PageCall& call) {
-    Notebook notebook = NotebookArgument(call);
-    const TunedGun gun = SessionGun(call, notebook);
-    ReadTargetTexts(call, notebook, Strictness::Strict);
-    ResolveTargetRange(notebook, gun, call.DecimalSeparator);
+    const auto [notebook, gun] = ReadTuningRun(call, TuningPart::Target);
     const TargetRequest& request = notebook.Target;
     const char separator = call.DecimalSeparator;
     const TargetAim aim = AimOf(request, notebook.LegalLimitJ, separator);
@@ -100,9 +96,10 @@ Json TargetCommand(const PageCall& call) {
                   {"targetText", aim.Target ? TargetLineText(aim.Quantity, *aim.Target, separator) : ""},
                   {"targetNear", aim.Target && low <= high && LimitIsNear(low, high, *aim.Target)},
                   {"marker", found ? Json(result.Input) : Json(nullptr)}};
-    Json answer = {{"settings", NotebookObject(notebook)["target"]},
-                   {"text", TargetAnswerText(aim, result, field, request.From, request.To, answerShot, separator)},
-                   {"curve", std::move(curve)}};
+    Json answer = {
+        {"settings", NotebookObject(notebook)["target"]},
+        {"text", TargetAnswerText(aim, result, field, request.From, request.To, answerShot, separator)},
+        {"curve", std::move(curve)}};
     // "Použít" writes the exact value, in the shortest text that reads back as it.
     if (found)
         answer["apply"] = {{"key", InputFieldNames[field]},

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "frontend/CommandBoundary.h"
 #include "platform/NumberText.h"
@@ -12,6 +12,10 @@
 namespace ferolka::web {
 
 namespace {
+
+// Strict: a text that is no number ends the command with its message (a run); lenient: it keeps a
+// new session's value (what the desktop saves of such a field).
+enum class Strictness { Strict, Lenient };
 
 template <class Request> struct NumberText {
     std::string_view Key;
@@ -75,8 +79,8 @@ void Blank(Json& texts, const char* from, const char* to, double low, double hig
     if (low == 0 && high == 0) texts[from] = texts[to] = "";
 }
 
-} // namespace
-
+// The call's "texts" (each optional: {"from", "to", "secondFrom", "secondTo"}; the target's
+// {"from", "to", "energy", "velocity", "margin"}) into the notebook's request.
 void ReadSweepTexts(const PageCall& call, Notebook& notebook, Strictness strictness) {
     ReadTexts(call, notebook.Sweep, SweepNumbers, strictness);
 }
@@ -96,6 +100,30 @@ void ResolveSweepRanges(Notebook& notebook, const TunedGun& gun, char separator)
 void ResolveTargetRange(Notebook& notebook, const TunedGun& gun, char separator) {
     TargetRequest& t = notebook.Target;
     Resolve(t.From, t.To, t.Input, TargetShare, gun, separator);
+}
+
+} // namespace
+
+TuningRun ReadTuningRun(const PageCall& call, TuningPart part) {
+    TuningRun run{NotebookArgument(call), {}};
+    run.Gun = SessionGun(call, run.Session);
+    if (part == TuningPart::Sweep) {
+        ReadSweepTexts(call, run.Session, Strictness::Strict);
+        ResolveSweepRanges(run.Session, run.Gun, call.DecimalSeparator);
+    } else {
+        ReadTargetTexts(call, run.Session, Strictness::Strict);
+        ResolveTargetRange(run.Session, run.Gun, call.DecimalSeparator);
+    }
+    return run;
+}
+
+Json TuningSettingsAnswer(const PageCall& call, TuningPart part) {
+    Notebook notebook = NotebookArgument(call);
+    if (part == TuningPart::Sweep)
+        ReadSweepTexts(call, notebook, Strictness::Lenient);
+    else
+        ReadTargetTexts(call, notebook, Strictness::Lenient);
+    return {{"settings", NotebookObject(notebook)[part == TuningPart::Sweep ? "sweep" : "target"]}};
 }
 
 Json TuningTextsCommand(const PageCall& call) {
@@ -122,8 +150,9 @@ Json TuningRangeCommand(const PageCall& call) {
     if (!gun) return {{"from", typed.From}, {"to", typed.To}};
     const auto [field, share] = part == "sweep"    ? std::pair(notebook.Sweep.Input, SweepShare)
                                 : part == "second" ? std::pair(notebook.Sweep.SecondInput, SweepShare)
-                                : part == "target" ? std::pair(notebook.Target.Input, TargetShare)
-                                                   : (ShowErrorAndAbort("wrong argument \"part\""), std::pair(0, 0.0));
+                                : part == "target"
+                                    ? std::pair(notebook.Target.Input, TargetShare)
+                                    : (ShowErrorAndAbort("wrong argument \"part\""), std::pair(0, 0.0));
     const bool keep = call.Arguments.value("keep", false);
     const RangeTexts range = keep ? KeptRange(gun->Inputs, field, share, typed, call.DecimalSeparator)
                                   : RangeAround(gun->Inputs, field, share, call.DecimalSeparator);

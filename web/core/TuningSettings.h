@@ -9,18 +9,19 @@
 
 namespace ferolka::web {
 
-// Strict: a text that is no number ends the command with its message (a run); lenient: it keeps a
-// new session's value (what the desktop saves of such a field).
-enum class Strictness { Strict, Lenient };
+// The parts of the notebook the sweep and the target views keep their settings in.
+enum class TuningPart { Sweep, Target };
 
-// The call's "texts" (each optional: {"from", "to", "secondFrom", "secondTo"}; the target's
-// {"from", "to", "energy", "velocity", "margin"}) into the notebook's request.
-void ReadSweepTexts(const PageCall& call, Notebook& notebook, Strictness strictness);
-void ReadTargetTexts(const PageCall& call, Notebook& notebook, Strictness strictness);
+// What a run of part works on: the call's notebook with the part's typed numbers read strictly
+// and its ranges of none around the gun's value, and the gun.
+struct TuningRun {
+    Notebook Session;
+    TunedGun Gun;
+};
+TuningRun ReadTuningRun(const PageCall& call, TuningPart part);
 
-// A range of 0 to 0 (none: a new session's) as the one around gun's value, as the tabs show it.
-void ResolveSweepRanges(Notebook& notebook, const TunedGun& gun, char decimalSeparator);
-void ResolveTargetRange(Notebook& notebook, const TunedGun& gun, char decimalSeparator);
+// {"settings"}: the notebook's part with the typed numbers read leniently.
+Json TuningSettingsAnswer(const PageCall& call, TuningPart part);
 
 // {"notebook"} -> {"sweep": {"from", "to", "secondFrom", "secondTo"}, "target": {"from", "to",
 // "energy", "velocity", "margin"}}: the settings' numbers as the fields show them; a range of 0

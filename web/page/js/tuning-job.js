@@ -38,3 +38,20 @@ class TuningJob {
 function withoutAccelerator(text) {
     return text.replace(/&(.)/g, "$1");
 }
+
+// A tuning view follows the session's gun as the desktop's tabs do: at once when it is shown,
+// else when it is shown next (gunChanged); a notebook opened drops its typed texts and its
+// answer (state's). Gives the view's "shown".
+function followGun(key, state, gunChanged) {
+    Session.onChange((part) => {
+        if (part === "all") {
+            state.texts = null;
+            state.answer = null;
+        }
+        if (part !== "gun") return;
+        const section = document.getElementById("view-" + key);
+        if (section && !section.hidden) gunChanged();
+        else state.stale = true;
+    });
+    return () => state.stale && Session.hasGun() && gunChanged();
+}

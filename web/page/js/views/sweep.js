@@ -267,15 +267,5 @@ async function sweepGunChanged() {
     await sweepRun();
 }
 
-Session.onChange((part) => {
-    if (part === "all") {
-        SweepView.texts = null;
-        SweepView.answer = null;
-    }
-    if (part !== "gun") return;
-    if (document.getElementById("view-sweep") && !document.getElementById("view-sweep").hidden) sweepGunChanged();
-    else SweepView.stale = true;
-});
-
 Page.addView({key: "sweep", title: () => withoutAccelerator(Page.text("tuning", "sweepTitle")), build: sweepBuild,
-              shown: () => SweepView.stale && Session.hasGun() && sweepGunChanged()});
+              shown: followGun("sweep", SweepView, sweepGunChanged)});

@@ -139,15 +139,5 @@ async function targetGunChanged() {
     if (TargetView.searched) await targetSolve();
 }
 
-Session.onChange((part) => {
-    if (part === "all") {
-        TargetView.texts = null;
-        TargetView.answer = null;
-    }
-    if (part !== "gun") return;
-    if (document.getElementById("view-target") && !document.getElementById("view-target").hidden) targetGunChanged();
-    else TargetView.stale = true;
-});
-
 Page.addView({key: "target", title: () => withoutAccelerator(Page.text("tuning", "targetTitle")), build: targetBuild,
-              shown: () => TargetView.stale && Session.hasGun() && targetGunChanged()});
+              shown: followGun("target", TargetView, targetGunChanged)});
