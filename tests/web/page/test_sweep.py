@@ -101,6 +101,8 @@ class SweepChecks:
 
     def test_a_click_on_the_energy_map_reads_its_cell(self):
         self.take_reference_gun("sweep")
+        # A legal limit inside the map's energies (the session's, as a notebook opened holds it).
+        self.browser.execute_script("Session.notebook.limit_J = 9.5")
         self.type_into(self.texts["points"], "4")
         self.browser.find_element(By.ID, "sweep-second-on").click()
         self.wait_for(lambda b: b.find_element(By.ID, "sweep-map").is_displayed(), 120)
@@ -122,6 +124,14 @@ class SweepChecks:
         self.assertEqual(readout.text, "%s = %s, %s = %s: %s (%s)" % (
             self.texts["barrel"], expected[0], self.texts["spring"], expected[1], self.number(expected[3]),
             self.browser.find_elements(By.CSS_SELECTOR, "#sweep-result option")[1].text))
+        # The limit's contour across the cells, in its colour.
+        magenta = self.browser.execute_script("""
+            const canvas = document.getElementById('sweep-map');
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let count = 0;
+            for (let i = 0; i < data.length; i += 4) if (data[i] > 240 && data[i + 1] < 20 && data[i + 2] > 240) ++count;
+            return count;""")
+        self.assertGreater(magenta, 300)
         self.screenshot("sweep-map-" + self.cli_language)
 
     def test_a_long_sweep_stops_and_the_next_one_runs(self):

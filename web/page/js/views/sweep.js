@@ -94,7 +94,7 @@ async function sweepBuild(section) {
                            Page.make("label", {for: "sweep-slider", text: sweepText("slider")}), slider, shot, readout);
 
     const chartCanvas = Page.make("canvas", {id: "sweep-chart", width: 720, height: 420});
-    const mapCanvas = Page.make("canvas", {id: "sweep-map", width: 720, height: 520, role: "img", tabindex: "0",
+    const mapCanvas = Page.make("canvas", {id: "sweep-map", width: 720, height: 500, role: "img", tabindex: "0",
                                            "aria-label": sweepText("chart"), hidden: ""});
     mapCanvas.addEventListener("click", (event) => sweepMapClicked(event));
     const hint = Page.make("p", {id: "sweep-hint", class: "hint", text: Page.text("tuning", "sweepHint")});
