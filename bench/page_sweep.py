@@ -37,7 +37,7 @@ try:
             const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
             const gun = await Core.call("load-report", {path: "/in/gun.txt"}, {files: {"gun.txt": bytes}});
             document.getElementById("tab-sweep").click();
-            Session.takeGun(gun.name, gun.fields, Calculation.keys);
+            await Session.takeGun(gun.name, gun.fields);
             // The view sweeps the new gun by itself first.
             while (!SweepView.answer) await new Promise((resolve) => setTimeout(resolve, 50));
             document.getElementById("sweep-points").value = "101";

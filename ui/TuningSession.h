@@ -19,8 +19,9 @@
 
 #include "analysis/BatchRunner.h"
 #include "engine/WeaponInputs.h"
+#include "frontend/SessionBar.h"
 #include "frontend/TableCells.h"
-#include "frontend/TunedGun.h"
+#include "frontend/TuningRanges.h"
 #include "ui/BackgroundJob.h"
 #include "ui/ChronographStringsModel.h"
 #include "ui/KeptShot.h"
@@ -33,12 +34,9 @@ namespace ferolka {
 class ChartView;
 class FileDialogs;
 
-// ConvertedGun of frontend/TunedGun.h with the locale's separator, held to the saved energy ceiling.
+// name and fields converted as "Výpočet" converts them (ConvertGun with the locale's separator),
+// held to the saved energy ceiling.
 TunedGun ConvertedGun(std::string name, const FieldTexts& fields);
-
-// The fields (indices) whose texts in fields give another number than gun's (or another text where
-// either is no number), in their order; -1 first when name differs from the gun's, blanks aside.
-std::vector<int> DifferingFields(const TunedGun& gun, const std::string& name, const FieldTexts& fields);
 
 class TuningSession : public QObject {
     Q_OBJECT

@@ -21,10 +21,6 @@ struct PageTextGroup {
     std::span<const PageText> Texts;
 };
 
-// The tuning window's line before a gun is taken over.
-inline constexpr const char* NoGunText =
-    TextToTranslate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu.");
-
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();

@@ -4,7 +4,8 @@
 // and shown back as they show a notebook's numbers.
 
 #include "files/Notebook.h"
-#include "frontend/TunedGun.h"
+#include "frontend/SessionBar.h"
+#include "frontend/TuningRanges.h"
 #include "web/core/PageCall.h"
 
 namespace ferolka::web {

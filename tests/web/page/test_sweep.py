@@ -56,10 +56,10 @@ class TuningPage(PageTest):
         if step:
             self.type_into(self.texts["step"], self.number(step))
         self.tab(self.texts[view]).click()
-        hint = self.browser.find_element(By.CSS_SELECTOR, "#view-%s .no-gun" % view)
-        self.assertEqual(hint.text, self.texts["noGun"])
+        line = self.browser.find_element(By.CSS_SELECTOR, "#view-%s .session-comparison" % view)
+        self.wait_for(lambda b: line.text == self.texts["noGun"])
         self.button(self.texts["take"]).click()
-        self.wait_for(lambda b: not hint.is_displayed())
+        self.wait_for(lambda b: line.text and line.text != self.texts["noGun"])
 
     def run_sweep(self):
         self.button(self.texts["run"]).click()

@@ -267,5 +267,12 @@ async function sweepGunChanged() {
     await sweepRun();
 }
 
+// A new legal limit: the limit's line and contour of the sweep shown, as the core draws them.
+Session.onChange((part) => {
+    if (part !== "limit" || !SweepView.answer) return;
+    if (!document.getElementById("view-sweep").hidden) sweepRun();
+    else SweepView.stale = true;
+});
+
 Page.addView({key: "sweep", title: () => withoutAccelerator(Page.text("tuning", "sweepTitle")), build: sweepBuild,
               shown: followGun("sweep", SweepView, sweepGunChanged)});

@@ -1,25 +1,13 @@
-#include "frontend/TunedGun.h"
+#include "frontend/TuningRanges.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
-#include "engine/Calculation.h"
 #include "engine/InputFields.h"
-#include "frontend/CommandBoundary.h"
 #include "frontend/ShownPrecision.h"
 #include "platform/NumberText.h"
 
 namespace ferolka {
-
-TunedGun ConvertedGun(std::string name, const FieldTexts& fields, char decimalSeparator, double ceilingJ) {
-    auto scratch = std::make_unique<ModelParameters>();
-    Require(ConvertFieldTexts(fields, decimalSeparator, *scratch));
-    TunedGun gun{std::move(name), {}, fields};
-    gun.Inputs = RequireInputs(fields, gun.Name, decimalSeparator);
-    gun.Inputs.EnergyLimitJ = ceilingJ;
-    return gun;
-}
 
 RangeTexts RangeAround(const WeaponInputs& inputs, int field, double share, char decimalSeparator) {
     const double value = inputs.*InputFieldMembers[field];

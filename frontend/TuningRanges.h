@@ -1,24 +1,12 @@
 #pragma once
-// The gun the tuning jobs work on, as "Převzít" takes it over from the calculation's fields, and
-// the ranges of its inputs the jobs start with: the tuning window and the page share them.
+// The ranges of the gun's inputs the tuning jobs start with: the tuning window and the page share
+// them.
 
 #include <string>
 
 #include "engine/WeaponInputs.h"
 
 namespace ferolka {
-
-// The gun the tabs work on, as "Převzít" converted it.
-struct TunedGun {
-    std::string Name;
-    WeaponInputs Inputs;
-    FieldTexts Fields; // the texts it was converted from, as the calculation window held them
-};
-
-// name and fields converted as "Výpočet" converts them (with decimalSeparator), in the same order,
-// held to the energy ceiling ceilingJ; a text that does not convert ends the running command with
-// the calculation's message.
-TunedGun ConvertedGun(std::string name, const FieldTexts& fields, char decimalSeparator, double ceilingJ);
 
 // The share of an input's value a sweep's and a search's range reach to either side: a search's
 // wider, yet the maximum spring force stays above the minimum on a typical spring.
