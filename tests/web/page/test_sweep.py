@@ -60,10 +60,15 @@ class TuningPage(PageTest):
         self.wait_for(lambda b: line.text == self.texts["noGun"])
         self.button(self.texts["take"]).click()
         self.wait_for(lambda b: line.text and line.text != self.texts["noGun"])
+        if view == "sweep":  # which sweeps the new gun by itself
+            self.wait_for_sweep()
+
+    def wait_for_sweep(self):
+        self.wait_for(lambda b: b.execute_script("return !SweepView.job.running && SweepView.answer !== null"), 120)
 
     def run_sweep(self):
         self.button(self.texts["run"]).click()
-        self.wait_for(lambda b: b.find_elements(By.CSS_SELECTOR, "#sweep-rows tbody tr"), 120)
+        self.wait_for_sweep()
 
     def row_count(self):
         return self.browser.execute_script("return document.querySelectorAll('#sweep-rows tbody tr').length")
@@ -99,6 +104,21 @@ class SweepChecks:
         self.assertIn(last[2], shot.text)
         self.wait_for(lambda b: canvas_pixels(self.browser, "sweep-chart") != before)
 
+    def test_a_legal_limit_chosen_draws_its_line_over_the_energy(self):
+        self.take_reference_gun("sweep")
+        self.run_sweep()
+        green = """
+            const canvas = document.getElementById('sweep-chart');
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let count = 0;
+            for (let i = 0; i < data.length; i += 4) if (data[i + 1] - data[i] > 60 && data[i + 1] - data[i + 2] > 60) ++count;
+            return count;"""
+        self.assertLess(self.browser.execute_script(green), 20, "16 J lies far above the curve")
+        limit = Select(self.browser.find_element(By.CSS_SELECTOR, "#view-sweep .session-limit"))
+        # A limit the curve crosses.
+        limit.select_by_index([o.get_attribute("value") for o in limit.options].index("8.13"))
+        self.wait_for(lambda b: b.execute_script(green) > 200, 120)
+
     def test_a_click_on_the_energy_map_reads_its_cell(self):
         self.take_reference_gun("sweep")
         # A legal limit inside the map's energies (the session's, as a notebook opened holds it).
@@ -133,6 +153,9 @@ class SweepChecks:
             return count;""")
         self.assertGreater(magenta, 300)
         self.screenshot("sweep-map-" + self.cli_language)
+        # By keyboard: the cell above, the second input's next value.
+        canvas.send_keys(Keys.ARROW_UP)
+        self.wait_for(lambda b: "%s = 336:" % self.texts["spring"] in readout.text)
 
     def test_a_long_sweep_stops_and_the_next_one_runs(self):
         # A fine step (near the most steps a shot may take) and the largest map.

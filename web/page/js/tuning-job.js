@@ -6,6 +6,7 @@
 class TuningJob {
     constructor() {
         this.running = false;
+        this.runs = 0; // the newest run's number: an older one ending leaves the bar to it
         this.progress = Page.make("progress", {max: "1", value: "0", "aria-label": Page.text("tuning", "progress")});
         this.stopButton = Page.make("button", {type: "button", class: "stop", text: Page.text("stop", "stop").replace("&", "")});
         this.stopButton.addEventListener("click", () => this.stop());
@@ -15,6 +16,7 @@ class TuningJob {
     // The command's result, or null when it was stopped or refused (its message shown).
     async run(command, args) {
         if (this.running) this.stop();
+        const run = ++this.runs;
         this.running = true;
         this.progress.value = 0;
         this.element.hidden = false;
@@ -24,8 +26,10 @@ class TuningJob {
                 this.progress.value = done;
             }});
         } finally {
-            this.running = false;
-            this.element.hidden = true;
+            if (run === this.runs) {
+                this.running = false;
+                this.element.hidden = true;
+            }
         }
     }
 
@@ -40,17 +44,20 @@ function withoutAccelerator(text) {
 }
 
 // A tuning view follows the session's gun as the desktop's tabs do: at once when it is shown,
-// else when it is shown next (gunChanged); a notebook opened drops its typed texts and its
-// answer (state's). Gives the view's "shown".
-function followGun(key, state, gunChanged) {
-    Session.onChange((part) => {
+// else when it is shown next (gunChanged); a notebook opened drops its typed texts and its answer
+// (state's) and builds the view again from the notebook's settings. Gives the view's "shown".
+function followGun(key, state, gunChanged, build) {
+    Session.onChange(async (part) => {
+        const section = document.getElementById("view-" + key);
         if (part === "all") {
             state.texts = null;
             state.answer = null;
+            if (!section) return;
+            section.replaceChildren();
+            await build(section);
         }
-        if (part !== "gun") return;
-        const section = document.getElementById("view-" + key);
-        if (section && !section.hidden) gunChanged();
+        if (part !== "gun" && part !== "all") return;
+        if (section && !section.hidden && Session.hasGun()) gunChanged();
         else state.stale = true;
     });
     return () => state.stale && Session.hasGun() && gunChanged();

@@ -97,6 +97,7 @@ async function sweepBuild(section) {
     const mapCanvas = Page.make("canvas", {id: "sweep-map", width: 720, height: 500, role: "img", tabindex: "0",
                                            "aria-label": sweepText("chart"), hidden: ""});
     mapCanvas.addEventListener("click", (event) => sweepMapClicked(event));
+    mapCanvas.addEventListener("keydown", sweepMapKey);
     const hint = Page.make("p", {id: "sweep-hint", class: "hint", text: Page.text("tuning", "sweepHint")});
     const table = Page.make("div", {id: "sweep-table", class: "table"});
     const right = Page.make("div", {class: "tuning-right"}, hint, chartCanvas, mapCanvas, table);
@@ -240,10 +241,26 @@ function sweepMapClicked(event) {
     const rect = canvas.getBoundingClientRect();
     const cell = EnergyMap.cellAt(canvas, map, (event.clientX - rect.left) * canvas.width / rect.width,
                                   (event.clientY - rect.top) * canvas.height / rect.height);
-    if (cell === null) return;
+    if (cell !== null) sweepPickCell(cell);
+}
+
+function sweepPickCell(cell) {
+    const map = SweepView.answer.map;
     SweepView.picked = cell;
-    EnergyMap.draw(canvas, map, cell);
+    EnergyMap.draw(document.getElementById("sweep-map"), map, cell);
     document.getElementById("sweep-readout").textContent = map.readouts[cell];
+}
+
+// The arrow keys move the cell read out, as a click picks one.
+function sweepMapKey(event) {
+    const map = SweepView.answer && SweepView.answer.map;
+    const steps = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1]}[event.key];
+    if (!map || !steps) return;
+    event.preventDefault();
+    const picked = SweepView.picked === null ? 0 : SweepView.picked;
+    const i = Math.min(map.columns - 1, Math.max(0, Math.floor(picked / map.rows) + steps[0]));
+    const j = Math.min(map.rows - 1, Math.max(0, picked % map.rows + steps[1]));
+    sweepPickCell(SweepView.picked === null ? 0 : i * map.rows + j);
 }
 
 // The shot at the slider's value over the range swept, and the marker there, at once.
@@ -275,4 +292,4 @@ Session.onChange((part) => {
 });
 
 Page.addView({key: "sweep", title: () => withoutAccelerator(Page.text("tuning", "sweepTitle")), build: sweepBuild,
-              shown: followGun("sweep", SweepView, sweepGunChanged)});
+              shown: followGun("sweep", SweepView, sweepGunChanged, sweepBuild)});

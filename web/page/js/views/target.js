@@ -140,4 +140,4 @@ async function targetGunChanged() {
 }
 
 Page.addView({key: "target", title: () => withoutAccelerator(Page.text("tuning", "targetTitle")), build: targetBuild,
-              shown: followGun("target", TargetView, targetGunChanged)});
+              shown: followGun("target", TargetView, targetGunChanged, targetBuild)});
