@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"

@@ -1,10 +1,11 @@
 #pragma once
 // Requests of the page into its core, as the page's worker sends them, for the native tests of
-// the entry; and the two languages with their separators and ferolka-cli's locales.
+// the entry, in the page's languages (PageLanguages.h).
 
 #include <string>
 
 #include "tests/support/CliRunner.h"
+#include "tests/web/PageLanguages.h"
 #include "web/core/PageCommands.h"
 
 namespace ferolka::test {
@@ -22,14 +23,7 @@ inline Json Call(const std::string& command, const Json& arguments, const std::s
         {{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}});
 }
 
-struct Language {
-    const char* Name;
-    const char* Decimal;
-    LocaleVariables Locale;
-};
-inline const Language Languages[] = {
-    {"cs", ",", {"", "cs_CZ.UTF-8", "", ""}},
-    {"en", ".", {"en", "en_US.UTF-8", "", ""}},
-};
+using Language = PageLanguage;
+inline const auto& Languages = PageLanguages;
 
 } // namespace ferolka::test
