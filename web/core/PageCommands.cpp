@@ -10,9 +10,9 @@
 #include "web/core/PageTexts.h"
 #include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
-#include "web/core/TrajectoryCommands.h"
 #include "web/core/SweepCommands.h"
 #include "web/core/TargetCommands.h"
+#include "web/core/TrajectoryCommands.h"
 #include "web/core/TuningSettings.h"
 
 namespace ferolka::web {
