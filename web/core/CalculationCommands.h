@@ -1,6 +1,6 @@
 #pragma once
 // The calculation window's commands for the page: the shot with its seven lines, details and
-// histories; the report loaded and saved; the chart kit's ticks for the plot's axes.
+// histories; the report loaded and saved; the readout of a click; the chart kit's ticks for the plot's axes.
 
 #include "web/core/PageCall.h"
 
@@ -10,7 +10,8 @@ namespace ferolka::web {
 // items, in the call's language.
 Json CalculationFieldsCommand(const PageCall& call);
 
-// {"name": TEXT, "fields": [16 TEXTS]} -> the seven lines, the details and the histories; or
+// {"name": TEXT, "fields": [16 TEXTS], "energyLimit"?: J} -> the seven lines, the details and the
+// histories with the window's ranges of each plotted pair before a zoom; or
 // {"message", "field"} for a shot the window refuses (the field it puts the user in, -1 none).
 Json CalculateCommand(const PageCall& call);
 
@@ -19,6 +20,10 @@ Json LoadReportCommand(const PageCall& call);
 
 // {"name", "fields", "path"} -> {"path"}: the save command, of the last calculated shot.
 Json SaveReportCommand(const PageCall& call);
+
+// {"x", "y", "xLow", "xHigh", "yLow", "yHigh"} -> {"x", "y"}: the point under a click as the
+// window's "Poloha v grafu" shows it, with the precision of the axes' spans shown.
+Json ReadoutCommand(const PageCall& call);
 
 // {"low", "high"} -> {"ticks", "labels"}: about five round ticks with their labels.
 Json TicksCommand(const PageCall& call);

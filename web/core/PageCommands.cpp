@@ -9,6 +9,7 @@
 #include "web/core/CalculationCommands.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/SideCalculatorCommands.h"
 
 namespace ferolka::web {
 namespace {
@@ -22,6 +23,11 @@ constexpr std::array Commands = {
     PageCommand{"load-report", LoadReportCommand},
     PageCommand{"save-report", SaveReportCommand},
     PageCommand{"ticks", TicksCommand},
+    PageCommand{"readout", ReadoutCommand},
+    PageCommand{"converter", ConverterPairsCommand},
+    PageCommand{"convert-unit", ConvertUnitCommand},
+    PageCommand{"spring", SpringFieldsCommand},
+    PageCommand{"spring-force", SpringForceCommand},
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},

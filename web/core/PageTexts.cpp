@@ -24,6 +24,8 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        ConverterTexts(),
+        SpringTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

@@ -1,0 +1,97 @@
+// The page's side calculators and the plot's readout, held against closed forms: the converter's
+// exact unit factors rounded half up, the spring formula F = G d^4 s / (8 (D - d)^3 n) rounded up,
+// and the window's readout precision (two decimals more than the labels of the span shown).
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "web/core/PageCommands.h"
+
+using namespace ferolka;
+using web::Json;
+
+namespace {
+
+Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
+          const std::string& decimal = ",") {
+    return Json::parse(web::AnswerPageRequest(
+        Json{{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}}.dump(),
+        [](double, double) {}));
+}
+
+std::string Separated(std::string text, const std::string& decimal) {
+    for (char& c : text)
+        if (c == '.') c = decimal[0];
+    return text;
+}
+
+TEST(SideCalculatorCommands, EachPairConvertsBothWaysByItsExactFactor) {
+    // 2.5 of each unit, by 1 gr = 0.0647989 g, 1 yd = 0.9144 m, 1 ft = 0.3048 m,
+    // 1 ft.lb = 1.35582 J, 1 in = 2.54 cm; grams to grains with four decimals, the rest three.
+    struct Case {
+        int Pair;
+        const char* Down; // metric into imperial
+        const char* Up;   // imperial into metric
+    };
+    const Case cases[] = {{0, "38.5809", "0.162"}, {1, "2.734", "2.286"}, {2, "8.202", "0.762"},
+                          {3, "1.844", "3.39"},    {4, "0.984", "6.35"},  {5, "8.202", "0.762"}};
+    for (const char* decimal : {",", "."}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(decimal) + " pair " + std::to_string(c.Pair));
+            for (const bool down : {true, false}) {
+                const Json answer =
+                    Call("convert-unit", {{"pair", c.Pair}, {"down", down}, {"text", Separated("2.5", decimal)}},
+                         "cs", decimal);
+                ASSERT_TRUE(answer["ok"]) << answer.dump();
+                EXPECT_EQ(answer["result"]["text"], Separated(down ? c.Down : c.Up, decimal));
+            }
+        }
+    }
+    const Json pairs = Call("converter", Json::object(), "en", ".")["result"]["pairs"];
+    ASSERT_EQ(pairs.size(), 6u);
+    EXPECT_EQ(pairs[0]["quantity"], "Mass");
+    EXPECT_EQ(pairs[3]["down"], "Convert J to ft.lb");
+}
+
+TEST(SideCalculatorCommands, TheSpringForceIsTheFormulaRoundedUpAndABadTextIsNamed) {
+    for (const char* decimal : {",", "."}) {
+        SCOPED_TRACE(decimal);
+        Json fields = Json::array();
+        const Json opened = Call("spring", Json::object(), "cs", decimal);
+        for (const Json& field : opened["result"]["fields"])
+            fields.push_back(field["text"]);
+        EXPECT_EQ(fields, Json::array({Separated("2.9", decimal), "19", "33", "35", Separated("81.5", decimal)}));
+        // 81500 * 2.9^4 * 35 / (8 * 16.1^3 * 33) = 183.12 N
+        EXPECT_EQ(Call("spring-force", {{"fields", fields}}, "cs", decimal)["result"]["text"], "184");
+        fields[4] = "GPa";
+        const Json refused = Call("spring-force", {{"fields", fields}}, "cs", decimal);
+        EXPECT_FALSE(refused["ok"]);
+        EXPECT_EQ(refused["message"], "'GPa' is not a valid floating point value");
+    }
+    const Json zero = Call("spring-force", {{"fields", {"2.9", "19", "0", "35", "81.5"}}}, "en", ".");
+    EXPECT_EQ(zero["message"], "Floating point division by zero");
+}
+
+TEST(SideCalculatorCommands, TheReadoutHasTwoDecimalsMoreThanTheLabelsOfTheSpanShown) {
+    struct Case {
+        double Value, Span;
+        const char* Text;
+    };
+    // Spans of 10 and more label whole numbers, from 1 one decimal, from 0.1 two ...
+    const Case cases[] = {{123.456789, 500, "123.46"}, {1.23456789, 5, "1.235"}, {0.123456789, 0.5, "0.1235"},
+                          {-2.0049, 0.05, "-2.0049"}, {0.00001234, 0.0001, "1.23E-5"}}; // the general format, as the window writes it
+    for (const Case& c : cases) {
+        const Json answer =
+            Call("readout", {{"x", c.Value}, {"y", c.Value}, {"xLow", 0}, {"xHigh", c.Span}, {"yLow", c.Span},
+                             {"yHigh", 0}}, "en", ".");
+        ASSERT_TRUE(answer["ok"]) << answer.dump();
+        EXPECT_EQ(answer["result"]["x"], c.Text);
+        EXPECT_EQ(answer["result"]["y"], c.Text);
+    }
+    EXPECT_EQ(Call("readout", {{"x", 1.25}, {"y", 0}, {"xLow", 0}, {"xHigh", 50}, {"yLow", 0}, {"yHigh", 1}})
+                  ["result"]["x"],
+              "1,25");
+}
+
+} // namespace
