@@ -4,22 +4,23 @@
 "use strict";
 
 class Chart {
-    // options: {label: accessible name, onReadout(x, y)}.
+    // options: {label: accessible name, onReadout(x, y, view)}.
     constructor(canvas, options = {}) {
         this.canvas = canvas;
         this.options = options;
         this.series = [];
         this.full = null;
         this.view = null;
-        this.margin = {left: 64, right: 16, top: 12, bottom: 40};
+        this.margin = {left: 72, right: 16, top: 12, bottom: 40};
         canvas.setAttribute("role", "img");
         if (options.label) canvas.setAttribute("aria-label", options.label);
         canvas.tabIndex = 0;
         this.listen();
     }
 
-    // series: [{x: [...], y: [...], colour}]; the view covers them all.
-    async setSeries(series, titles = {}) {
+    // series: [{x: [...], y: [...], colour}]; titles: {x, y}; the view covers them all, or is
+    // full ({x0, x1, y0, y1}) when the core gives the ranges.
+    async setSeries(series, titles = {}, full = null) {
         this.series = series;
         this.titles = titles;
         let xs = [], ys = [];
@@ -27,7 +28,7 @@ class Chart {
             xs = xs.concat([Math.min(...line.x), Math.max(...line.x)]);
             ys = ys.concat([Math.min(...line.y), Math.max(...line.y)]);
         }
-        this.full = series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null;
+        this.full = full || (series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null);
         await this.setView(this.full);
     }
 
@@ -88,6 +89,14 @@ class Chart {
             context.textAlign = "center";
             context.fillText(this.titles.x, b.left + b.width / 2, this.canvas.height - 6);
         }
+        if (this.titles.y) {
+            context.save();
+            context.translate(14, b.top + b.height / 2);
+            context.rotate(-Math.PI / 2);
+            context.textAlign = "center";
+            context.fillText(this.titles.y, 0, 0);
+            context.restore();
+        }
         context.save();
         context.beginPath();
         context.rect(b.left, b.top, b.width, b.height);
@@ -133,7 +142,7 @@ class Chart {
             start = null;
             if (Math.abs(x - from[0]) < 4 || Math.abs(y - from[1]) < 4) {
                 const [vx, vy] = this.fromPixel(x, y);
-                if (this.options.onReadout) this.options.onReadout(vx, vy);
+                if (this.options.onReadout) this.options.onReadout(vx, vy, this.view);
                 this.draw();
                 return;
             }

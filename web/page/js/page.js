@@ -16,19 +16,27 @@ const Page = {
         return texts && key in texts ? texts[key] : key;
     },
 
-    // Shows the core's message as the desktop's box does, and waits for it to be closed.
+    // Shows the core's message as the desktop's box does, and waits for it to be closed (OK,
+    // Enter or Escape). A modal: the page behind it is inert and focus stays in the box.
     showMessage(text) {
         const box = document.getElementById("message");
         document.getElementById("message-text").textContent = text;
+        const behind = [document.querySelector("header"), document.getElementById("main")];
+        behind.forEach((element) => (element.inert = true));
         box.hidden = false;
         const ok = document.getElementById("message-ok");
         const returnTo = document.activeElement;
         ok.focus();
         return new Promise((resolve) => {
+            const keepFocus = (event) => {
+                if (!box.contains(event.target)) ok.focus();
+            };
             const close = () => {
                 box.hidden = true;
+                behind.forEach((element) => (element.inert = false));
                 ok.removeEventListener("click", close);
                 box.removeEventListener("keydown", onKey);
+                document.removeEventListener("focusin", keepFocus);
                 if (returnTo && returnTo.focus) returnTo.focus();
                 resolve();
             };
@@ -36,10 +44,14 @@ const Page = {
                 if (event.key === "Escape" || event.key === "Enter") {
                     event.preventDefault();
                     close();
+                } else if (event.key === "Tab") {
+                    event.preventDefault(); // OK is the box's only control
+                    ok.focus();
                 }
             };
             ok.addEventListener("click", close);
             box.addEventListener("keydown", onKey);
+            document.addEventListener("focusin", keepFocus);
         });
     },
 
