@@ -5,10 +5,10 @@
 
 #include "frontend/CommandBoundary.h"
 #include "frontend/Translation.h"
+#include "frontend/UnitConversion.h"
 #include "platform/qt/LocaleSeparator.h"
 #include "ui/AccessibleNames.h"
 #include "ui/TableWidgets.h"
-#include "frontend/UnitConversion.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Prevody1.h"
 
@@ -44,7 +44,8 @@ Tprevody::Tprevody(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     const QIcon up = Glyph(QStringLiteral(":/pictures/arrow-up.png"));
     // The arrows have no text: a screen reader says what each converts.
     const auto arrowName = [](const char* from, const char* to) {
-        return Q(Translate("Tprevody", "Převést %1 na %2")).arg(QString::fromUtf8(from), QString::fromUtf8(to));
+        return Q(Translate("Tprevody", "Převést %1 na %2"))
+            .arg(QString::fromUtf8(from), QString::fromUtf8(to));
     };
     for (int i = 0; i < int(pairs_.size()); ++i) {
         const PairWidgets& widgets = pairs_[i];

@@ -1,10 +1,10 @@
 #include "ui/Pruzina1.h"
 
 #include "frontend/CommandBoundary.h"
+#include "frontend/SpringForce.h"
 #include "platform/NumberText.h"
 #include "platform/qt/LocaleSeparator.h"
 #include "ui/AccessibleNames.h"
-#include "frontend/SpringForce.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Pruzina1.h"
 

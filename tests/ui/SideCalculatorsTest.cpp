@@ -2,9 +2,9 @@
 
 #include <tuple>
 
+#include "frontend/UnitConversion.h"
 #include "platform/NumberText.h"
 #include "tests/ui/WindowsTestSupport.h"
-#include "frontend/UnitConversion.h"
 
 namespace ferolka::test {
 namespace {

@@ -16,7 +16,8 @@ namespace {
 Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
           const std::string& decimal = ",") {
     return Json::parse(web::AnswerPageRequest(
-        Json{{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}}.dump(),
+        Json{{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}}
+            .dump(),
         [](double, double) {}));
 }
 
@@ -40,9 +41,9 @@ TEST(SideCalculatorCommands, EachPairConvertsBothWaysByItsExactFactor) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(decimal) + " pair " + std::to_string(c.Pair));
             for (const bool down : {true, false}) {
-                const Json answer =
-                    Call("convert-unit", {{"pair", c.Pair}, {"down", down}, {"text", Separated("2.5", decimal)}},
-                         "cs", decimal);
+                const Json answer = Call(
+                    "convert-unit", {{"pair", c.Pair}, {"down", down}, {"text", Separated("2.5", decimal)}},
+                    "cs", decimal);
                 ASSERT_TRUE(answer["ok"]) << answer.dump();
                 EXPECT_EQ(answer["result"]["text"], Separated(down ? c.Down : c.Up, decimal));
             }
@@ -61,7 +62,8 @@ TEST(SideCalculatorCommands, TheSpringForceIsTheFormulaRoundedUpAndABadTextIsNam
         const Json opened = Call("spring", Json::object(), "cs", decimal);
         for (const Json& field : opened["result"]["fields"])
             fields.push_back(field["text"]);
-        EXPECT_EQ(fields, Json::array({Separated("2.9", decimal), "19", "33", "35", Separated("81.5", decimal)}));
+        EXPECT_EQ(fields,
+                  Json::array({Separated("2.9", decimal), "19", "33", "35", Separated("81.5", decimal)}));
         // 81500 * 2.9^4 * 35 / (8 * 16.1^3 * 33) = 183.12 N
         EXPECT_EQ(Call("spring-force", {{"fields", fields}}, "cs", decimal)["result"]["text"], "184");
         fields[4] = "GPa";
@@ -79,19 +81,24 @@ TEST(SideCalculatorCommands, TheReadoutHasTwoDecimalsMoreThanTheLabelsOfTheSpanS
         const char* Text;
     };
     // Spans of 10 and more label whole numbers, from 1 one decimal, from 0.1 two ...
-    const Case cases[] = {{123.456789, 500, "123.46"}, {1.23456789, 5, "1.235"}, {0.123456789, 0.5, "0.1235"},
-                          {-2.0049, 0.05, "-2.0049"}, {0.00001234, 0.0001, "1.23E-5"}}; // the general format, as the window writes it
+    const Case cases[] = {{123.456789, 500, "123.46"},
+                          {1.23456789, 5, "1.235"},
+                          {0.123456789, 0.5, "0.1235"},
+                          {-2.0049, 0.05, "-2.0049"},
+                          {0.00001234, 0.0001, "1.23E-5"}}; // the general format, as the window writes it
     for (const Case& c : cases) {
-        const Json answer =
-            Call("readout", {{"x", c.Value}, {"y", c.Value}, {"xLow", 0}, {"xHigh", c.Span}, {"yLow", c.Span},
-                             {"yHigh", 0}}, "en", ".");
+        const Json answer = Call(
+            "readout",
+            {{"x", c.Value}, {"y", c.Value}, {"xLow", 0}, {"xHigh", c.Span}, {"yLow", c.Span}, {"yHigh", 0}},
+            "en", ".");
         ASSERT_TRUE(answer["ok"]) << answer.dump();
         EXPECT_EQ(answer["result"]["x"], c.Text);
         EXPECT_EQ(answer["result"]["y"], c.Text);
     }
-    EXPECT_EQ(Call("readout", {{"x", 1.25}, {"y", 0}, {"xLow", 0}, {"xHigh", 50}, {"yLow", 0}, {"yHigh", 1}})
-                  ["result"]["x"],
-              "1,25");
+    EXPECT_EQ(
+        Call("readout",
+             {{"x", 1.25}, {"y", 0}, {"xLow", 0}, {"xHigh", 50}, {"yLow", 0}, {"yHigh", 1}})["result"]["x"],
+        "1,25");
 }
 
 } // namespace

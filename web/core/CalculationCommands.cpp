@@ -101,7 +101,9 @@ constexpr std::array CalculationPageTexts = {
     PageText{"positionY", TextToTranslate("Tvstup", "Poloha v grafu Y")},
     PageText{"limit", TextToTranslate("Tvstup", "Limit energie")},
     PageText{"limitPrompt",
-             TextToTranslate("Tvstup", "Výstřel, při kterém energie střely v hlavni přesáhne limit, skončí hlášením.\nLimit [J]:")},
+             TextToTranslate(
+                 "Tvstup",
+                 "Výstřel, při kterém energie střely v hlavni přesáhne limit, skončí hlášením.\nLimit [J]:")},
     PageText{"inputs", TextToTranslate("Tvstup", "Vstupní parametry")},
     PageText{"axisY", TextToTranslate("Tvstup", "Osa Y")},
     PageText{"axisX", TextToTranslate("Tvstup", "Osa X")},

@@ -63,13 +63,15 @@ Json ConvertUnitCommand(const PageCall& call) {
     if (!down.is_boolean()) ShowErrorAndAbort("wrong argument \"down\"");
     const UnitPair& pair = UnitPairs[index];
     const double factor = down.get<bool>() ? pair.MetricToImperial : pair.ImperialToMetric;
-    return {{"text", ConvertUnitText(TextArgument(call, "text"), factor, pair.Decimals, call.DecimalSeparator)}};
+    return {
+        {"text", ConvertUnitText(TextArgument(call, "text"), factor, pair.Decimals, call.DecimalSeparator)}};
 }
 
 Json SpringFieldsCommand(const PageCall& call) {
     Json fields = Json::array();
     for (std::size_t i = 0; i < SpringStartValues.size(); ++i)
-        fields.push_back({{"unit", SpringUnits[i]}, {"text", FloatToStr(SpringStartValues[i], call.DecimalSeparator)}});
+        fields.push_back(
+            {{"unit", SpringUnits[i]}, {"text", FloatToStr(SpringStartValues[i], call.DecimalSeparator)}});
     return {{"fields", std::move(fields)}};
 }
 
