@@ -1,7 +1,9 @@
 #pragma once
 // The calculation window's commands for the page: the shot with its seven lines, details and
-// histories; the report loaded and saved; the readout of a click; the chart kit's ticks for the plot's axes.
+// histories; the report loaded and saved; the readout of a click; the chart kit's ticks for the
+// plot's axes.
 
+#include "engine/ShotHistory.h"
 #include "web/core/PageCall.h"
 
 namespace ferolka::web {
@@ -24,6 +26,10 @@ Json SaveReportCommand(const PageCall& call);
 // {"x", "y", "xLow", "xHigh", "yLow", "yHigh"} -> {"x", "y"}: the point under a click as the
 // window's "Poloha v grafu" shows it, with the precision of the axes' spans shown.
 Json ReadoutCommand(const PageCall& call);
+
+// A shot's histories as the plot's axis items number them (graph/ShotAxes.h): {"x": [SERIES],
+// "y": [SERIES], "plotted": [[X][Y] true where the plot draws that pair]}.
+Json Histories(const ShotHistory& history);
 
 // {"low", "high"} -> {"ticks", "labels"}: about five round ticks with their labels.
 Json TicksCommand(const PageCall& call);

@@ -16,42 +16,81 @@ const Page = {
         return texts && key in texts ? texts[key] : key;
     },
 
+    // Makes box a modal: the page behind it inert, Tab cycling through box's buttons, the focus
+    // back where it was when the returned function ends it.
+    holdFocus(box) {
+        const behind = [document.querySelector("header"), document.getElementById("main")];
+        behind.forEach((element) => (element.inert = true));
+        const returnTo = document.activeElement;
+        const buttons = () => Array.from(box.querySelectorAll("button"));
+        buttons()[0].focus();
+        const keepFocus = (event) => {
+            if (!box.contains(event.target)) buttons()[0].focus();
+        };
+        const onKey = (event) => {
+            if (event.key !== "Tab") return;
+            event.preventDefault();
+            const all = buttons();
+            const at = all.indexOf(document.activeElement);
+            all[(at + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus();
+        };
+        box.addEventListener("keydown", onKey);
+        document.addEventListener("focusin", keepFocus);
+        return () => {
+            behind.forEach((element) => (element.inert = false));
+            box.removeEventListener("keydown", onKey);
+            document.removeEventListener("focusin", keepFocus);
+            if (returnTo && returnTo.focus) returnTo.focus();
+        };
+    },
+
     // Shows the core's message as the desktop's box does, and waits for it to be closed (OK,
-    // Enter or Escape). A modal: the page behind it is inert and focus stays in the box.
+    // Enter or Escape).
     showMessage(text) {
         const box = document.getElementById("message");
         document.getElementById("message-text").textContent = text;
-        const behind = [document.querySelector("header"), document.getElementById("main")];
-        behind.forEach((element) => (element.inert = true));
         box.hidden = false;
         const ok = document.getElementById("message-ok");
-        const returnTo = document.activeElement;
-        ok.focus();
+        const release = this.holdFocus(box);
         return new Promise((resolve) => {
-            const keepFocus = (event) => {
-                if (!box.contains(event.target)) ok.focus();
-            };
             const close = () => {
                 box.hidden = true;
-                behind.forEach((element) => (element.inert = false));
                 ok.removeEventListener("click", close);
                 box.removeEventListener("keydown", onKey);
-                document.removeEventListener("focusin", keepFocus);
-                if (returnTo && returnTo.focus) returnTo.focus();
+                release();
                 resolve();
             };
             const onKey = (event) => {
                 if (event.key === "Escape" || event.key === "Enter") {
                     event.preventDefault();
                     close();
-                } else if (event.key === "Tab") {
-                    event.preventDefault(); // OK is the box's only control
-                    ok.focus();
                 }
             };
             ok.addEventListener("click", close);
             box.addEventListener("keydown", onKey);
-            document.addEventListener("focusin", keepFocus);
+        });
+    },
+
+    // Asks text with a button each of answers, as the desktop's question box; resolves to the
+    // index of the one chosen (Escape: the last, which cancels).
+    ask(text, answers) {
+        const question = Page.make("p", {id: "question-text", text});
+        const buttons = answers.map((answer) => Page.make("button", {type: "button", text: answer}));
+        const box = Page.make("div", {id: "question", class: "dialog", role: "alertdialog", "aria-modal": "true",
+                                      "aria-labelledby": "question-text"},
+                              question, Page.make("div", {class: "buttons"}, ...buttons));
+        document.body.append(box);
+        const release = this.holdFocus(box);
+        return new Promise((resolve) => {
+            const close = (index) => {
+                box.remove();
+                release();
+                resolve(index);
+            };
+            buttons.forEach((button, i) => button.addEventListener("click", () => close(i)));
+            box.addEventListener("keydown", (event) => {
+                if (event.key === "Escape") close(answers.length - 1);
+            });
         });
     },
 
