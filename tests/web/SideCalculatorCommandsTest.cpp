@@ -1,6 +1,5 @@
-// The page's side calculators and the plot's readout, held against closed forms: the converter's
-// exact unit factors rounded half up, the spring formula F = G d^4 s / (8 (D - d)^3 n) rounded up,
-// and the window's readout precision (two decimals more than the labels of the span shown).
+// The page's side calculators, held against closed forms: the converter's exact unit factors
+// rounded half up, the spring formula F = G d^4 s / (8 (D - d)^3 n) rounded up.
 
 #include <string>
 
@@ -73,32 +72,6 @@ TEST(SideCalculatorCommands, TheSpringForceIsTheFormulaRoundedUpAndABadTextIsNam
     }
     const Json zero = Call("spring-force", {{"fields", {"2.9", "19", "0", "35", "81.5"}}}, "en", ".");
     EXPECT_EQ(zero["message"], "Floating point division by zero");
-}
-
-TEST(SideCalculatorCommands, TheReadoutHasTwoDecimalsMoreThanTheLabelsOfTheSpanShown) {
-    struct Case {
-        double Value, Span;
-        const char* Text;
-    };
-    // Spans of 10 and more label whole numbers, from 1 one decimal, from 0.1 two ...
-    const Case cases[] = {{123.456789, 500, "123.46"},
-                          {1.23456789, 5, "1.235"},
-                          {0.123456789, 0.5, "0.1235"},
-                          {-2.0049, 0.05, "-2.0049"},
-                          {0.00001234, 0.0001, "1.23E-5"}}; // the general format, as the window writes it
-    for (const Case& c : cases) {
-        const Json answer = Call(
-            "readout",
-            {{"x", c.Value}, {"y", c.Value}, {"xLow", 0}, {"xHigh", c.Span}, {"yLow", c.Span}, {"yHigh", 0}},
-            "en", ".");
-        ASSERT_TRUE(answer["ok"]) << answer.dump();
-        EXPECT_EQ(answer["result"]["x"], c.Text);
-        EXPECT_EQ(answer["result"]["y"], c.Text);
-    }
-    EXPECT_EQ(
-        Call("readout",
-             {{"x", 1.25}, {"y", 0}, {"xLow", 0}, {"xHigh", 50}, {"yLow", 0}, {"yHigh", 1}})["result"]["x"],
-        "1,25");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "files/ReportWriter.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/DetailLines.h"
+#include "frontend/EnergyCeiling.h"
 #include "frontend/FieldAtFault.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
@@ -71,6 +72,9 @@ constexpr std::array CalculationPageTexts = {
     PageText{"positionX", TextToTranslate("Tvstup", "Poloha v grafu X")},
     PageText{"positionY", TextToTranslate("Tvstup", "Poloha v grafu Y")},
     PageText{"limit", TextToTranslate("Tvstup", "Limit energie")},
+    PageText{"limitAction", TextToTranslate("Tvstup", "Limit…")},
+    PageText{"limitHint",
+             TextToTranslate("Tvstup", "Limit energie střely, nad kterým výpočet výstřel zastaví")},
     PageText{"limitPrompt",
              TextToTranslate(
                  "Tvstup",
@@ -146,7 +150,8 @@ Json CalculateCommand(const PageCall& call) {
     auto history = std::make_unique<ShotHistory>();
     ShotSummary summary;
     // The ceiling of "Limit energie", which the page keeps as the desktop keeps it in its settings.
-    if (call.Arguments.contains("energyLimit")) parameters->EnergyLimit = NumberArgument(call, "energyLimit");
+    if (call.Arguments.contains("energyLimit"))
+        parameters->EnergyLimit = UsableEnergyCeiling(NumberArgument(call, "energyLimit"));
     const ShotOutcome outcome = Calculate(fields, call.DecimalSeparator, *parameters, *history, summary);
     if (!outcome.Completed())
         return {{"message", OutcomeText(outcome)},
@@ -185,6 +190,18 @@ Json ReadoutCommand(const PageCall& call) {
         return ReadoutText(NumberArgument(call, at), DecimalsForSpan(span), call.DecimalSeparator);
     };
     return {{"x", text("x", "xLow", "xHigh")}, {"y", text("y", "yLow", "yHigh")}};
+}
+
+Json EnergyCeilingCommand(const PageCall& call) {
+    double limit = MaxPelletEnergy;
+    if (call.Arguments.contains("text")) {
+        // As the dialog's spin box takes it: two decimals, held within its range.
+        const double typed = RequireNumber(TextArgument(call, "text"), call.DecimalSeparator);
+        limit = std::clamp(RoundToDecimals(typed, 2), LeastEnergyCeilingJ, MostEnergyLimit);
+    } else if (call.Arguments.contains("saved")) {
+        limit = UsableEnergyCeiling(NumberArgument(call, "saved"));
+    }
+    return {{"limit", limit}, {"text", FixedText(limit, 2, call.DecimalSeparator)}};
 }
 
 Json TicksCommand(const PageCall& call) {

@@ -31,6 +31,12 @@ Json ReadoutCommand(const PageCall& call);
 // "y": [SERIES], "plotted": [[X][Y] true where the plot draws that pair]}.
 Json Histories(const ShotHistory& history);
 
+// {"saved": J} or {"text": TEXT} -> {"limit": J, "text"}: the energy ceiling of "Limit energie",
+// a saved one as the window reads its setting (out of bounds: MaxPelletEnergy), a typed one as
+// its dialog takes it (two decimals, within LeastEnergyCeilingJ to MostEnergyLimit); nothing:
+// MaxPelletEnergy.
+Json EnergyCeilingCommand(const PageCall& call);
+
 // {"low", "high"} -> {"ticks", "labels"}: about five round ticks with their labels.
 Json TicksCommand(const PageCall& call);
 

@@ -25,6 +25,7 @@ constexpr std::array Commands = {
     PageCommand{"save-report", SaveReportCommand},
     PageCommand{"ticks", TicksCommand},
     PageCommand{"readout", ReadoutCommand},
+    PageCommand{"energy-ceiling", EnergyCeilingCommand},
     PageCommand{"converter", ConverterPairsCommand},
     PageCommand{"convert-unit", ConvertUnitCommand},
     PageCommand{"spring", SpringFieldsCommand},

@@ -6,6 +6,7 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from pagetest import PageTest, SOURCE, run_cli, canvas_pixels
 
@@ -62,6 +63,7 @@ class CzechCalculation(PageTest):
 
     load = "Načti"
     save = "Ulož"
+    limit = "Limit…"
 
     def drop_file(self, path):
         """Drops path on the calculation view as a file dragged from the desktop."""
@@ -106,10 +108,17 @@ class CzechCalculation(PageTest):
         ]
         for what, field, text, ceiling, arguments in cases:
             with self.subTest(what):
-                self.browser.execute_script(
-                    "localStorage.removeItem('ferolka.energyLimit');"
-                    "if (arguments[0] !== null) localStorage.setItem('ferolka.energyLimit', arguments[0])", ceiling)
+                self.browser.execute_script("localStorage.removeItem('ferolka.energyLimit')")
                 self.open_page()
+                if ceiling is not None:
+                    # "Limit…" as the window's dialog, kept across a reload as the desktop's setting.
+                    self.button(self.limit).click()
+                    value = self.browser.find_element(By.ID, "limit-value")
+                    self.assertEqual(value.get_attribute("value"), "16" + self.separator + "00")
+                    value.clear()
+                    value.send_keys(str(ceiling), Keys.ENTER)
+                    self.wait_for(lambda b: b.execute_script("return localStorage.getItem('ferolka.energyLimit')"))
+                    self.open_page()
                 self.type_reference_gun()
                 if field is not None:
                     self.type_into(self.labels[field], text.replace(".", self.separator))
@@ -165,6 +174,7 @@ class EnglishCalculation(CzechCalculation):
     separator = "."
     load = "Load"
     save = "Save"
+    limit = "Limit…"
 
 
 if __name__ == "__main__":

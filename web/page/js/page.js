@@ -16,13 +16,13 @@ const Page = {
         return texts && key in texts ? texts[key] : key;
     },
 
-    // Makes box a modal: the page behind it inert, Tab cycling through box's buttons, the focus
+    // Makes box a modal: the page behind it inert, Tab cycling through box's controls, the focus
     // back where it was when the returned function ends it.
     holdFocus(box) {
         const behind = [document.querySelector("header"), document.getElementById("main")];
         behind.forEach((element) => (element.inert = true));
         const returnTo = document.activeElement;
-        const buttons = () => Array.from(box.querySelectorAll("button"));
+        const buttons = () => Array.from(box.querySelectorAll("input, button"));
         buttons()[0].focus();
         const keepFocus = (event) => {
             if (!box.contains(event.target)) buttons()[0].focus();

@@ -42,7 +42,9 @@ async function calculationBuild(section) {
     const buttons = Page.make("div", {class: "buttons"},
         Page.make("button", {type: "button", id: "calc-load", text: calculationText("load"), onclick: calculationLoad}),
         Page.make("button", {type: "button", id: "calc-run", text: calculationText("calculate"), onclick: calculationRun}),
-        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}));
+        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}),
+        Page.make("button", {type: "button", id: "calc-limit", text: calculationText("limitAction"),
+                             title: calculationText("limitHint"), onclick: calculationLimit}));
     const axis = (legendKey, items, selected, onChange, group) => {
         const set = Page.make("fieldset", {class: "axis"}, Page.make("legend", {text: calculationText(legendKey)}));
         items.forEach((item, i) => {
@@ -125,6 +127,38 @@ async function calculationRun() {
     calculationShowLines();
     document.getElementById("calc-details").textContent = result.details.join("\n");
     await calculationPlot();
+}
+
+// "Limit energie": the ceiling typed in the page's separator, kept in localStorage as the desktop
+// keeps it in its settings. Enter keeps it, Escape or "Zrušit" leaves it as it was.
+async function calculationLimit() {
+    const saved = localStorage.getItem(CeilingKey);
+    const shown = await Page.call("energy-ceiling", saved === null ? {} : {saved: Number(saved)});
+    if (!shown) return;
+    const input = Page.make("input", {id: "limit-value", type: "text", inputmode: "decimal", value: shown.text});
+    const ok = Page.make("button", {type: "button", text: "OK"});
+    const cancel = Page.make("button", {type: "button", text: Page.text("session", "cancel")});
+    const box = Page.make("div", {id: "limit", class: "dialog", role: "dialog", "aria-modal": "true", "aria-labelledby": "limit-title"},
+                          Page.make("h2", {id: "limit-title", text: calculationText("limit")}),
+                          Page.make("label", {for: "limit-value", class: "prompt", text: calculationText("limitPrompt")}),
+                          input, Page.make("div", {class: "buttons"}, ok, cancel));
+    document.body.append(box);
+    const release = Page.holdFocus(box);
+    input.focus();
+    input.select();
+    const keep = await new Promise((resolve) => {
+        ok.addEventListener("click", () => resolve(true));
+        cancel.addEventListener("click", () => resolve(false));
+        box.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") resolve(false);
+            else if (event.key === "Enter" && event.target === input) resolve(true);
+        });
+    });
+    box.remove();
+    release();
+    if (!keep) return;
+    const typed = await Page.call("energy-ceiling", {text: input.value});
+    if (typed) localStorage.setItem(CeilingKey, String(typed.limit));
 }
 
 async function calculationOpenReport(file) {
