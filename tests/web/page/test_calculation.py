@@ -174,7 +174,7 @@ class EnglishCalculation(CzechCalculation):
     separator = "."
     load = "Load"
     save = "Save"
-    limit = "Limit…"
+    limit = "Limit"
 
 
 if __name__ == "__main__":
