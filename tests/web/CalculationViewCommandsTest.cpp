@@ -8,7 +8,7 @@
 
 #include "tests/support/CliRunner.h"
 #include "tests/support/Examples.h"
-#include "web/core/PageCommands.h"
+#include "tests/web/PageRequest.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
@@ -16,21 +16,7 @@ using web::Json;
 
 namespace {
 
-Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
-          const std::string& decimal = ",") {
-    return Json::parse(web::AnswerPageRequest(
-        Json{{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}}
-            .dump(),
-        [](double, double) {}));
-}
-
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
-
-std::string Separated(std::string text, const std::string& decimal) {
-    for (char& c : text)
-        if (c == '.') c = decimal[0];
-    return text;
-}
 
 TEST(CalculationViewCommands, TheReadoutHasTwoDecimalsMoreThanTheLabelsOfTheSpanShown) {
     struct Case {

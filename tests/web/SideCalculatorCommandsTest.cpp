@@ -5,26 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "web/core/PageCommands.h"
+#include "tests/web/PageRequest.h"
 
 using namespace ferolka;
+using namespace ferolka::test;
 using web::Json;
 
 namespace {
-
-Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
-          const std::string& decimal = ",") {
-    return Json::parse(web::AnswerPageRequest(
-        Json{{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}}
-            .dump(),
-        [](double, double) {}));
-}
-
-std::string Separated(std::string text, const std::string& decimal) {
-    for (char& c : text)
-        if (c == '.') c = decimal[0];
-    return text;
-}
 
 TEST(SideCalculatorCommands, EachPairConvertsBothWaysByItsExactFactor) {
     // 2.5 of each unit, by 1 gr = 0.0647989 g, 1 yd = 0.9144 m, 1 ft = 0.3048 m,
