@@ -162,6 +162,22 @@ class CzechCalculation(PageTest):
         ActionChains(self.browser).double_click(canvas).perform()
         self.wait_for(lambda b: canvas_pixels(b, "calc-plot") == whole)
 
+    def test_the_plot_stands_beside_the_fields_on_a_wide_screen_and_below_on_a_phone(self):
+        self.type_reference_gun()
+        self.button(self.calculate).click()
+        memo = self.browser.find_element(By.ID, "calc-result")
+        self.wait_for(lambda b: len(memo.text.splitlines()) >= 8)
+        canvas = self.browser.find_element(By.ID, "calc-plot")
+        last = self.field(self.labels[-1])
+        fields = [self.field(label) for label in self.labels]
+        self.assertEqual(len({field.location["x"] for field in fields}), 1, "the fields stand in one column")
+        self.assertGreater(canvas.location["x"], last.location["x"] + last.size["width"])
+        self.browser.set_window_size(400, 900)
+        self.wait_for(lambda b: canvas.location["y"] > last.location["y"])
+        self.assertLessEqual(self.browser.execute_script("return document.documentElement.scrollWidth"), 400,
+                             "nothing sticks out sideways")
+        self.screenshot("calculation-phone-" + self.cli_language)
+
 
 class EnglishCalculation(CzechCalculation):
     language = "en-US"
