@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "web/core/TrajectoryCommands.h"
+
 namespace ferolka::web {
 
 Json PageTextsCommand(const PageCall&) {
@@ -13,6 +15,8 @@ Json PageTextsCommand(const PageCall&) {
         SessionTexts(),
         ConverterTexts(),
         SpringTexts(),
+        TrajectoryTexts(),
+        PelletDialogTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

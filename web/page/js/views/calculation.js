@@ -44,7 +44,8 @@ async function calculationBuild(section) {
         Page.make("button", {type: "button", id: "calc-run", text: calculationText("calculate"), onclick: calculationRun}),
         Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}),
         Page.make("button", {type: "button", id: "calc-limit", text: calculationText("limitAction"),
-                             title: calculationText("limitHint"), onclick: calculationLimit}));
+                             title: calculationText("limitHint"), onclick: calculationLimit}),
+        Page.make("button", {type: "button", id: "calc-pellet", text: calculationText("pelletAction"), onclick: pelletDialogOpen}));
     const axis = (legendKey, items, selected, onChange, group) => {
         const set = Page.make("fieldset", {class: "axis"}, Page.make("legend", {text: calculationText(legendKey)}));
         items.forEach((item, i) => {
