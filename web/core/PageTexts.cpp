@@ -15,6 +15,8 @@ Json PageTextsCommand(const PageCall&) {
         SessionTexts(),
         ConverterTexts(),
         SpringTexts(),
+        ChronographFormTexts(),
+        ChronographTabTexts(),
         TrajectoryTexts(),
         PelletDialogTexts(),
     };

@@ -26,6 +26,8 @@ PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
 PageTextGroup ConverterTexts();
 PageTextGroup SpringTexts();
+PageTextGroup ChronographFormTexts();
+PageTextGroup ChronographTabTexts();
 
 // {"groups": {NAME: {KEY: TEXT}}} in the call's language.
 Json PageTextsCommand(const PageCall& call);
