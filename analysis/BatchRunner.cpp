@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -19,15 +18,11 @@ namespace {
 
 // A worker's shots for the lanes: prepared as CalculateInputs prepares them; a shot that fails
 // its preparation gets its row at once and never enters a lane.
-// Called after each shot a worker ends (on its thread), or empty.
-using ShotDone = std::function<void()>;
-
 class PlanQueue : public ShotQueue {
   public:
     PlanQueue(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::size_t>& next,
-              std::atomic<std::size_t>& done, const StopToken& stop, const ShotDone& shotDone)
-        : plan_(plan), rows_(rows), next_(next), done_(done), stop_(stop), shotDone_(shotDone),
-          inputs_(plan.Base) {}
+              std::atomic<std::size_t>& done, const StopToken& stop)
+        : plan_(plan), rows_(rows), next_(next), done_(done), stop_(stop), inputs_(plan.Base) {}
 
     bool Next(ModelParameters& parameters, ShotHistory*& history, std::size_t& tag) override {
         const std::size_t total = plan_.ShotCount();
@@ -57,7 +52,6 @@ class PlanQueue : public ShotQueue {
                 ComputeShotDetails(InputsOf(tag), end.MuzzleTimeMs, end.MuzzlePistonVelocity, end.Summary);
         }
         done_.fetch_add(1, std::memory_order_release);
-        if (shotDone_) shotDone_();
     }
 
   private:
@@ -74,16 +68,14 @@ class PlanQueue : public ShotQueue {
     std::atomic<std::size_t>& next_;
     std::atomic<std::size_t>& done_;
     const StopToken& stop_;
-    const ShotDone& shotDone_;
     WeaponInputs inputs_;
 };
 
 // One worker: takes the next shot until none is left or the batch is stopped.
 void Work(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::size_t>& next,
-          std::atomic<std::size_t>& done, const StopToken& stop, int shotsInFlight,
-          const ShotDone& shotDone) {
+          std::atomic<std::size_t>& done, const StopToken& stop, int shotsInFlight) {
     if (shotsInFlight > 1) {
-        PlanQueue queue(plan, rows, next, done, stop, shotDone);
+        PlanQueue queue(plan, rows, next, done, stop);
         IntegrateShots(queue, shotsInFlight);
         return;
     }
@@ -97,7 +89,6 @@ void Work(const BatchPlan& plan, std::vector<BatchShot>& rows, std::atomic<std::
             inputs.*InputFieldMembers[plan.Fields[k]] = plan.Values[i * width + k];
         runner.Run(inputs, rows[i]);
         done.fetch_add(1, std::memory_order_release);
-        if (shotDone) shotDone();
     }
 }
 
@@ -134,13 +125,7 @@ std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const Batch
     std::atomic<std::size_t> done = 0;
 
     if constexpr (!PlatformHasThreads) {
-        // One thread: the progress is told from the work itself, about every hundredth of it.
-        const std::size_t step = std::max<std::size_t>(total / 100, 1);
-        std::size_t told = 0;
-        const ShotDone tell = [&] {
-            if (const std::size_t now = done.load(); now - told >= step) progress(told = now, total);
-        };
-        Work(plan, rows, next, done, stop, shotsInFlight, progress ? tell : ShotDone());
+        Work(plan, rows, next, done, stop, shotsInFlight);
         if (progress) progress(done.load(), total);
         return rows;
     }
@@ -152,7 +137,7 @@ std::vector<BatchShot> RunShotBatch(const BatchPlan& plan, int jobs, const Batch
     int running = workers;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([&] {
-            Work(plan, rows, next, done, stop, shotsInFlight, {});
+            Work(plan, rows, next, done, stop, shotsInFlight);
             std::lock_guard lock(mutex);
             if (--running == 0) finished.notify_all();
         });

@@ -85,7 +85,7 @@ PageTextGroup CompareWindowTexts() {
 
 Json KeepShotCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
-    const TunedGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
+    const TunedGun gun = SessionGun(call, notebook);
     if (notebook.KeptShots.size() >= MostKeptShots)
         ShowErrorAndAbort(Translate("Tladeni", "Porovnat lze nejvýše čtyři výstřely."));
     auto parameters = std::make_unique<ModelParameters>();

@@ -124,7 +124,7 @@ Json LadderSettingsCommand(const PageCall& call) {
 
 Json LadderCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
-    const TunedGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
+    const TunedGun gun = SessionGun(call, notebook);
     const LadderRequest& request = notebook.Ladder;
     const bool massVaried = request.VariedInput == PelletMassField;
     std::vector<LadderString> strings;

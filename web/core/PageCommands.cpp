@@ -13,8 +13,12 @@
 #include "web/core/PageTexts.h"
 #include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/SideCalculatorCommands.h"
 #include "web/core/SpreadCommands.h"
+#include "web/core/SweepCommands.h"
+#include "web/core/TargetCommands.h"
 #include "web/core/TrajectoryCommands.h"
+#include "web/core/TuningSettings.h"
 
 namespace ferolka::web {
 namespace {
@@ -28,6 +32,12 @@ constexpr std::array Commands = {
     PageCommand{"load-report", LoadReportCommand},
     PageCommand{"save-report", SaveReportCommand},
     PageCommand{"ticks", TicksCommand},
+    PageCommand{"readout", ReadoutCommand},
+    PageCommand{"energy-ceiling", EnergyCeilingCommand},
+    PageCommand{"converter", ConverterPairsCommand},
+    PageCommand{"convert-unit", ConvertUnitCommand},
+    PageCommand{"spring", SpringFieldsCommand},
+    PageCommand{"spring-force", SpringForceCommand},
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
@@ -43,6 +53,14 @@ constexpr std::array Commands = {
     PageCommand{"take-gun", TakeGunCommand},
     PageCommand{"session-bar", SessionBarCommand},
     PageCommand{"report-document", ReportDocumentCommand},
+    PageCommand{"tuning-choices", TuningChoicesCommand},
+    PageCommand{"tuning-texts", TuningTextsCommand},
+    PageCommand{"tuning-range", TuningRangeCommand},
+    PageCommand{"sweep-settings", SweepSettingsCommand},
+    PageCommand{"sweep", SweepCommand},
+    PageCommand{"slider-shot", SliderShotCommand},
+    PageCommand{"target-settings", TargetSettingsCommand},
+    PageCommand{"target", TargetCommand},
     PageCommand{"keep-shot", KeepShotCommand},
     PageCommand{"compare", CompareCommand},
     PageCommand{"spread-fields", SpreadFieldsCommand},

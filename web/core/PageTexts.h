@@ -24,8 +24,14 @@ struct PageTextGroup {
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
+PageTextGroup ConverterTexts();
+PageTextGroup SpringTexts();
 PageTextGroup ChronographFormTexts();
 PageTextGroup ChronographTabTexts();
+PageTextGroup TuningTexts();
+PageTextGroup SweepTexts();
+PageTextGroup TargetTexts();
+PageTextGroup StopTexts();
 // A view's group holds the texts of one context; the comparison, the spread and the ladder have
 // those of their tab's form and those of the tuning window's code.
 PageTextGroup CompareTexts();

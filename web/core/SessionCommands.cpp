@@ -43,20 +43,10 @@ constexpr std::array SessionPageTexts = {
 
 } // namespace
 
-// The session's gun: none before one is taken (a new notebook's fields are blank) or while its
-// texts do not convert in the page's separator.
-std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator) {
+std::optional<TunedGun> ConvertedSessionGun(const Notebook& notebook, char separator) {
     const FieldTexts fields = WithSeparator(notebook.Gun.Fields, separator);
     auto scratch = std::make_unique<ModelParameters>();
     if (!ConvertFieldTexts(fields, separator, *scratch).Completed()) return std::nullopt;
-    return ConvertGun(notebook.Gun.WeaponName, fields, separator, notebook.EnergyLimitJ);
-}
-
-TunedGun RequireSessionGun(const Notebook& notebook, char separator) {
-    const FieldTexts fields = WithSeparator(notebook.Gun.Fields, separator);
-    if (std::all_of(fields.begin(), fields.end(),
-                    [](const std::string& text) { return Trimmed(text).empty(); }))
-        ShowErrorAndAbort(Translate("TrajectoryTab", "Nejdřív převezměte zbraň z okna výpočtu („Převzít“)."));
     return ConvertGun(notebook.Gun.WeaponName, fields, separator, notebook.EnergyLimitJ);
 }
 
@@ -70,6 +60,18 @@ Notebook NotebookArgument(const PageCall& call) {
     NotebookReading reading = ParseNotebook(found->dump());
     if (!reading.Ok()) ShowErrorAndAbort(NotebookText(reading, ""));
     return std::move(reading.Contents);
+}
+
+bool HasGun(const Notebook& notebook) {
+    const FieldTexts& fields = notebook.Gun.Fields;
+    return std::any_of(fields.begin(), fields.end(), [](const std::string& text) { return !text.empty(); });
+}
+
+TunedGun SessionGun(const PageCall& call, const Notebook& notebook) {
+    if (!HasGun(notebook)) ShowErrorAndAbort(NoGunText());
+    const char separator = call.DecimalSeparator;
+    return ConvertGun(notebook.Gun.WeaponName, WithSeparator(notebook.Gun.Fields, separator), separator,
+                      notebook.EnergyLimitJ);
 }
 
 Json NotebookObject(const Notebook& notebook) {
@@ -107,7 +109,7 @@ Json TakeGunCommand(const PageCall& call) {
 
 Json SessionBarCommand(const PageCall& call) {
     const Notebook notebook = NotebookArgument(call);
-    const std::optional<TunedGun> gun = SessionGun(notebook, call.DecimalSeparator);
+    const std::optional<TunedGun> gun = ConvertedSessionGun(notebook, call.DecimalSeparator);
     const FieldsComparison comparison =
         CompareFields(gun, TextArgument(call, "name"), FieldsArgument(call), call.DecimalSeparator);
     Json limits = Json::array();

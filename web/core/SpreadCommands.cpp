@@ -12,6 +12,7 @@
 #include "frontend/InputLabels.h"
 #include "frontend/ShownPrecision.h"
 #include "platform/NumberText.h"
+#include "web/core/PageBatch.h"
 #include "web/core/PageTexts.h"
 #include "web/core/SessionCommands.h"
 
@@ -104,7 +105,7 @@ Json SpreadSettingsCommand(const PageCall& call) {
 
 Json SpreadCommand(const PageCall& call) {
     const Notebook notebook = NotebookArgument(call);
-    const TunedGun gun = RequireSessionGun(notebook, call.DecimalSeparator);
+    const TunedGun gun = SessionGun(call, notebook);
     std::vector<InputScatter> scatter;
     for (int i = 0; i < InputFieldCount; ++i)
         if (notebook.Spread.StandardDeviationsPct[i] > 0)
@@ -113,10 +114,8 @@ Json SpreadCommand(const PageCall& call) {
         ShowErrorAndAbort(Translate("Tladeni", "Zadejte směrodatnou odchylku aspoň u jednoho parametru."));
     const BatchPlan plan = SpreadPlan(gun.Inputs, scatter, notebook.Spread.Shots,
                                       static_cast<std::uint64_t>(notebook.Spread.Seed));
-    // One job: the page's core runs on one thread.
-    const std::vector<BatchShot> shots = RunShotBatch(plan, 1, [&](std::size_t done, std::size_t total) {
-        call.Progress(static_cast<double>(done), static_cast<double>(total));
-    });
+    const std::vector<BatchShot> shots =
+        RunPageBatch(plan, call.Progress, 0, static_cast<double>(plan.ShotCount()));
 
     std::vector<double> velocities, energies;
     for (const BatchShot& shot : shots)
