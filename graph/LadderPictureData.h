@@ -11,8 +11,8 @@
 namespace ferolka {
 
 // The strings' marks and the model's curve (the page's chart draws them so too).
-inline constexpr Rgb LadderStringColour = 0xff143ca0;
-inline constexpr Rgb LadderCurveColour = 0xffc81e1e;
+inline constexpr ArgbColour LadderStringColour = 0xff143ca0;
+inline constexpr ArgbColour LadderCurveColour = 0xffc81e1e;
 
 struct LadderPicture {
     std::string Title, XTitle, YTitle;

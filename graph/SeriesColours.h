@@ -7,6 +7,6 @@
 namespace ferolka {
 
 inline constexpr int ColouredSlots = 4; // slots from here on have no colour of their own
-inline constexpr Rgb SlotColours[ColouredSlots] = {ColorRed, ColorBlue, ColorBlack, ColorGreen};
+inline constexpr ArgbColour SlotColours[ColouredSlots] = {ColorRed, ColorBlue, ColorBlack, ColorGreen};
 
 } // namespace ferolka

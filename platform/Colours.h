@@ -4,12 +4,12 @@
 
 namespace ferolka {
 
-using Rgb = unsigned int; // QRgb's type
+using ArgbColour = unsigned int; // QRgb's type
 
-inline constexpr Rgb ColorBlack = 0xff000000;
-inline constexpr Rgb ColorWhite = 0xffffffff;
-inline constexpr Rgb ColorRed = 0xffff0000;
-inline constexpr Rgb ColorBlue = 0xff0000ff;
-inline constexpr Rgb ColorGreen = 0xff008000;
+inline constexpr ArgbColour ColorBlack = 0xff000000;
+inline constexpr ArgbColour ColorWhite = 0xffffffff;
+inline constexpr ArgbColour ColorRed = 0xffff0000;
+inline constexpr ArgbColour ColorBlue = 0xff0000ff;
+inline constexpr ArgbColour ColorGreen = 0xff008000;
 
 } // namespace ferolka

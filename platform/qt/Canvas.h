@@ -61,7 +61,7 @@ std::optional<SegmentPart> SegmentPartWithin(double x, double y, double dx, doub
 
 enum class PenStyle { Solid, Dot, Dash };
 
-static_assert(std::is_same_v<Rgb, QRgb>);
+static_assert(std::is_same_v<ArgbColour, QRgb>);
 
 struct CanvasPen {
     int Width = 1; // pixels; below 1 counts as 1

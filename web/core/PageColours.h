@@ -8,7 +8,7 @@
 
 namespace ferolka::web {
 
-inline std::string ColourText(Rgb colour) {
+inline std::string ColourText(ArgbColour colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", colour & 0xffffffu);
     return text;
