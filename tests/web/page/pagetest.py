@@ -30,6 +30,8 @@ def start_browser(language, downloads=None):
         "download.default_directory": str(downloads or tempfile.gettempdir()),
         "download.prompt_for_download": False,
     })
+    # Every console message kept, for the tests that read browser.get_log("browser").
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     # Chromium's sandbox refuses to start as root; a user's browser keeps it.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
