@@ -1,0 +1,66 @@
+"""The page on a phone's width (400 CSS pixels): no view needs sideways scrolling and every control
+of the view shown lies within the screen's width, before and after the reference gun's seven lines
+are shown. Its screenshots are docs/screenshots/web/phone-*.png."""
+import unittest
+
+from selenium.webdriver.common.by import By
+
+import test_calculation
+from pagetest import PageTest, run_cli
+
+PHONE_WIDTH = 400
+
+
+class CzechPhone(PageTest):
+    language = "cs-CZ"
+    cli_language = "cs"
+    view = test_calculation.CzechCalculation
+
+    def setUp(self):
+        super().setUp()
+        self.browser.set_window_size(PHONE_WIDTH, 1000)
+        self.wait_for(lambda b: b.execute_script("return innerWidth") == PHONE_WIDTH)
+
+    def overflowing(self):
+        """How far the page scrolls sideways, and the controls shown that reach past its width."""
+        return self.browser.execute_script("""
+            const width = document.documentElement.clientWidth;
+            const controls = [...document.querySelectorAll("input, button, select, textarea, canvas")]
+                .filter((e) => e.offsetParent !== null && e.getBoundingClientRect().right > width + 0.5)
+                .map((e) => e.id || e.textContent.trim() || e.tagName);
+            return {scroll: document.documentElement.scrollWidth - width, controls};""")
+
+    def fits(self):
+        self.assertEqual(self.overflowing(), {"scroll": 0, "controls": []})
+
+    def test_every_view_fits_the_width(self):
+        for tab in self.browser.find_elements(By.CSS_SELECTOR, "button[role=tab]"):
+            tab.click()
+            with self.subTest(view=tab.text):
+                self.fits()
+
+    def test_the_calculation_fits_with_its_results(self):
+        for label, value in zip(self.view.labels, test_calculation.reference_fields()):
+            self.type_into(label, value.replace(".", self.view.separator))
+        self.button(self.view.calculate).click()
+        memo = self.browser.find_element(By.ID, "calc-result")
+        self.wait_for(lambda b: len(memo.text.splitlines()) >= 8)
+        expected = run_cli("run", str(test_calculation.REFERENCE), language=self.cli_language).stdout.decode()
+        self.assertEqual(memo.text.splitlines()[1:], expected.splitlines())
+        self.fits()
+        # The whole page's height in one picture.
+        height = self.browser.execute_script(
+            "return document.documentElement.scrollHeight + outerHeight - innerHeight")
+        self.browser.set_window_size(PHONE_WIDTH, height)
+        self.wait_for(lambda b: b.execute_script("return innerHeight >= document.documentElement.scrollHeight"))
+        self.screenshot("phone-" + self.cli_language)
+
+
+class EnglishPhone(CzechPhone):
+    language = "en-US"
+    cli_language = "en"
+    view = test_calculation.EnglishCalculation
+
+
+if __name__ == "__main__":
+    unittest.main()
