@@ -120,6 +120,20 @@ class PageTest(unittest.TestCase):
             self.browser.save_screenshot(str(pathlib.Path(folder) / (name + ".png")))
 
 
+def reference_gun_lines(test, view):
+    """Types the reference gun into the calculation view's fields, clicks its button and gives the
+    lines shown under the heading, with the lines ferolka-cli prints for it. view names the
+    labels, the decimal separator and the button's text (test_calculation's classes)."""
+    import test_calculation
+    for label, value in zip(view.labels, test_calculation.reference_fields()):
+        test.type_into(label, value.replace(".", view.separator))
+    test.button(view.calculate).click()
+    memo = test.browser.find_element(By.ID, "calc-result")
+    test.wait_for(lambda b: len(memo.text.splitlines()) >= 8)
+    expected = run_cli("run", str(test_calculation.REFERENCE), language=view.cli_language).stdout.decode()
+    return memo.text.splitlines()[1:], expected.splitlines()
+
+
 def canvas_pixels(browser, element_id):
     """The canvas as PNG bytes, as the page drew it."""
     data = browser.execute_script("return document.getElementById(arguments[0]).toDataURL('image/png')", element_id)

@@ -12,9 +12,9 @@ import urllib.parse
 from selenium.webdriver.common.by import By
 
 import test_calculation
-from pagetest import PAGE, PageTest, run_cli
+from pagetest import PAGE, SOURCE, PageTest, reference_gun_lines
 
-SOURCE_FILES = test_calculation.SOURCE / "web/page"
+SOURCE_FILES = SOURCE / "web/page"
 
 
 def served_folder(folder):
@@ -108,13 +108,8 @@ class ServedPage(PageTest):
         self.stop_server()
         self.browser.refresh()
         self.wait_for(lambda b: b.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "true")
-        for label, value in zip(test_calculation.CzechCalculation.labels, test_calculation.reference_fields()):
-            self.type_into(label, value.replace(".", ","))
-        self.button("Výpočet").click()
-        memo = self.browser.find_element(By.ID, "calc-result")
-        self.wait_for(lambda b: len(memo.text.splitlines()) >= 8)
-        expected = run_cli("run", str(test_calculation.REFERENCE), language="cs").stdout.decode()
-        self.assertEqual(memo.text.splitlines()[1:], expected.splitlines())
+        shown, printed = reference_gun_lines(self, test_calculation.CzechCalculation)
+        self.assertEqual(shown, printed)
         self.assertEqual(errors(self.browser), [])
 
 

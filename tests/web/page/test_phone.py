@@ -6,14 +6,13 @@ import unittest
 from selenium.webdriver.common.by import By
 
 import test_calculation
-from pagetest import PageTest, run_cli
+from pagetest import PageTest, reference_gun_lines
 
 PHONE_WIDTH = 400
 
 
 class CzechPhone(PageTest):
     language = "cs-CZ"
-    cli_language = "cs"
     view = test_calculation.CzechCalculation
 
     def setUp(self):
@@ -40,25 +39,19 @@ class CzechPhone(PageTest):
                 self.fits()
 
     def test_the_calculation_fits_with_its_results(self):
-        for label, value in zip(self.view.labels, test_calculation.reference_fields()):
-            self.type_into(label, value.replace(".", self.view.separator))
-        self.button(self.view.calculate).click()
-        memo = self.browser.find_element(By.ID, "calc-result")
-        self.wait_for(lambda b: len(memo.text.splitlines()) >= 8)
-        expected = run_cli("run", str(test_calculation.REFERENCE), language=self.cli_language).stdout.decode()
-        self.assertEqual(memo.text.splitlines()[1:], expected.splitlines())
+        shown, printed = reference_gun_lines(self, self.view)
+        self.assertEqual(shown, printed)
         self.fits()
         # The whole page's height in one picture.
         height = self.browser.execute_script(
             "return document.documentElement.scrollHeight + outerHeight - innerHeight")
         self.browser.set_window_size(PHONE_WIDTH, height)
         self.wait_for(lambda b: b.execute_script("return innerHeight >= document.documentElement.scrollHeight"))
-        self.screenshot("phone-" + self.cli_language)
+        self.screenshot("phone-" + self.view.cli_language)
 
 
 class EnglishPhone(CzechPhone):
     language = "en-US"
-    cli_language = "en"
     view = test_calculation.EnglishCalculation
 
 
