@@ -9,8 +9,8 @@ Chromium, as the page's tests drive it (tests/web/page/pagetest.py), set against
       native engine per shot (build-bench/bench/ferolka_bench_engine); without those, against a
       whole native `ferolka-cli run`;
   (c) a 101-point live sweep (BarrelLengthMm 360 to 540 mm, as the tuning window's benchmark)
-      through Core.call("sweep"), with the sweep view's redraw where the view marks it, against
-      one 60 Hz frame.
+      through Core.call("sweep"), and through the sweep view with its redraw (its performance
+      measure "ferolka-sweep") where the view is there, against one 60 Hz frame.
 Usage: scripts/bench-page.py [--repetitions N] (run from anywhere; needs scripts/build-web.sh)."""
 import argparse
 import json
@@ -70,8 +70,9 @@ const [fields, count, done] = arguments;
 })().catch((error) => done({error: String(error)}));
 """
 
-# The notebook's sweep part (docs/notebook.md) on the reference gun; null when the core has no
-# "sweep" command yet.
+# The notebook's sweep part (docs/notebook.md) on the reference gun, through the core alone and,
+# where the sweep view is there, through the view as "Spočítat průběh" runs it, table and curve
+# drawn (its performance measure "ferolka-sweep"). null when the core has no "sweep" command.
 SWEEP_N_TIMES = """
 const [fields, keys, count, done] = arguments;
 (async () => {
@@ -79,11 +80,12 @@ const [fields, keys, count, done] = arguments;
     notebook.gun = {name: "", fields: Object.fromEntries(keys.map((key, i) => [key, fields[i]]))};
     Object.assign(notebook.sweep, {input: "BarrelLengthMm", from: 360.0, to: 540.0, points: 101, result: "energy"});
     notebook.sweep.second = Object.assign(notebook.sweep.second || {}, {on: false});
-    const core = [], round = [];
+    const texts = {from: "360", to: "540"};
+    const core = [], round = [], view = [];
     for (let i = 0; i < count; ++i) {
         const started = performance.now();
         try {
-            await Core.call("sweep", {notebook}, {long: true});
+            await Core.call("sweep", {notebook, texts}, {long: true});
         } catch (error) {
             if (String(error.message).includes('no command "sweep"')) return done(null);
             throw error;
@@ -91,10 +93,20 @@ const [fields, keys, count, done] = arguments;
         round.push(performance.now() - started);
         core.push(Core.lastMilliseconds);
     }
-    // What the sweep view marked (performance.measure) when it ran and redrew, if it did.
-    const marks = performance.getEntriesByType("measure").filter((m) => /sweep/i.test(m.name))
-        .map((m) => [m.name, m.duration]);
-    done({core, round, marks});
+    if (typeof sweepRun === "function" && typeof SweepView === "object") {
+        Session.notebook = notebook;
+        Session.changed("all");
+        const tab = document.getElementById("tab-sweep");
+        if (tab) tab.click();
+        for (let i = 0; i < count; ++i) {
+            SweepView.texts = Object.assign({}, SweepView.texts || {}, texts);
+            performance.clearMeasures("ferolka-sweep");
+            await sweepRun();
+            const measured = performance.getEntriesByName("ferolka-sweep");
+            if (measured.length) view.push(measured[measured.length - 1].duration);
+        }
+    }
+    done({core, round, view});
 })().catch((error) => done({error: String(error)}));
 """
 
@@ -217,8 +229,12 @@ def main():
     round_trip = statistics.median(sweep["round"])
     row("101-point sweep in the page's worker", "%.2f ms" % core, "60 Hz frame 16.7 ms", core / FRAME_MS)
     row("  the same, Core.call's round trip", "%.2f ms" % round_trip, "60 Hz frame 16.7 ms", round_trip / FRAME_MS)
-    for name, duration in sweep["marks"]:
-        row("  the sweep view's %s" % name, "%.2f ms" % duration, "60 Hz frame 16.7 ms", duration / FRAME_MS)
+    if sweep["view"]:
+        drawn = statistics.median(sweep["view"])
+        row("  through the sweep view, table and curve drawn", "%.2f ms" % drawn, "60 Hz frame 16.7 ms",
+            drawn / FRAME_MS)
+    else:
+        print("\nThe sweep view's run and redraw: not measured, the page has no sweep view yet.")
 
 
 if __name__ == "__main__":
