@@ -124,7 +124,7 @@ def reference_gun_lines(test, view):
     """Types the reference gun into the calculation view's fields, clicks its button and gives the
     lines shown under the heading, with the lines ferolka-cli prints for it. view names the
     labels, the decimal separator and the button's text (test_calculation's classes)."""
-    import test_calculation
+    import test_calculation  # (here: it imports this module)
     for label, value in zip(view.labels, test_calculation.reference_fields()):
         test.type_into(label, value.replace(".", view.separator))
     test.button(view.calculate).click()
