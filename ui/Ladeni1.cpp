@@ -18,6 +18,7 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/SessionBar.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 #include "platform/TrimmedText.h"
@@ -41,18 +42,6 @@
 namespace ferolka {
 
 namespace {
-
-// The legal limits a tuner keeps a gun under.
-struct LegalLimit {
-    double Joules;
-    const char* Where; // Czech
-};
-constexpr LegalLimit LegalLimits[] = {
-    {7.5, TextToTranslate("Tladeni", "Německo, značka F")},
-    {8.13, TextToTranslate("Tladeni", "Spojené království, pistole (6 ft·lbf)")},
-    {16, TextToTranslate("Tladeni", "Česko, bez zbrojního průkazu")},
-    {16.27, TextToTranslate("Tladeni", "Spojené království, puška (12 ft·lbf)")},
-};
 
 // The tabs in their order: each made with the session it works on.
 struct TabKind {
@@ -92,13 +81,11 @@ Tladeni::Tladeni(Tvstup& calculation, FileDialogs& dialogs, QWidget* parent)
     ui_->setupUi(this);
     setWindowFlag(Qt::Window);
 
-    for (const LegalLimit& limit : LegalLimits)
-        ui_->limit->addItem(Q(FloatToStr(limit.Joules, DecimalSeparator()) + " J – " +
-                              std::string(Translate("Tladeni", limit.Where))),
-                            limit.Joules);
+    for (const LegalLimit& limit : LegalLimits())
+        ui_->limit->addItem(Q(LegalLimitText(limit.Joules, DecimalSeparator())), limit.Joules);
     const auto chosenLimit = [this] {
         const QVariant joules = ui_->limit->currentData();
-        return joules.isValid() ? joules.toDouble() : LegalLimits[0].Joules;
+        return joules.isValid() ? joules.toDouble() : LegalLimits().front().Joules;
     };
     session_->SetLimit(chosenLimit());
     connect(ui_->limit, &QComboBox::currentIndexChanged, this,
@@ -187,7 +174,7 @@ void Tladeni::ShowLimit() {
     int index = ui_->limit->findData(joules);
     if (index < 0) {
         // A notebook's limit none of the list's: added to it.
-        ui_->limit->addItem(Q(FloatToStr(joules, DecimalSeparator()) + " J"), joules);
+        ui_->limit->addItem(Q(LegalLimitText(joules, DecimalSeparator())), joules);
         index = ui_->limit->count() - 1;
     }
     const QSignalBlocker block(ui_->limit);
@@ -242,24 +229,12 @@ void Tladeni::TakeFieldsClick() {
 }
 
 void Tladeni::ShowEnergyCeiling(double limitJ) {
-    ui_->energyCeiling->setText(
-        Q(FillIn(Translate("Tladeni", "výpočet do %1 J"), {FloatToStr(limitJ, DecimalSeparator())})));
+    ui_->energyCeiling->setText(Q(EnergyCeilingText(limitJ, DecimalSeparator())));
 }
 
 void Tladeni::ShowGun() {
     if (const std::optional<TunedGun>& gun = session_->Gun()) {
-        const std::string trimmed(Trimmed(gun->Name));
-        const std::string name = trimmed.empty() ? std::string(Translate("Tladeni", "(bez názvu)")) : trimmed;
-        const std::string calibre = LocalInput(FindInputField("CalibreMm"), gun->Inputs.CalibreMm);
-        const std::string mass = LocalInput(FindInputField("PelletMassG"), gun->Inputs.PelletMassG);
-        // Its shot, so that a change of any input shows here: one shot takes well under a millisecond.
-        const BatchShot shot = ShotRunner().Run(gun->Inputs);
-        const QString text = Q(
-            shot.Completed()
-                ? FillIn(Translate("Tladeni", "Zbraň: %1 – ráže %2 mm, střela %3 g: %4 m/s, %5 J"),
-                         {name, calibre, mass, LocalNumber(ShownQuantity::Velocity, shot.MuzzleVelocity),
-                          LocalNumber(ShownQuantity::Energy, shot.Summary.MuzzleEnergy)})
-                : FillIn(Translate("Tladeni", "Zbraň: %1 – ráže %2 mm, střela %3 g"), {name, calibre, mass}));
+        const QString text = Q(GunLine(*gun, DecimalSeparator()));
         ui_->baseGun->setText(text);
         ui_->baseGun->setToolTip(text);
         ShowEnergyCeiling(gun->Inputs.EnergyLimitJ);
@@ -268,43 +243,16 @@ void Tladeni::ShowGun() {
 }
 
 void Tladeni::ShowFieldsDiffer() {
-    const std::optional<TunedGun>& gun = session_->Gun();
-    QString text;
-    std::vector<int> differing;
-    if (!gun) {
-        text = Q(Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));
-    } else if (differing = DifferingFields(*gun, calculation_.WeaponName(), calculation_.ReadFields());
-               differing.empty()) {
-        text = Q(Translate("Tladeni", "Okno výpočtu má tytéž hodnoty."));
-    } else {
-        // The first difference in words, the rest counted; the tooltip lists them all.
-        const FieldTexts fields = calculation_.ReadFields();
-        const auto difference = [&](int field) {
-            if (field < 0)
-                return FillIn(Translate("Tladeni", "název „%1“ místo „%2“"),
-                              {Trimmed(calculation_.WeaponName()), Trimmed(gun->Name)});
-            const NameAndUnit input = InputNameAndUnit(field);
-            const std::string unit = input.Unit.empty() ? "" : " " + input.Unit;
-            return FillIn(
-                Translate("Tladeni", "%1 %2 místo %3"),
-                {input.Name, std::string(Trimmed(fields[field])) + unit, gun->Fields[field] + unit});
-        };
-        std::string first = difference(differing.front());
-        if (differing.size() > 1)
-            first = FillIn(Translate("Tladeni", "%1 (a další: %2)"),
-                           {first, std::to_string(differing.size() - 1)});
-        text = Q(FillIn(Translate("Tladeni", "Okno výpočtu se liší: %1 – „Převzít“ je použije."), {first}));
-        QStringList all;
-        for (int field : differing)
-            all << Q(difference(field));
-        ui_->fieldsDiffer->setToolTip(all.join(QLatin1Char('\n')));
-    }
-    if (differing.empty()) ui_->fieldsDiffer->setToolTip(text);
+    const FieldsComparison comparison = CompareFields(session_->Gun(), calculation_.WeaponName(),
+                                                      calculation_.ReadFields(), DecimalSeparator());
+    QStringList all;
+    for (const std::string& difference : comparison.Differences)
+        all << Q(difference);
+    ui_->fieldsDiffer->setToolTip(all.isEmpty() ? Q(comparison.Text) : all.join(QLatin1Char('\n')));
     // In bold when the window does not compute what the calculation window shows; a style sheet,
     // as the calculation window's sets every font.
-    ui_->fieldsDiffer->setStyleSheet(!gun || !differing.empty() ? QStringLiteral("font-weight: bold;")
-                                                                : QString());
-    ui_->fieldsDiffer->setText(text);
+    ui_->fieldsDiffer->setStyleSheet(comparison.StandsOut ? QStringLiteral("font-weight: bold;") : QString());
+    ui_->fieldsDiffer->setText(Q(comparison.Text));
 }
 
 void Tladeni::WriteApplied(const QList<int>& fields) {

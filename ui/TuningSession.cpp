@@ -26,24 +26,7 @@ TuningSession::TuningSession(QObject* parent) : QObject(parent) {
 }
 
 TunedGun ConvertedGun(std::string name, const FieldTexts& fields) {
-    auto scratch = std::make_unique<ModelParameters>();
-    Require(ConvertFieldTexts(fields, DecimalSeparator(), *scratch));
-    TunedGun gun{std::move(name), {}, fields};
-    gun.Inputs = RequireInputs(fields, gun.Name, DecimalSeparator());
-    gun.Inputs.EnergyLimitJ = SavedEnergyCeiling();
-    return gun;
-}
-
-std::vector<int> DifferingFields(const TunedGun& gun, const std::string& name, const FieldTexts& fields) {
-    std::vector<int> differing;
-    if (Trimmed(name) != Trimmed(gun.Name)) differing.push_back(-1);
-    for (int field = 0; field < InputFieldCount; ++field) {
-        const std::string& text = fields[field];
-        if (text == gun.Fields[field]) continue;
-        const NumberReading number = ReadNumber(text, DecimalSeparator());
-        if (!number.Ok() || number.Value != gun.Inputs.*InputFieldMembers[field]) differing.push_back(field);
-    }
-    return differing;
+    return ConvertGun(std::move(name), fields, DecimalSeparator(), SavedEnergyCeiling());
 }
 
 void TuningSession::SetGun(TunedGun gun) {

@@ -19,6 +19,7 @@
 
 #include "analysis/BatchRunner.h"
 #include "engine/WeaponInputs.h"
+#include "frontend/SessionBar.h"
 #include "frontend/TableCells.h"
 #include "ui/BackgroundJob.h"
 #include "ui/ChronographStringsModel.h"
@@ -32,20 +33,9 @@ namespace ferolka {
 class ChartView;
 class FileDialogs;
 
-// The gun the tabs work on, as "Převzít" converted it.
-struct TunedGun {
-    std::string Name;
-    WeaponInputs Inputs;
-    FieldTexts Fields; // the texts it was converted from, as the calculation window held them
-};
-
-// name and fields converted as "Výpočet" converts them, in the same order, held to the saved energy
-// ceiling; a text that does not convert ends the running command with the calculation's message.
+// name and fields converted as "Výpočet" converts them (ConvertGun with the locale's separator),
+// held to the saved energy ceiling.
 TunedGun ConvertedGun(std::string name, const FieldTexts& fields);
-
-// The fields (indices) whose texts in fields give another number than gun's (or another text where
-// either is no number), in their order; -1 first when name differs from the gun's, blanks aside.
-std::vector<int> DifferingFields(const TunedGun& gun, const std::string& name, const FieldTexts& fields);
 
 class TuningSession : public QObject {
     Q_OBJECT

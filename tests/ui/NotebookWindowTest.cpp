@@ -39,6 +39,7 @@
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/Ladeni1.h"
 #include "ui/TuningSession.h"
+#include "web/core/PageCommands.h"
 
 namespace ferolka::test {
 
@@ -559,6 +560,42 @@ TEST_F(NotebookWindow, NotebookFromTheCommandLineOrDroppedOnEitherWindowOpens) {
         EXPECT_EQ(VstupField(2)->text().toStdString(), other.Gun.Fields[1]);
     }
     EXPECT_TRUE(presenter_.Shown.empty()) << presenter_.Last();
+}
+
+// A notebook the page saved (its core's commands, as the page calls them) opens in the window:
+// its gun in the calculation window's fields and the bar, its limit chosen, as the page's bar
+// shows them.
+TEST_F(NotebookWindow, ANotebookThePageSavedOpensInTheWindowAsThePageShowsIt) {
+    const std::string language = CurrentLanguage() == Language::English ? "en" : "cs";
+    const std::string decimal(1, DecimalSeparator());
+    const auto call = [&](const char* command, const web::Json& arguments) {
+        const web::Json request = {
+            {"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}};
+        const web::Json answer =
+            web::Json::parse(web::AnswerPageRequest(request.dump(), [](double, double) {}));
+        EXPECT_TRUE(answer["ok"]) << answer.dump();
+        return answer["result"];
+    };
+    const FieldTexts fields = WithSeparator(HeavyPelletGunFields(), DecimalSeparator());
+    web::Json notebook = call("new-notebook", web::Json::object())["notebook"];
+    notebook["gun"] = call("take-gun", {{"name", "Ze stránky"}, {"fields", fields}})["gun"];
+    notebook["limit_J"] = 8.13;
+    const QString path = Path("stránka.ferolka");
+    call("save-notebook", {{"notebook", notebook}, {"path", path.toStdString()}});
+    const web::Json bar =
+        call("session-bar", {{"notebook", notebook}, {"name", "Ze stránky"}, {"fields", fields}});
+
+    Open(path);
+    ASSERT_TRUE(presenter_.Shown.empty()) << presenter_.Last();
+    for (int i = 0; i < InputFieldCount; ++i)
+        EXPECT_EQ(VstupField(i + 1)->text().toStdString(), fields[i]) << i;
+    EXPECT_EQ(Find<QLineEdit>(windows_.Vstup, "Edit33")->text(), QStringLiteral("Ze stránky"));
+    EXPECT_EQ(Control<QLabel>("baseGun")->text().toStdString(), bar["gun"].get<std::string>());
+    EXPECT_EQ(Control<QLabel>("fieldsDiffer")->text().toStdString(),
+              bar["comparison"]["text"].get<std::string>());
+    EXPECT_EQ(Control<QLabel>("energyCeiling")->text().toStdString(), bar["ceiling"].get<std::string>());
+    EXPECT_EQ(Control<QComboBox>("limit")->currentText().toStdString(),
+              bar["limits"][1]["text"].get<std::string>());
 }
 
 } // namespace

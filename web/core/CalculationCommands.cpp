@@ -33,37 +33,8 @@ LastShot& TheLastShot() {
     return shot;
 }
 
-FieldTexts FieldsArgument(const PageCall& call) {
-    const Json& fields = call.Arguments.value("fields", Json::array());
-    if (!fields.is_array() || fields.size() != InputFieldCount)
-        ShowErrorAndAbort("wrong argument \"fields\"");
-    FieldTexts texts;
-    for (int i = 0; i < InputFieldCount; ++i) {
-        if (!fields[i].is_string()) ShowErrorAndAbort("wrong argument \"fields\"");
-        texts[i] = fields[i].get<std::string>();
-    }
-    return texts;
-}
-
 Json Series(const double (&values)[HistoryCapacity], int count) {
     return Json(std::vector<double>(values, values + count));
-}
-
-// The histories as the plot's axis items number them (graph/ShotAxes.h).
-Json Histories(const ShotHistory& history) {
-    const int count = history.StepCount + 1;
-    Json x = Json::array({Series(history.Time, count), Series(history.PelletTravel, count)});
-    Json y = Json::array({Series(history.PelletVelocity, count), Series(history.PelletTravel, count),
-                          Series(history.PistonVelocity, count), Series(history.PistonTravel, count),
-                          Series(history.Pressure, count), Series(history.Temperature, count)});
-    Json plotted = Json::array();
-    for (int xi = 0; xi < ShotAxisXItems; ++xi) {
-        Json row = Json::array();
-        for (int yi = 0; yi < ShotAxisYItems; ++yi)
-            row.push_back(IsPlottedAxisPair(xi, yi));
-        plotted.push_back(std::move(row));
-    }
-    return {{"x", std::move(x)}, {"y", std::move(y)}, {"plotted", std::move(plotted)}};
 }
 
 constexpr std::array CalculationPageTexts = {
@@ -106,6 +77,22 @@ constexpr std::array<const char*, InputFieldCount> FieldLabels = {
 
 PageTextGroup CalculationTexts() {
     return {"calculation", "Tvstup", CalculationPageTexts};
+}
+
+Json Histories(const ShotHistory& history) {
+    const int count = history.StepCount + 1;
+    Json x = Json::array({Series(history.Time, count), Series(history.PelletTravel, count)});
+    Json y = Json::array({Series(history.PelletVelocity, count), Series(history.PelletTravel, count),
+                          Series(history.PistonVelocity, count), Series(history.PistonTravel, count),
+                          Series(history.Pressure, count), Series(history.Temperature, count)});
+    Json plotted = Json::array();
+    for (int xi = 0; xi < ShotAxisXItems; ++xi) {
+        Json row = Json::array();
+        for (int yi = 0; yi < ShotAxisYItems; ++yi)
+            row.push_back(IsPlottedAxisPair(xi, yi));
+        plotted.push_back(std::move(row));
+    }
+    return {{"x", std::move(x)}, {"y", std::move(y)}, {"plotted", std::move(plotted)}};
 }
 
 Json CalculationFieldsCommand(const PageCall&) {

@@ -2,6 +2,7 @@
 // The calculation window's commands for the page: the shot with its seven lines, details and
 // histories; the report loaded and saved; the chart kit's ticks for the plot's axes.
 
+#include "engine/ShotHistory.h"
 #include "web/core/PageCall.h"
 
 namespace ferolka::web {
@@ -19,6 +20,10 @@ Json LoadReportCommand(const PageCall& call);
 
 // {"name", "fields", "path"} -> {"path"}: the save command, of the last calculated shot.
 Json SaveReportCommand(const PageCall& call);
+
+// A shot's histories as the plot's axis items number them (graph/ShotAxes.h): {"x": [SERIES],
+// "y": [SERIES], "plotted": [[X][Y] true where the plot draws that pair]}.
+Json Histories(const ShotHistory& history);
 
 // {"low", "high"} -> {"ticks", "labels"}: about five round ticks with their labels.
 Json TicksCommand(const PageCall& call);

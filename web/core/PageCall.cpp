@@ -37,4 +37,15 @@ int WholeArgument(const PageCall& call, std::string_view name) {
     return value.get<int>();
 }
 
+FieldTexts FieldsArgument(const PageCall& call) {
+    const Json& fields = Argument(call, "fields");
+    if (!fields.is_array() || fields.size() != InputFieldCount) WrongArgument("fields");
+    FieldTexts texts;
+    for (int i = 0; i < InputFieldCount; ++i) {
+        if (!fields[i].is_string()) WrongArgument("fields");
+        texts[i] = fields[i].get<std::string>();
+    }
+    return texts;
+}
+
 } // namespace ferolka::web

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/WeaponInputs.h"
+
 namespace ferolka::web {
 
 using Json = nlohmann::ordered_json;
@@ -32,5 +34,7 @@ using PageHandler = Json (*)(const PageCall& call);
 std::string TextArgument(const PageCall& call, std::string_view name);
 double NumberArgument(const PageCall& call, std::string_view name);
 int WholeArgument(const PageCall& call, std::string_view name);
+// "fields": the sixteen texts of the calculation view, in its order.
+FieldTexts FieldsArgument(const PageCall& call);
 
 } // namespace ferolka::web

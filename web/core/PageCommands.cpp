@@ -8,6 +8,7 @@
 #include "platform/MessagePresenter.h"
 #include "web/core/CalculationCommands.h"
 #include "web/core/PageTexts.h"
+#include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
 
 namespace ferolka::web {
@@ -25,6 +26,9 @@ constexpr std::array Commands = {
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
+    PageCommand{"take-gun", TakeGunCommand},
+    PageCommand{"session-bar", SessionBarCommand},
+    PageCommand{"report-document", ReportDocumentCommand},
 };
 // clang-format on
 

@@ -5,19 +5,6 @@
 
 namespace ferolka::web {
 
-namespace {
-
-constexpr std::array SessionPageTexts = {
-    PageText{"take", TextToTranslate("Tladeni", "Pře&vzít")},
-    PageText{"takeHint", TextToTranslate("Tladeni", "Převzít parametry z okna výpočtu")},
-};
-
-} // namespace
-
-PageTextGroup SessionTexts() {
-    return {"session", "Tladeni", SessionPageTexts};
-}
-
 Json PageTextsCommand(const PageCall&) {
     // One group a line (clang-format would pack them).
     // clang-format off

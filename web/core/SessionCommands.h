@@ -2,10 +2,12 @@
 // The tuning session of the page is a notebook, in the desktop's format (docs/notebook.md): the
 // page keeps it as JSON, each tuning view reads and writes its own part, and every tuning command
 // takes it whole ("notebook"), read by the desktop's reader, so that the page's settings are the
-// jobs' requests the desktop's tabs and the command line fill.
+// jobs' requests the desktop's tabs and the command line fill. The bar above the tuning views
+// and the notebook's commands are the tuning window's.
 
 #include "files/Notebook.h"
 #include "web/core/PageCall.h"
+#include "web/core/PageTexts.h"
 
 namespace ferolka::web {
 
@@ -18,9 +20,19 @@ Json NotebookObject(const Notebook& notebook);
 
 // {} -> {"notebook"}: a new session's.
 Json NewNotebookCommand(const PageCall& call);
-// {"path", "name"} -> {"notebook"}: a notebook file opened (name: the file's, for messages).
+// {"path", "name"} -> {"notebook", "name", "fields"}: a notebook file opened (name: the file's, for
+// messages), with its gun's name and sixteen texts for the calculation view's fields (in the
+// page's separator), as the desktop's opening puts them into the calculation window.
 Json OpenNotebookCommand(const PageCall& call);
 // {"notebook", "path"} -> {"path"}: the notebook written as the desktop writes it.
 Json SaveNotebookCommand(const PageCall& call);
+
+// {"name", "fields": [16 TEXTS]} -> {"gun": the notebook's gun}: "Převzít", converting the fields
+// as "Výpočet" does (a text that does not convert ends with the calculation's message).
+Json TakeGunCommand(const PageCall& call);
+// {"notebook", "name", "fields"} -> the bar's texts: {"gun" (null before a gun is taken),
+// "comparison": {"text", "differences", "standsOut"}, "limits": [{"joules", "text"}] with the
+// notebook's own limit among them, "ceiling"}.
+Json SessionBarCommand(const PageCall& call);
 
 } // namespace ferolka::web

@@ -43,6 +43,30 @@ const Page = {
         });
     },
 
+    // Asks text with a button each of answers, as the desktop's question box; resolves to the
+    // index of the one chosen (Escape: the last, which cancels).
+    ask(text, answers) {
+        const returnTo = document.activeElement;
+        const question = Page.make("p", {id: "question-text", text});
+        const buttons = answers.map((answer) => Page.make("button", {type: "button", text: answer}));
+        const box = Page.make("div", {id: "question", class: "dialog", role: "alertdialog", "aria-modal": "true",
+                                      "aria-labelledby": "question-text"},
+                              question, Page.make("div", {class: "buttons"}, ...buttons));
+        document.body.append(box);
+        buttons[0].focus();
+        return new Promise((resolve) => {
+            const close = (index) => {
+                box.remove();
+                if (returnTo && returnTo.focus) returnTo.focus();
+                resolve(index);
+            };
+            buttons.forEach((button, i) => button.addEventListener("click", () => close(i)));
+            box.addEventListener("keydown", (event) => {
+                if (event.key === "Escape") close(answers.length - 1);
+            });
+        });
+    },
+
     // Runs a core call; a refusal shows its message and gives null.
     async call(command, args, options) {
         try {

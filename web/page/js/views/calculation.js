@@ -108,11 +108,17 @@ async function calculationRun() {
 
 async function calculationOpenReport(file) {
     const result = await Page.call("load-report", {path: "/in/" + file.name}, {files: {[file.name]: file.bytes}});
-    if (!result) return;
-    Calculation.name = result.name;
-    Calculation.fields = result.fields;
-    document.getElementById("calc-name").value = result.name;
-    result.fields.forEach((text, i) => (document.getElementById("calc-field-" + i).value = text));
+    if (result) calculationShowGun(result.name, result.fields);
+}
+
+// A gun into the fields: a report loaded, a notebook opened.
+function calculationShowGun(name, fields) {
+    Calculation.name = name;
+    Calculation.fields = fields;
+    const shown = document.getElementById("calc-name");
+    if (!shown) return;
+    shown.value = name;
+    fields.forEach((text, i) => (document.getElementById("calc-field-" + i).value = text));
 }
 
 async function calculationLoad() {
