@@ -266,4 +266,13 @@ double HoldoverMoa(const TrajectoryPoint& point) {
     return point.RangeM > 0 ? -std::atan(point.HeightM / point.RangeM) * (180 * 60 / std::numbers::pi) : 0;
 }
 
+std::vector<TrajectoryPoint> ChartPoints(const TrajectoryInputs& inputs, const RangeSteps& range,
+                                         const TrajectoryResult& table) {
+    const double to = table.Points.back().RangeM;
+    if (!(to > range.FromM)) return table.Points;
+    const TrajectoryResult fine =
+        ComputeTrajectory(inputs, RangePoints({range.FromM, to, (to - range.FromM) / 200}));
+    return fine.Ok() ? fine.Points : table.Points;
+}
+
 } // namespace ferolka

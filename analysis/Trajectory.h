@@ -110,6 +110,12 @@ std::vector<double> RangePoints(const RangeSteps& steps);
 // found with the incline and the wind at 0, in the same air, and kept for the flight.
 TrajectoryResult ComputeTrajectory(const TrajectoryInputs& inputs, const std::vector<double>& ranges);
 
+// The flight a chart draws: the table's ranges (from range.FromM to table's last point) in 200
+// equal steps, so that the curves are smooth whatever the table's step; the table's own points
+// when they are a single range or the finer flight is not computed.
+std::vector<TrajectoryPoint> ChartPoints(const TrajectoryInputs& inputs, const RangeSteps& range,
+                                         const TrajectoryResult& table);
+
 // The same flight with the bore tilted by boreAngle (rad) instead of zeroed; ZeroRangeM unused.
 TrajectoryResult FlyAtAngle(const TrajectoryInputs& inputs, double boreAngle,
                             const std::vector<double>& ranges);

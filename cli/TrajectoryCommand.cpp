@@ -57,17 +57,6 @@ Pellet CataloguePellet(const std::string& name, CliPresenter& presenter) {
                {name}));
 }
 
-// The flight drawn by --plot: the table's ranges in 200 equal steps, so that the curves are smooth
-// whatever the table's step (the table's own points when they are a single range).
-std::vector<TrajectoryPoint> PlotPoints(const TrajectoryInputs& inputs, const RangeSteps& range,
-                                        const TrajectoryResult& table) {
-    const double to = table.Points.back().RangeM;
-    if (!(to > range.FromM)) return table.Points;
-    const TrajectoryResult fine =
-        ComputeTrajectory(inputs, RangePoints({range.FromM, to, (to - range.FromM) / 200}));
-    return fine.Ok() ? fine.Points : table.Points;
-}
-
 } // namespace
 
 OptionsFlight FlightOfOptions(const CliOptions& options, std::string_view command, CliPresenter& presenter,
@@ -156,7 +145,7 @@ int ExecuteTrajectory(const CliOptions& options, CliPresenter& presenter) {
         if (options.CsvFile) csv = TrajectoryCsv(result);
         if (options.PlotFile) {
             PlottedTrajectory plotted;
-            plotted.Points = PlotPoints(inputs, flight.Range(), result);
+            plotted.Points = ChartPoints(inputs, flight.Range(), result);
             plotted.MuzzleVelocity = inputs.MuzzleVelocity;
             plotted.PelletMassG = inputs.PelletMassG;
             plotted.Bc = inputs.BallisticCoefficient;

@@ -1,5 +1,7 @@
 #include "frontend/PelletTexts.h"
 
+#include <algorithm>
+
 #include "analysis/Statistics.h"
 #include "files/ChronographReader.h"
 #include "frontend/MessageCatalogue.h"
@@ -134,6 +136,16 @@ CellRows PelletRows(const std::vector<Pellet>& pellets) {
                         QuantityCell(ShownQuantity::Grains, p.MassG / GramsPerGrain), PelletBcCell(p),
                         TextCell(p.Source)});
     return rows;
+}
+
+std::vector<double> PelletCalibres(const std::vector<Pellet>& pellets) {
+    std::vector<double> calibres;
+    for (const Pellet& pellet : pellets)
+        if (std::none_of(calibres.begin(), calibres.end(),
+                         [&](double c) { return !PelletsOfCalibre({pellet}, c).empty(); }))
+            calibres.push_back(pellet.CalibreMm);
+    std::sort(calibres.begin(), calibres.end());
+    return calibres;
 }
 
 } // namespace ferolka

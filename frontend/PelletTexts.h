@@ -29,4 +29,8 @@ std::string PelletSavingText(const PelletSaving& saving, const Pellet& pellet, c
 // The header and a row a pellet: name, calibre [mm], mass [g] and [gr], BC with its law, source.
 CellRows PelletRows(const std::vector<Pellet>& pellets);
 
+// The calibres of the pellets, each once (within PelletsOfCalibre's tolerance), from the smallest:
+// the list that narrows the catalogue's table.
+std::vector<double> PelletCalibres(const std::vector<Pellet>& pellets);
+
 } // namespace ferolka

@@ -3971,6 +3971,50 @@ The decimal separator follows the system.</translation>
         <source>Vlhkost [%]</source>
         <translation>Humidity [%]</translation>
     </message>
+    <message>
+        <source>Vzdálenost blízko [m]:</source>
+        <translation>Near distance [m]:</translation>
+    </message>
+    <message>
+        <source>Rychlost blízko [m/s]:</source>
+        <translation>Near velocity [m/s]:</translation>
+    </message>
+    <message>
+        <source>Vzdálenost v dálce [m]:</source>
+        <translation>Far distance [m]:</translation>
+    </message>
+    <message>
+        <source>Rychlost v dálce [m/s]:</source>
+        <translation>Far velocity [m/s]:</translation>
+    </message>
+    <message>
+        <source>Vlastní katalog střel…</source>
+        <translation>Own pellet catalogue…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Zastavit</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Vzdálenost blízko [m]</source>
+        <translation>Near distance [m]</translation>
+    </message>
+    <message>
+        <source>Rychlost blízko [m/s]</source>
+        <translation>Near velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Vzdálenost v dálce [m]</source>
+        <translation>Far distance [m]</translation>
+    </message>
+    <message>
+        <source>Rychlost v dálce [m/s]</source>
+        <translation>Far velocity [m/s]</translation>
+    </message>
 </context>
 <context>
     <name>TrajectoryTexts</name>

@@ -67,12 +67,7 @@ PelletDialog::PelletDialog(QWidget* parent) : QDialog(parent) {
 
 void PelletDialog::SetCatalogue(PelletCatalogue catalogue) {
     catalogue_ = std::move(catalogue);
-    std::vector<double> calibres;
-    for (const Pellet& pellet : catalogue_.Pellets)
-        if (std::none_of(calibres.begin(), calibres.end(),
-                         [&](double c) { return !PelletsOfCalibre({pellet}, c).empty(); }))
-            calibres.push_back(pellet.CalibreMm);
-    std::sort(calibres.begin(), calibres.end());
+    const std::vector<double> calibres = PelletCalibres(catalogue_.Pellets);
     {
         const QSignalBlocker quiet(calibres_);
         calibres_->clear();

@@ -17,6 +17,7 @@
 #include "frontend/PelletTexts.h"
 #include "frontend/RangeCard.h"
 #include "frontend/TrajectoryCells.h"
+#include "frontend/TrajectoryFields.h"
 #include "frontend/TrajectoryTexts.h"
 #include "frontend/Translation.h"
 #include "graph/ChartView.h"
@@ -58,6 +59,12 @@ int LawIndex(std::string_view name) {
 
 DragLaw LawOf(const TrajectoryRequest& request) {
     return StandardDragLaw(request.DragLaw).value_or(DragLaw::G1());
+}
+
+// A field's number, else its problem thrown for the reading to tell.
+double Checked(const FieldNumber& number) {
+    if (!number.Ok()) throw FieldProblem{number.Problem};
+    return number.Value;
 }
 
 } // namespace
@@ -160,13 +167,8 @@ void TrajectoryTab::Bind() {
     };
     // Above zero and at most most.
     const auto positive = [this](const char* name, double most) {
-        return [this, name, most](const QLineEdit& f) {
-            const double value = Within(&f, name, 0, most);
-            if (!(value > 0))
-                throw FieldProblem{Text(name) + ": " +
-                                   FillIn(Text(TextToTranslate("TrajectoryTab", "„%1“ musí být větší než 0")),
-                                          {f.text().toStdString()})};
-            return value;
+        return [name, most](const QLineEdit& f) {
+            return Checked(ReadFieldPositive(f.text().toStdString(), name, DecimalSeparator(), most));
         };
     };
     using Start = SettingsBinding<TrajectoryRequest>::Start;
@@ -342,20 +344,11 @@ void TrajectoryTab::PelletChosen(int index) {
 }
 
 double TrajectoryTab::Field(const QLineEdit* field, const char* name) const {
-    const std::string text = field->text().toStdString();
-    const NumberReading reading = ReadNumber(text, DecimalSeparator());
-    if (!reading.Ok()) throw FieldProblem{Text(name) + ": " + NumberReadingText(reading, text)};
-    return reading.Value;
+    return Checked(ReadFieldNumber(field->text().toStdString(), name, DecimalSeparator()));
 }
 
 double TrajectoryTab::Within(const QLineEdit* field, const char* name, double least, double most) const {
-    const double value = Field(field, name);
-    if (!(value >= least && value <= most))
-        throw FieldProblem{Text(name) + ": " +
-                           FillIn(Text(TextToTranslate("TrajectoryTab", "„%1“ je mimo rozsah %2 až %3")),
-                                  {field->text().toStdString(), FloatToStr(least, DecimalSeparator()),
-                                   FloatToStr(most, DecimalSeparator())})};
-    return value;
+    return Checked(ReadFieldWithin(field->text().toStdString(), name, DecimalSeparator(), least, most));
 }
 
 double TrajectoryTab::Distance(const QLineEdit* field, const char* name) const {

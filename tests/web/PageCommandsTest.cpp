@@ -10,6 +10,7 @@
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/web/PageLanguages.h"
 #include "web/core/PageCommands.h"
 
 using namespace ferolka;
@@ -30,15 +31,8 @@ Json Call(const std::string& command, const Json& arguments, const std::string& 
 
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
 
-struct Language {
-    const char* Name;
-    const char* Decimal;
-    LocaleVariables Locale;
-};
-const Language Languages[] = {
-    {"cs", ",", {"", "cs_CZ.UTF-8", "", ""}},
-    {"en", ".", {"en", "en_US.UTF-8", "", ""}},
-};
+using Language = PageLanguage;
+const auto& Languages = PageLanguages;
 
 TEST(PageCommands, TheReferenceGunGivesTheLinesAndTheReportOfTheCommandLine) {
     for (const Language& language : Languages) {

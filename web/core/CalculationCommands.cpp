@@ -51,6 +51,7 @@ constexpr std::array CalculationPageTexts = {
     PageText{"clear", TextToTranslate("Tvstup", "Vymaž")},
     PageText{"converter", TextToTranslate("Tvstup", "Převody jednotek")},
     PageText{"spring", TextToTranslate("Tvstup", "Výpočet pružiny")},
+    PageText{"pelletAction", TextToTranslate("Tvstup", "Střela z katalogu…")},
 };
 
 // The window's labels of the sixteen fields, in its order.

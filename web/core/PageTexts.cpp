@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "web/core/TrajectoryCommands.h"
+
 namespace ferolka::web {
 
 Json PageTextsCommand(const PageCall&) {
@@ -11,6 +13,8 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        TrajectoryTexts(),
+        PelletDialogTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

@@ -103,17 +103,22 @@ Json PictureObject(const ReportPictureData& picture) {
 
 } // namespace
 
+Json DocumentObject(const ReportDocument& document) {
+    Json blocks = Json::array();
+    for (const ReportBlock& block : document.Blocks)
+        blocks.push_back(BlockObject(block));
+    return {{"title", document.Title},
+            {"pageNumbers", document.PageNumbers},
+            {"blocks", std::move(blocks)},
+            {"pictures", Json::array()}};
+}
+
 Json ReportDocumentCommand(const PageCall& call) {
     const GunReport report = BuildNotebookReport(NotebookArgument(call), call.DecimalSeparator);
-    Json blocks = Json::array(), pictures = Json::array();
-    for (const ReportBlock& block : report.Document.Blocks)
-        blocks.push_back(BlockObject(block));
+    Json document = DocumentObject(report.Document);
     for (const ReportPictureData& picture : report.Pictures)
-        pictures.push_back(PictureObject(picture));
-    return {{"title", report.Document.Title},
-            {"pageNumbers", report.Document.PageNumbers},
-            {"blocks", std::move(blocks)},
-            {"pictures", std::move(pictures)}};
+        document["pictures"].push_back(PictureObject(picture));
+    return document;
 }
 
 } // namespace ferolka::web

@@ -10,23 +10,34 @@ const Report = {
     async prepare(notebook) {
         const document_ = await Page.call("report-document", {notebook});
         if (!document_) return false;
+        await this.layOut(document_);
+        return true;
+    },
+
+    // Lays a document of the core out for the print (the range card's too).
+    async layOut(document_) {
         let section = document.getElementById("print-report");
         if (!section) {
             section = Page.make("section", {id: "print-report", class: "print-only"});
             document.body.append(section);
         }
-        section.replaceChildren();
         const charts = [];
-        document_.blocks.forEach((block, i) => {
-            if (block.kind === "heading") section.append(Page.make(i === 0 ? "h1" : "h2", {text: block.text}));
-            else if (block.kind === "paragraph") section.append(Page.make("p", {text: block.text}));
-            else if (block.kind === "keyValues") section.append(this.keyValues(block));
-            else if (block.kind === "table") section.append(this.table(block.cells));
-            else if (block.kind === "picture") section.append(this.picture(block, document_.pictures[block.picture], charts));
-        });
+        this.fill(section, document_, charts);
         this.numberPages(document_.pageNumbers);
         await Promise.all(charts);
-        return true;
+    },
+
+    // The document's blocks into element (the print's section, or a view showing it); charts: the
+    // pictures' drawings under way.
+    fill(element, document_, charts) {
+        element.replaceChildren();
+        document_.blocks.forEach((block, i) => {
+            if (block.kind === "heading") element.append(Page.make(i === 0 ? "h1" : "h2", {text: block.text}));
+            else if (block.kind === "paragraph") element.append(Page.make("p", {text: block.text}));
+            else if (block.kind === "keyValues") element.append(this.keyValues(block));
+            else if (block.kind === "table") element.append(this.table(block.cells));
+            else if (block.kind === "picture") element.append(this.picture(block, document_.pictures[block.picture], charts));
+        });
     },
 
     // The footer of each page, as the desktop's: "%1" the page, "%2" the page count.

@@ -38,7 +38,8 @@ async function calculationBuild(section) {
     const buttons = Page.make("div", {class: "buttons"},
         Page.make("button", {type: "button", id: "calc-load", text: calculationText("load"), onclick: calculationLoad}),
         Page.make("button", {type: "button", id: "calc-run", text: calculationText("calculate"), onclick: calculationRun}),
-        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}));
+        Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}),
+        Page.make("button", {type: "button", id: "calc-pellet", text: calculationText("pelletAction"), onclick: pelletDialogOpen}));
     const axis = (legendKey, items, selected, onChange, group) => {
         const set = Page.make("fieldset", {class: "axis"}, Page.make("legend", {text: calculationText(legendKey)}));
         items.forEach((item, i) => {
