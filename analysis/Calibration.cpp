@@ -29,6 +29,7 @@ struct Grid {
 constexpr Grid OneInputGrid{10, 0.25}; // 81 points over three decades either way
 constexpr Grid TwoInputGrid{4, 0.5};   // 17 x 17 points, moved while the best is at an edge
 constexpr int GridMoves = 4;
+constexpr std::size_t ProgressPoints = 8; // the points of the grid run between two reports of progress
 
 // The sum of squared velocity differences over the strings as a function of the octaves, and
 // what every completed evaluation showed: the velocities each string reached, the values at
@@ -36,9 +37,10 @@ constexpr int GridMoves = 4;
 class Objective {
   public:
     Objective(const WeaponInputs& gun, const std::vector<int>& fields,
-              const std::vector<MeasuredString>& strings, StopToken stop, std::optional<int> varied)
+              const std::vector<MeasuredString>& strings, StopToken stop, std::optional<int> varied,
+              const BatchProgress& progress)
         : gun_(gun), fields_(fields), strings_(strings), stop_(std::move(stop)), varied_(varied),
-          lowest_(strings.size(), Infeasible), highest_(strings.size(), -Infeasible),
+          progress_(progress), lowest_(strings.size(), Infeasible), highest_(strings.size(), -Infeasible),
           lowValues_(fields.size(), Infeasible), highValues_(fields.size(), -Infeasible) {
         for (int field : fields) {
             const double value = gun.*InputFieldMembers[field];
@@ -82,19 +84,29 @@ class Objective {
     // The sums at many points at once: their shots run together on the batch runner, which
     // gives each the bits a single shot gives, so the sums are those of one call per point.
     std::vector<double> SumsAt(const std::vector<std::vector<double>>& points) {
-        BatchPlan plan;
-        plan.Base = gun_;
-        plan.Fields = fields_;
-        plan.Fields.push_back(PelletMassField);
-        if (varied_) plan.Fields.push_back(*varied_);
-        for (const std::vector<double>& octaves : points)
-            for (const MeasuredString& string : strings_) {
-                for (double value : ValuesAt(octaves))
-                    plan.Values.push_back(value);
-                plan.Values.push_back(string.PelletMassG);
-                if (varied_) plan.Values.push_back(string.VariedValue);
-            }
-        const std::vector<BatchShot> shots = RunShotBatch(plan, DefaultJobCount(), {}, stop_);
+        // With progress asked, the points go in parts, each heard of when done: a batch on one
+        // thread (the page's WebAssembly) reports only at its end.
+        const std::size_t part = progress_ ? ProgressPoints : points.size();
+        const std::size_t total = points.size() * strings_.size();
+        std::vector<BatchShot> shots;
+        for (std::size_t first = 0; first < points.size(); first += part) {
+            BatchPlan plan;
+            plan.Base = gun_;
+            plan.Fields = fields_;
+            plan.Fields.push_back(PelletMassField);
+            if (varied_) plan.Fields.push_back(*varied_);
+            for (std::size_t p = first; p < std::min(first + part, points.size()); ++p)
+                for (const MeasuredString& string : strings_) {
+                    for (double value : ValuesAt(points[p]))
+                        plan.Values.push_back(value);
+                    plan.Values.push_back(string.PelletMassG);
+                    if (varied_) plan.Values.push_back(string.VariedValue);
+                }
+            std::vector<BatchShot> done = RunShotBatch(plan, DefaultJobCount(), {}, stop_);
+            shots.insert(shots.end(), std::make_move_iterator(done.begin()),
+                         std::make_move_iterator(done.end()));
+            if (progress_) progress_(shots.size(), total);
+        }
         std::vector<double> sums;
         for (std::size_t p = 0; p < points.size(); ++p) {
             std::optional<std::vector<double>> velocities = std::vector<double>{};
@@ -156,6 +168,7 @@ class Objective {
     std::vector<MeasuredString> strings_;
     StopToken stop_;
     std::optional<int> varied_;
+    const BatchProgress& progress_;
     std::vector<double> origin_;
     ShotRunner runner_;
     BatchShot shot_;
@@ -288,7 +301,7 @@ std::vector<double> NelderMead(Objective& objective, std::vector<double> start, 
 
 CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& fields,
                                const std::vector<MeasuredString>& strings, StopToken stop,
-                               std::optional<int> varied) {
+                               std::optional<int> varied, const BatchProgress& progress) {
     CalibrationResult result;
     std::set<std::pair<double, double>> shots;
     for (const MeasuredString& string : strings)
@@ -298,7 +311,7 @@ CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& 
         return result;
     }
 
-    Objective objective(gun, fields, strings, stop, varied);
+    Objective objective(gun, fields, strings, stop, varied, progress);
     const std::optional<GridBest> grid =
         SearchGrid(objective, fields.size(), fields.size() == 1 ? OneInputGrid : TwoInputGrid);
     const auto stopped = [&] {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/BatchRunner.h"
 #include "engine/ShotOutcome.h"
 #include "engine/WeaponInputs.h"
 #include "platform/StopToken.h"
@@ -44,9 +45,10 @@ struct CalibrationResult {
 // any completed one. One input is then refined by golden section between the best grid point's
 // neighbours, two by Nelder-Mead. Once stop is requested the fit starts no further shot and ends
 // as Stopped. With varied (a field not among fields, never PelletMassG), each string's shot has
-// that input at its VariedValue: a tuning ladder.
+// that input at its VariedValue: a tuning ladder. progress hears of the shots of each pass of the
+// grid, the bulk of the work (done of that pass's total); the refinement after it is not counted.
 CalibrationResult FitToStrings(const WeaponInputs& gun, const std::vector<int>& fields,
                                const std::vector<MeasuredString>& strings, StopToken stop = {},
-                               std::optional<int> varied = {});
+                               std::optional<int> varied = {}, const BatchProgress& progress = {});
 
 } // namespace ferolka

@@ -89,6 +89,16 @@ ChronographPicture ChronographPictureOf(const ChronographString& string, const C
     return picture;
 }
 
+std::vector<std::string> StringListTitles() {
+    std::vector<std::string> titles;
+    for (const char* title :
+         {TextToTranslate("Tladeni", "Soubor"), TextToTranslate("Tladeni", "Formát"),
+          TextToTranslate("Tladeni", "Výstřelů"), TextToTranslate("Tladeni", "Průměr [m/s]"),
+          TextToTranslate("Tladeni", "Střela [g]"), TextToTranslate("Tladeni", "Hodnota")})
+        titles.emplace_back(Translate("Tladeni", title));
+    return titles;
+}
+
 CellRows CalibrationRows(const std::vector<CalibratedString>& strings) {
     CellRows rows = {Titles({TextToTranslate("ChronographTexts", "Série"),
                              TextToTranslate("ChronographTexts", "Střela [g]"),

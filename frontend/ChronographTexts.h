@@ -27,6 +27,10 @@ CellRows ChronographRows(const ChronographFigures& velocity, const ChronographFi
 ChronographPicture ChronographPictureOf(const ChronographString& string, const ChronographFigures& figures,
                                         const std::string& fileName, char decimalSeparator);
 
+// The titles of the tuning window's list of strings: file, format, shots, mean velocity, pellet
+// mass and the ladder's value.
+std::vector<std::string> StringListTitles();
+
 // One string of a fit as its table shows it.
 struct CalibratedString {
     std::string Name;            // how the front end names the string (its file)

@@ -60,17 +60,6 @@ std::unique_ptr<ReportShot> CalculateReportShot(const std::string& name, const F
     return shot;
 }
 
-ChronographString StringOf(const NotebookString& kept) {
-    ChronographString string;
-    string.Format = kept.Format;
-    string.Unit = kept.Unit;
-    string.Velocities = kept.Velocities;
-    string.PelletMassG = kept.PelletMassG;
-    string.Downrange = kept.Downrange;
-    string.Device = kept.Device;
-    return string;
-}
-
 // The document and its pictures, built up section by section.
 struct ReportBuild {
     GunReport Report;
@@ -221,6 +210,29 @@ bool AddTrajectory(ReportBuild& build, const Notebook& notebook, const ShotHisto
 }
 
 } // namespace
+
+ChronographString StringOf(const NotebookString& kept) {
+    ChronographString string;
+    string.Format = kept.Format;
+    string.Unit = kept.Unit;
+    string.Velocities = kept.Velocities;
+    string.PelletMassG = kept.PelletMassG;
+    string.Downrange = kept.Downrange;
+    string.Device = kept.Device;
+    return string;
+}
+
+NotebookString NotebookStringOf(std::string name, const ChronographString& string) {
+    NotebookString kept;
+    kept.FileName = std::move(name);
+    kept.Format = string.Format;
+    kept.Unit = string.Unit;
+    kept.Velocities = string.Velocities;
+    kept.PelletMassG = string.PelletMassG;
+    kept.Downrange = string.Downrange;
+    kept.Device = string.Device;
+    return kept;
+}
 
 std::shared_ptr<ShotHistory> NewHeapShotHistory() {
     return std::make_shared<ShotHistory>();

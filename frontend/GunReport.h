@@ -29,6 +29,11 @@ namespace ferolka {
 inline constexpr std::size_t MostReportStrings = 100;
 inline constexpr std::size_t MostReportShots = 10000;
 
+// The string a notebook keeps, as the chronograph reader gave it, and back (named name, its mass
+// the file's, untagged).
+ChronographString StringOf(const NotebookString& kept);
+NotebookString NotebookStringOf(std::string name, const ChronographString& string);
+
 // A chronograph string of the report, named as its file.
 struct ReportString {
     std::string Name;

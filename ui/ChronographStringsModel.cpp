@@ -1,6 +1,7 @@
 #include "ui/ChronographStringsModel.h"
 
 #include "analysis/Statistics.h"
+#include "frontend/ChronographTexts.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
 #include "ui/TableWidgets.h"
@@ -63,12 +64,8 @@ QVariant ChronographStringsModel::data(const QModelIndex& index, int role) const
 }
 
 QVariant ChronographStringsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const titles[] = {
-        TextToTranslate("Tladeni", "Soubor"),     TextToTranslate("Tladeni", "Formát"),
-        TextToTranslate("Tladeni", "Výstřelů"),   TextToTranslate("Tladeni", "Průměr [m/s]"),
-        TextToTranslate("Tladeni", "Střela [g]"), TextToTranslate("Tladeni", "Hodnota")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-        return Q(Translate("Tladeni", titles[section]));
+        return Q(StringListTitles()[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

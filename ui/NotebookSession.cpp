@@ -6,6 +6,7 @@
 #include "engine/Calculation.h"
 #include "engine/InputFields.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/GunReport.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
@@ -81,14 +82,8 @@ void ApplyNotebook(const Notebook& notebook, TuningParts& parts, const std::stri
 }
 
 NotebookString NotebookStringOf(const LoadedString& loaded) {
-    NotebookString string;
-    string.FileName = loaded.Name;
-    string.Format = loaded.String.Format;
-    string.Unit = loaded.String.Unit;
-    string.Velocities = loaded.String.Velocities;
-    if (loaded.MassG > 0) string.PelletMassG = loaded.MassG;
-    string.Downrange = loaded.String.Downrange;
-    string.Device = loaded.String.Device;
+    NotebookString string = NotebookStringOf(loaded.Name, loaded.String);
+    string.PelletMassG = loaded.MassG > 0 ? std::optional(loaded.MassG) : std::nullopt;
     string.LadderValue = loaded.LadderValue;
     return string;
 }

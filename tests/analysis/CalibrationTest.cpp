@@ -102,6 +102,28 @@ TEST(CalibrationTest, SaysWhatCannotBeFitted) {
     EXPECT_EQ(none.Failure.Ending, ShotEnding::InvalidParameters);
 }
 
+TEST(CalibrationTest, ProgressCountsTheGridsShotsAndLeavesTheFitAsItIs) {
+    const WeaponInputs gun = ReferenceInputs();
+    const std::vector<MeasuredString> strings = ModelStrings(gun, {0.45, 0.68}, 5, 0, 3);
+    // Each pass of the grid: 81 points of one input, 17 x 17 of two, a shot per string at each.
+    for (const auto& [fields, points] : {std::pair{std::vector<int>{Resistance}, 81},
+                                         std::pair{std::vector<int>{Resistance, Friction}, 289}}) {
+        std::vector<std::pair<std::size_t, std::size_t>> reports;
+        const CalibrationResult heard =
+            FitToStrings(gun, fields, strings, {}, {},
+                         [&](std::size_t done, std::size_t total) { reports.emplace_back(done, total); });
+        ASSERT_FALSE(reports.empty());
+        for (const auto& [done, total] : reports) {
+            EXPECT_EQ(total, static_cast<std::size_t>(points) * strings.size());
+            EXPECT_LE(done, total);
+        }
+        EXPECT_EQ(reports.back().first, reports.back().second);
+        const CalibrationResult unheard = FitToStrings(gun, fields, strings);
+        EXPECT_EQ(heard.Values, unheard.Values);
+        EXPECT_EQ(heard.Predicted, unheard.Predicted);
+    }
+}
+
 TEST(CalibrationTest, AStoppedFitEndsAsStoppedWithoutAnAnswer) {
     const WeaponInputs gun = ReferenceInputs();
     const std::vector<MeasuredString> strings = ModelStrings(gun, {0.45, 0.68}, 5, 0, 3);

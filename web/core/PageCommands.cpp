@@ -7,6 +7,7 @@
 #include "frontend/Translation.h"
 #include "platform/MessagePresenter.h"
 #include "web/core/CalculationCommands.h"
+#include "web/core/ChronographCommands.h"
 #include "web/core/PageTexts.h"
 #include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
@@ -27,6 +28,10 @@ constexpr std::array Commands = {
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},
+    PageCommand{"chrono-open", OpenChronographCommand},
+    PageCommand{"chrono-view", ChronographViewCommand},
+    PageCommand{"chrono-mass", ChronographMassCommand},
+    PageCommand{"chrono-fit", FitChronographCommand},
     PageCommand{"pellet-catalogue", PelletCatalogueCommand},
     PageCommand{"trajectory", TrajectoryCommand},
     PageCommand{"range-card", RangeCardCommand},

@@ -13,6 +13,8 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        ChronographFormTexts(),
+        ChronographTabTexts(),
         TrajectoryTexts(),
         PelletDialogTexts(),
     };

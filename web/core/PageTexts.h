@@ -24,6 +24,8 @@ struct PageTextGroup {
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
+PageTextGroup ChronographFormTexts();
+PageTextGroup ChronographTabTexts();
 
 // {"groups": {NAME: {KEY: TEXT}}} in the call's language.
 Json PageTextsCommand(const PageCall& call);

@@ -38,16 +38,14 @@ constexpr std::array SessionPageTexts = {
     PageText{"untitled", TextToTranslate("Tladeni", "Sešit ladění")},
 };
 
-// The session's gun: none before one is taken (a new notebook's fields are blank) or while its
-// texts do not convert in the page's separator.
+} // namespace
+
 std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator) {
     const FieldTexts fields = WithSeparator(notebook.Gun.Fields, separator);
     auto scratch = std::make_unique<ModelParameters>();
     if (!ConvertFieldTexts(fields, separator, *scratch).Completed()) return std::nullopt;
     return ConvertGun(notebook.Gun.WeaponName, fields, separator, notebook.EnergyLimitJ);
 }
-
-} // namespace
 
 PageTextGroup SessionTexts() {
     return {"session", "Tladeni", SessionPageTexts};

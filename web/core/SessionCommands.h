@@ -5,7 +5,10 @@
 // jobs' requests the desktop's tabs and the command line fill. The bar above the tuning views
 // and the notebook's commands are the tuning window's.
 
+#include <optional>
+
 #include "files/Notebook.h"
+#include "frontend/SessionBar.h"
 #include "web/core/PageCall.h"
 #include "web/core/PageTexts.h"
 
@@ -14,6 +17,10 @@ namespace ferolka::web {
 // The call's "notebook", read as the desktop reads a notebook file; a refused one ends the command
 // with the desktop's message.
 Notebook NotebookArgument(const PageCall& call);
+
+// The session's gun: none before one is taken (a new notebook's fields are blank) or while its
+// texts do not convert in the page's separator; held to the notebook's energy ceiling.
+std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator);
 
 // The notebook as the page keeps it: the desktop's JSON, parsed.
 Json NotebookObject(const Notebook& notebook);

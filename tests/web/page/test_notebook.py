@@ -106,8 +106,8 @@ class CzechNotebook(PageTest):
             "const e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e); return e.defaultPrevented"))
 
         self.open_notebook(KEPT)
-        question = self.browser.find_element(By.ID, "question")
-        self.wait_for(lambda b: question.is_displayed())
+        # (The box is made once the page has read the file: wait for it to be there.)
+        self.wait_for(lambda b: any(box.is_displayed() for box in b.find_elements(By.ID, "question")))
         self.assertEqual(self.browser.find_element(By.ID, "question-text").text, self.texts["unsaved"])
         self.button(self.texts["cancel"]).click()
         self.assertEqual(self.field(self.texts["mass"]).get_attribute("value"), "0" + self.separator + "6")
