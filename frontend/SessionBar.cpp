@@ -65,13 +65,14 @@ std::string GunLine(const TunedGun& gun, char separator) {
                    CellText(QuantityCell(ShownQuantity::Energy, shot.Summary.MuzzleEnergy), separator)});
 }
 
+std::string NoGunText() {
+    return std::string(
+        Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));
+}
+
 FieldsComparison CompareFields(const std::optional<TunedGun>& gun, const std::string& name,
                                const FieldTexts& fields, char separator) {
-    if (!gun)
-        return {std::string(
-                    Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu.")),
-                {},
-                true};
+    if (!gun) return {NoGunText(), {}, true};
     const std::vector<int> differing = DifferingFields(*gun, name, fields, separator);
     if (differing.empty())
         return {std::string(Translate("Tladeni", "Okno výpočtu má tytéž hodnoty.")), {}, false};

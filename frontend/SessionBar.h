@@ -44,6 +44,9 @@ struct FieldsComparison {
 FieldsComparison CompareFields(const std::optional<TunedGun>& gun, const std::string& name,
                                const FieldTexts& fields, char separator);
 
+// The line before a gun is taken over: the hint to take one.
+std::string NoGunText();
+
 // "výpočet do … J": the ceiling the gun's shots are held to.
 std::string EnergyCeilingText(double limitJ, char separator);
 

@@ -79,9 +79,13 @@ inline Cell InputCell(int field, double value, std::string unit = {}) {
     return RoundedCell(value, InputDecimals[field], std::move(unit));
 }
 
-// InputCell's text with decimalSeparator.
-inline std::string InputText(int field, double value, char decimalSeparator) {
-    return CellText(InputCell(field, value), decimalSeparator);
+// InputCell's and QuantityCell's texts with decimalSeparator (then unit).
+inline std::string InputText(int field, double value, char decimalSeparator, std::string unit = {}) {
+    return CellText(InputCell(field, value, std::move(unit)), decimalSeparator);
+}
+inline std::string QuantityText(ShownQuantity quantity, double value, char decimalSeparator,
+                                std::string unit = {}) {
+    return CellText(QuantityCell(quantity, value, std::move(unit)), decimalSeparator);
 }
 
 } // namespace ferolka

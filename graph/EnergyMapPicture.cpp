@@ -6,8 +6,6 @@
 #include <QFontMetrics>
 #include <QPen>
 
-#include "analysis/IsoLine.h"
-#include "engine/ShotLimits.h"
 #include "graph/ChartAxis.h"
 #include "graph/ChartParts.h"
 #include "graph/PictureText.h"
@@ -28,42 +26,6 @@ constexpr int LineHeight = NoteLineHeight;
 constexpr int ImageMapWidth = 600, ImageMapHeight = 420;
 constexpr int TextSize = 13;
 
-// A perceptually even scale from dark blue through green to yellow (the viridis stops).
-QColor ScaleColour(double t) {
-    static const double stops[][3] = {
-        {68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}};
-    t = std::clamp(std::isfinite(t) ? t : 0.5, 0.0, 1.0) * 4;
-    const int i = std::min(static_cast<int>(t), 3);
-    const double f = t - i;
-    const auto mix = [&](int c) {
-        return static_cast<int>(std::lround(stops[i][c] + (stops[i + 1][c] - stops[i][c]) * f));
-    };
-    return QColor(mix(0), mix(1), mix(2));
-}
-
-bool Any(const EnergyMapPicture& picture, enum EnergyCell::Kind kind) {
-    return std::any_of(picture.Cells.begin(), picture.Cells.end(),
-                       [kind](const EnergyCell& cell) { return cell.Kind == kind; });
-}
-
-// The cells' samples for the contour: a stopped shot passed the energy ceiling.
-std::vector<GridSample> SamplesOf(const EnergyMapPicture& picture) {
-    std::vector<GridSample> samples;
-    for (const EnergyCell& cell : picture.Cells)
-        samples.push_back(cell.Kind == EnergyCell::Value ? GridSample{GridSample::Value, cell.Energy}
-                          : cell.Kind == EnergyCell::OverLimit
-                              ? GridSample{GridSample::Above, picture.Ceiling}
-                              : GridSample{GridSample::Unknown, 0});
-    return samples;
-}
-
-// The limit's contour in grid units (none without a limit).
-std::vector<IsoSegment> ContourOf(const EnergyMapPicture& picture) {
-    if (!picture.Limit) return {};
-    return IsoLine(SamplesOf(picture), static_cast<int>(picture.Across.size()),
-                   static_cast<int>(picture.Upwards.size()), *picture.Limit);
-}
-
 // The legend's entries laid out in rows that fit width: each entry's key, text, row and left. The
 // contour has its entry where it crosses the cells.
 struct LegendEntry {
@@ -76,11 +38,11 @@ struct LegendEntry {
 std::vector<LegendEntry> LegendOf(const EnergyMapPicture& picture, int width) {
     std::vector<LegendEntry> entries;
     const QRect patch(0, 3, 14, 14);
-    if (Any(picture, EnergyCell::OverLimit))
+    if (AnyEnergyCell(picture, EnergyCell::OverLimit))
         entries.push_back({{patch, EnergyLimitColour, true}, false, picture.OverLimitLegend});
-    if (Any(picture, EnergyCell::Other))
+    if (AnyEnergyCell(picture, EnergyCell::Other))
         entries.push_back({{patch, OtherMessageColour, true}, false, picture.OtherLegend});
-    if (!ContourOf(picture).empty()) entries.push_back({{}, true, picture.LimitLegend});
+    if (!EnergyContour(picture).empty()) entries.push_back({{}, true, picture.LimitLegend});
     const QFontMetrics metrics(PictureFont(TextSize));
     int row = 0, left = 0;
     for (LegendEntry& entry : entries) {
@@ -102,51 +64,7 @@ int BelowCells(const EnergyMapPicture& picture, int width) {
            static_cast<int>(picture.Notes.size()) * LineHeight + BottomMargin;
 }
 
-// Where value lies along the grid of values, in cells from the first one's centre.
-double GridPosition(const std::vector<double>& values, double value) {
-    if (values.size() < 2 || values.back() == values.front()) return 0;
-    return (value - values.front()) / (values.back() - values.front()) *
-           static_cast<double>(values.size() - 1);
-}
-
-// The round values among values' range, with their step; the one value of a single one.
-struct AxisTicks {
-    std::vector<double> Values;
-    double Step = 1;
-};
-AxisTicks TicksOf(const std::vector<double>& values, double pixels, double pixelsPerTick) {
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    // A single value: with about two significant digits more than its size.
-    if (!(*high > *low)) return {{*low}, TickStep(std::abs(*low), 100, StepRounding::Nearest)};
-    const double step =
-        TickStep(*high - *low, std::max(2, static_cast<int>(pixels / pixelsPerTick)), StepRounding::Up);
-    return {TicksOver(*low, *high, step), step};
-}
-
 } // namespace
-
-QColor EnergyScaleColour(double t) {
-    return ScaleColour(t);
-}
-
-EnergyMapPicture EnergyMapOf(const std::vector<VaryRange>& ranges, const std::vector<BatchShot>& shots,
-                             double ceilingJ) {
-    EnergyMapPicture picture;
-    picture.Ceiling = ceilingJ;
-    picture.ScaleTitle = "E [J]";
-    picture.Across = GridValues(ranges[0]);
-    picture.Upwards = GridValues(ranges[1]);
-    for (const BatchShot& shot : shots) {
-        if (shot.Completed())
-            picture.Cells.push_back({EnergyCell::Value, shot.Summary.MuzzleEnergy});
-        else
-            picture.Cells.push_back(
-                {shot.Outcome.Ending == ShotEnding::EnergyLimit ? EnergyCell::OverLimit : EnergyCell::Other});
-    }
-    picture.OverLimitMark = "> " + FloatToStr(ceilingJ, '.');
-    picture.OtherMark = "×";
-    return picture;
-}
 
 QRectF EnergyMapArea(QSize size, const EnergyMapPicture& picture) {
     return QRectF(MapLeft, MapTop, std::max(40, size.width() - MapLeft - ScaleWidth),
@@ -196,11 +114,8 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
     DrawPictureTitle(painter, size.width(), picture.Title);
     if (columns == 0 || rows == 0 || picture.Cells.size() != across.size() * upwards.size()) return;
 
-    double low = INFINITY, high = -INFINITY;
-    for (const EnergyCell& cell : picture.Cells)
-        if (cell.Kind == EnergyCell::Value)
-            low = std::min(low, cell.Energy), high = std::max(high, cell.Energy);
-    const auto scale = [&](double energy) { return high > low ? (energy - low) / (high - low) : 0.5; };
+    const EnergyRange energies = EnergyRangeOf(picture);
+    const double low = energies.Low, high = energies.High;
 
     const QRectF area = EnergyMapArea(size, picture);
     const QRect box = area.toRect();
@@ -219,12 +134,12 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
                 QPoint(static_cast<int>(std::lround(cell.right())) - 1,
                        static_cast<int>(std::lround(cell.bottom())) - 1));
             const bool limit = shot.Kind == EnergyCell::OverLimit;
-            const double t = shot.Kind == EnergyCell::Value ? scale(shot.Energy) : 0;
-            painter.fillRect(pixels, shot.Kind == EnergyCell::Value ? ScaleColour(t)
+            const double t = shot.Kind == EnergyCell::Value ? energies.Share(shot.Energy) : 0;
+            painter.fillRect(pixels, shot.Kind == EnergyCell::Value ? EnergyScaleColour(t)
                                      : limit                        ? EnergyLimitColour
                                                                     : OtherMessageColour);
             if (!writeValues) continue;
-            painter.setPen(shot.Kind == EnergyCell::Value ? (t < 0.6 ? Qt::white : Qt::black)
+            painter.setPen(shot.Kind == EnergyCell::Value ? (WhiteTextOnScale(t) ? Qt::white : Qt::black)
                                                           : (limit ? Qt::white : Qt::black));
             painter.drawText(cell, Qt::AlignCenter,
                              PictureText(shot.Kind == EnergyCell::Value
@@ -242,7 +157,7 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
         const auto point = [&](double x, double y) {
             return QPointF(area.left() + (x + 0.5) * cellWidth, area.bottom() - (y + 0.5) * cellHeight);
         };
-        for (const IsoSegment& s : ContourOf(picture))
+        for (const IsoSegment& s : EnergyContour(picture))
             painter.drawLine(point(s.X0, s.Y0), point(s.X1, s.Y1));
     }
     if (picture.Picked && *picture.Picked < picture.Cells.size()) {
@@ -259,7 +174,8 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
 
     // Round ticks of both inputs, placed where their values lie between the cells' centres.
     painter.setFont(PictureFont(TextSize));
-    const AxisTicks xTicks = TicksOf(across, area.width(), 80), yTicks = TicksOf(upwards, area.height(), 40);
+    const AxisTicks xTicks = MapTicks(across, area.width(), 80),
+                    yTicks = MapTicks(upwards, area.height(), 40);
     for (double x : xTicks.Values) {
         const int px =
             static_cast<int>(std::lround(area.left() + (GridPosition(across, x) + 0.5) * cellWidth));
@@ -282,7 +198,7 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
     const int barLeft = box.right() + ScaleGap;
     if (low <= high) {
         for (int y = 0; y < box.height(); ++y) {
-            painter.setPen(ScaleColour(1.0 - static_cast<double>(y) / std::max(1, box.height() - 1)));
+            painter.setPen(EnergyScaleColour(1.0 - static_cast<double>(y) / std::max(1, box.height() - 1)));
             painter.drawLine(barLeft, box.top() + y, barLeft + BarWidth - 1, box.top() + y);
         }
         painter.setPen(Qt::black);
@@ -292,7 +208,7 @@ void DrawEnergyMap(QPainter& painter, QSize size, const EnergyMapPicture& pictur
                                     std::lround(box.bottom() - (energy - low) / (high - low) * box.height()))
                               : box.top() + box.height() / 2;
         };
-        const AxisTicks ticks = TicksOf({low, high}, box.height(), 40);
+        const AxisTicks ticks = MapTicks({low, high}, box.height(), 40);
         for (double energy : ticks.Values) {
             const int y = energyY(energy);
             painter.drawLine(barLeft + BarWidth, y, barLeft + BarWidth + 5, y);

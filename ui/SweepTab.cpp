@@ -22,57 +22,6 @@
 
 namespace ferolka {
 
-namespace {
-
-// The share of the current value a sweep's range reaches to either side.
-constexpr double SweepShare = 0.2;
-
-constexpr const char* OutputTitles[] = {TextToTranslate("Tladeni", "Rychlost střely [m/s]"),
-                                        TextToTranslate("Tladeni", "Energie střely [J]"),
-                                        TextToTranslate("Tladeni", "Maximální tlak [MPa]"),
-                                        TextToTranslate("Tladeni", "Max. rychlost pístu [m/s]"),
-                                        TextToTranslate("Tladeni", "Max. teplota [K]"),
-                                        TextToTranslate("Tladeni", "Účinnost [%]")};
-
-} // namespace
-
-std::string SweepOutputTitle(int output) {
-    return std::string(Translate("Tladeni", OutputTitles[output]));
-}
-
-ShownQuantity SweepOutputQuantity(int output) {
-    switch (output) {
-    case Energy:
-        return ShownQuantity::Energy;
-    case MaxPressure:
-        return ShownQuantity::Pressure;
-    case MaxTemperature:
-        return ShownQuantity::Temperature;
-    case Efficiency:
-        return ShownQuantity::Efficiency;
-    default:
-        return ShownQuantity::Velocity;
-    }
-}
-
-std::optional<double> SweepOutputOf(const BatchShot& shot, int output) {
-    if (!shot.Completed()) return std::nullopt;
-    switch (output) {
-    case Velocity:
-        return shot.MuzzleVelocity;
-    case Energy:
-        return shot.Summary.MuzzleEnergy;
-    case MaxPressure:
-        return shot.Summary.MaxPressure;
-    case MaxPistonVelocity:
-        return shot.Summary.MaxPistonVelocity;
-    case MaxTemperature:
-        return shot.Summary.MaxTemperature;
-    default:
-        return shot.Details.EfficiencyPct;
-    }
-}
-
 SweepTab::SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent)
     : TuningTab(parent), ui_(std::make_unique<Ui::SweepTab>()), session_(session), dialogs_(dialogs),
       job_(this) {
@@ -81,7 +30,7 @@ SweepTab::SweepTab(TuningSession& session, FileDialogs& dialogs, QWidget* parent
         ui_->sweepInput->addItem(Q(InputLabel(field)));
         ui_->sweepSecondInput->addItem(Q(InputLabel(field)));
     }
-    for (int output = 0; output < static_cast<int>(std::size(OutputTitles)); ++output)
+    for (int output = 0; output < SweepOutputCount; ++output)
         ui_->sweepOutput->addItem(Q(SweepOutputTitle(output)));
     // A range of 0 to 0 is none (a notebook that has no sweep): the one around the gun's value.
     const auto range = [this](QComboBox& input, QLineEdit& from, QLineEdit& to, double SweepRequest::*low,
@@ -214,17 +163,9 @@ void SweepTab::ShowSweep() {
     const int field = ranges_[0].Field;
     if (ranges_.size() == 2) {
         const std::optional<std::size_t> picked = map_.Picked; // kept when the limit changes
-        map_ = EnergyMapOf(ranges_, shots_, plan_.Base.EnergyLimitJ);
+        map_ = SweepEnergyMap(ranges_, shots_, gun ? gun->Name : "", plan_.Base.EnergyLimitJ,
+                              session_.Limit(), separator);
         map_.Picked = picked;
-        map_.Title = FillIn(Translate("Tladeni", "Energie střely [J] – %1"), {Trimmed(gun ? gun->Name : "")});
-        map_.XTitle = InputLabel(field);
-        map_.YTitle = InputLabel(ranges_[1].Field);
-        map_.OverLimitLegend = FillIn(Translate("Tladeni", "nad %1 J: výstřel ukončen limitem energie"),
-                                      {FloatToStr(plan_.Base.EnergyLimitJ, separator)});
-        map_.OtherLegend = Translate("Tladeni", "výstřel ukončen jiným hlášením");
-        map_.Limit = session_.Limit();
-        map_.LimitLegend =
-            FillIn(Translate("Tladeni", "limit %1 J"), {FloatToStr(session_.Limit(), separator)});
         ShowMap();
         chart.setAccessibleDescription(Q(
             Translate("Tladeni", "Mapa energie střely v závislosti na dvou parametrech; čára ukazuje limit, "
@@ -241,7 +182,7 @@ void SweepTab::ShowSweep() {
     chart.SetMarker(gun ? std::optional(gun->Inputs.*InputFieldMembers[field]) : std::nullopt);
     const double limit = session_.Limit();
     if (output == Energy)
-        chart.SetLimit(limit, FillIn(Translate("Tladeni", "limit %1 J"), {FloatToStr(limit, separator)}));
+        chart.SetLimit(limit, LimitLineText(limit, separator));
     else
         chart.SetLimit(std::nullopt, "");
     chart.setAccessibleDescription(
@@ -253,16 +194,8 @@ void SweepTab::ShowSweep() {
 
 void SweepTab::PointPicked(int index) {
     if (index < 0 || static_cast<size_t>(index) >= shots_.size() || ranges_.size() != 1) return;
-    const BatchShot& shot = shots_[index];
-    const int output = ui_->sweepOutput->currentIndex();
-    std::string text = std::string(InputLabel(ranges_[0].Field)) + " = " +
-                       LocalInput(ranges_[0].Field, plan_.Values[index]) + ": ";
-    if (const std::optional<double> value = SweepOutputOf(shot, output))
-        text += LocalNumber(SweepOutputQuantity(output), *value) + " (" +
-                ui_->sweepOutput->currentText().toStdString() + ")";
-    else
-        text += FillIn(Translate("Tladeni", "bez výsledku – %1"), {OutcomeText(shot.Outcome)});
-    ui_->sweepReadout->setText(Q(text));
+    ui_->sweepReadout->setText(Q(SweepPointText(ranges_[0].Field, plan_.Values[index], shots_[index],
+                                                ui_->sweepOutput->currentIndex(), DecimalSeparator())));
 }
 
 void SweepTab::ShowMap() {
@@ -281,18 +214,9 @@ void SweepTab::MapClicked(QPointF at, QSize drawn) {
     if (!cell) return;
     map_.Picked = cell;
     ShowMap();
-    std::string text;
-    for (std::size_t k = 0; k < 2; ++k)
-        text += (k ? ", " : "") + std::string(InputLabel(ranges_[k].Field)) + " = " +
-                LocalInput(ranges_[k].Field, plan_.Values[*cell * 2 + k]);
-    const BatchShot& shot = shots_[*cell];
-    text += ": ";
-    if (shot.Completed())
-        text += LocalNumber(ShownQuantity::Energy, shot.Summary.MuzzleEnergy) + " (" +
-                SweepOutputTitle(Energy) + ")";
-    else
-        text += FillIn(Translate("Tladeni", "bez výsledku – %1"), {OutcomeText(shot.Outcome)});
-    ui_->sweepReadout->setText(Q(text));
+    ui_->sweepReadout->setText(
+        Q(MapCellText(plan_.Fields, {plan_.Values[*cell * 2], plan_.Values[*cell * 2 + 1]}, shots_[*cell],
+                      DecimalSeparator())));
 }
 
 void SweepTab::PlaceSlider() {
@@ -300,17 +224,15 @@ void SweepTab::PlaceSlider() {
     if (!gun || ranges_.empty()) return;
     const VaryRange& range = ranges_[0];
     const double value = gun->Inputs.*InputFieldMembers[range.Field];
-    const double share = range.To != range.From ? (value - range.From) / (range.To - range.From) : 0;
     const QSignalBlocker block(ui_->sweepSlider);
-    ui_->sweepSlider->setValue(
-        static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * ui_->sweepSlider->maximum())));
+    ui_->sweepSlider->setValue(SliderPosition(range, value, ui_->sweepSlider->maximum()));
     ShowSliderShot(value);
 }
 
 void SweepTab::SliderMoved(int position) {
     if (ranges_.empty()) return;
     const VaryRange& range = ranges_[0];
-    const double value = range.From + (range.To - range.From) * position / ui_->sweepSlider->maximum();
+    const double value = SliderValue(range, position, ui_->sweepSlider->maximum());
     ShowSliderShot(value);
     if (ranges_.size() == 1) ui_->sweepChart->SetMarker(value);
 }
@@ -322,21 +244,8 @@ void SweepTab::ShowSliderShot(double value) {
     WeaponInputs inputs = gun->Inputs;
     inputs.*InputFieldMembers[range.Field] = value;
     // One shot takes well under a millisecond: it runs here, as the slider moves.
-    const BatchShot shot = ShotRunner().Run(inputs);
-    std::string text = std::string(InputLabel(range.Field)) + " = " + LocalInput(range.Field, value) + "\n";
-    if (shot.Completed()) {
-        text +=
-            FillIn(Translate("Tladeni", "Rychlost střely: %1 m/s\nEnergie střely: %2 J\nMaximální tlak: %3 "
-                                        "MPa\nMax. teplota: %4 K\nÚčinnost: %5 %"),
-                   {LocalNumber(ShownQuantity::Velocity, shot.MuzzleVelocity),
-                    LocalNumber(ShownQuantity::Energy, shot.Summary.MuzzleEnergy),
-                    LocalNumber(ShownQuantity::Pressure, shot.Summary.MaxPressure),
-                    LocalNumber(ShownQuantity::Temperature, shot.Summary.MaxTemperature),
-                    LocalNumber(ShownQuantity::Efficiency, shot.Details.EfficiencyPct)});
-    } else {
-        text += FillIn(Translate("Tladeni", "Bez výsledku: %1"), {OutcomeText(shot.Outcome)});
-    }
-    ui_->sweepShot->setText(Q(text));
+    ui_->sweepShot->setText(
+        Q(SliderShotText(range.Field, value, ShotRunner().Run(inputs), DecimalSeparator())));
 }
 
 CellRows SweepTab::Rows() const {

@@ -14,6 +14,7 @@
 #include "analysis/SweepGrid.h"
 #include "files/Notebook.h"
 #include "frontend/ShownPrecision.h"
+#include "frontend/SweepTexts.h"
 #include "frontend/TableCells.h"
 #include "graph/EnergyMapPicture.h"
 #include "ui/BackgroundJob.h"
@@ -28,15 +29,6 @@ namespace ferolka {
 
 class FileDialogs;
 class TuningSession;
-
-// The results a sweep can show, in the order of the "Výsledek" list.
-enum SweepOutput { Velocity, Energy, MaxPressure, MaxPistonVelocity, MaxTemperature, Efficiency };
-// The title of output (with its unit) in the current language.
-std::string SweepOutputTitle(int output);
-// output of a completed shot; nullopt for a shot without a result.
-std::optional<double> SweepOutputOf(const BatchShot& shot, int output);
-// What output is, for the decimals it is shown with.
-ShownQuantity SweepOutputQuantity(int output);
 
 class SweepTab : public TuningTab {
     Q_OBJECT

@@ -12,11 +12,11 @@ TextRows Localized(const CellRows& rows) {
 }
 
 std::string LocalNumber(ShownQuantity quantity, double value, std::string unit) {
-    return CellText(QuantityCell(quantity, value, std::move(unit)), DecimalSeparator());
+    return QuantityText(quantity, value, DecimalSeparator(), std::move(unit));
 }
 
 std::string LocalInput(int field, double value, std::string unit) {
-    return CellText(InputCell(field, value, std::move(unit)), DecimalSeparator());
+    return InputText(field, value, DecimalSeparator(), std::move(unit));
 }
 
 void FillTable(QTableWidget& table, const CellRows& cells) {

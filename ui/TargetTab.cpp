@@ -5,38 +5,17 @@
 #include "frontend/CommandBoundary.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
+#include "frontend/SweepTexts.h"
+#include "frontend/TargetTexts.h"
 #include "frontend/Translation.h"
 #include "platform/NumberText.h"
 #include "platform/qt/LocaleSeparator.h"
-#include "ui/SweepTab.h"
 #include "ui/TableWidgets.h"
 #include "ui/TuningSession.h"
 #include "ui/WindowCommand.h"
 #include "ui_TargetTab.h"
 
 namespace ferolka {
-
-namespace {
-
-// The share of the current value a search's range reaches to either side: wider than a sweep's,
-// yet the maximum spring force stays above the minimum on a typical spring.
-constexpr double TargetShare = 0.3;
-// The points of the chart of a search's result over its interval.
-constexpr int TargetCurvePoints = 41;
-
-ShownQuantity ShownOf(ShotQuantity quantity) {
-    switch (quantity) {
-    case ShotQuantity::Energy:
-        return ShownQuantity::Energy;
-    case ShotQuantity::Efficiency:
-        return ShownQuantity::Efficiency;
-    case ShotQuantity::Velocity:
-        break;
-    }
-    return ShownQuantity::Velocity;
-}
-
-} // namespace
 
 TargetTab::TargetTab(TuningSession& session, QWidget* parent)
     : TuningTab(parent), ui_(std::make_unique<Ui::TargetTab>()), session_(session), job_(this) {
@@ -114,27 +93,13 @@ void TargetTab::SolveClick() {
         searched_ = true;
         const int field = ui_->targetInput->currentIndex();
         const double from = ReadNumberField(*ui_->targetFrom), to = ReadNumberField(*ui_->targetTo);
-        ShotQuantity quantity = ShotQuantity::Energy;
-        std::optional<double> target;
-        std::string goal;
-        const double limit = session_.Limit();
-        if (ui_->targetEnergyOn->isChecked()) {
-            target = ReadNumberField(*ui_->targetEnergy);
-            goal = FillIn(Translate("Tladeni", "energie %1 J"), {FloatToStr(*target, DecimalSeparator())});
-        } else if (ui_->targetVelocityOn->isChecked()) {
-            quantity = ShotQuantity::Velocity;
-            target = ReadNumberField(*ui_->targetVelocity);
-            goal = FillIn(Translate("Tladeni", "rychlost %1 m/s"), {FloatToStr(*target, DecimalSeparator())});
-        } else if (ui_->targetLimitOn->isChecked()) {
-            target = limit * (1 - ui_->targetMargin->value() / 100);
-            goal = FillIn(Translate("Tladeni", "energie %1 J (limit %2 J bez %3 %)"),
-                          {LocalNumber(ShownQuantity::Energy, *target), FloatToStr(limit, DecimalSeparator()),
-                           FloatToStr(ui_->targetMargin->value(), DecimalSeparator())});
-        } else {
-            quantity = static_cast<ShotQuantity>(ui_->targetMaximum->currentIndex());
-            goal = FillIn(Translate("Tladeni", "nejvyšší %1"),
-                          {ui_->targetMaximum->currentText().toStdString()});
-        }
+        // The goal's numbers as the fields hold them: one that is none ends with its message.
+        TargetRequest request = Settings();
+        if (request.Goal == TargetGoal::Energy) request.EnergyJ = ReadNumberField(*ui_->targetEnergy);
+        if (request.Goal == TargetGoal::Velocity) request.VelocityMs = ReadNumberField(*ui_->targetVelocity);
+        const TargetAim aim = AimOf(request, session_.Limit(), DecimalSeparator());
+        const ShotQuantity quantity = aim.Quantity;
+        const std::optional<double> target = aim.Target;
         const WeaponInputs base = gun->Inputs;
         ui_->targetApply->setEnabled(false);
         ui_->targetResult->setText(Q(Translate("Tladeni", "Hledám…")));
@@ -151,45 +116,19 @@ void TargetTab::SolveClick() {
                                                                : std::nullopt);
                 return answer;
             },
-            [this, field, goal, from, to, quantity, target](Answer answer) {
+            [this, field, aim, from, to, quantity, target](Answer answer) {
                 const InputSearchResult& result = answer.Search;
                 field_ = field;
-                const std::string name(InputLabel(field));
-                const ShownQuantity shown = ShownOf(quantity);
-                std::string text = FillIn(Translate("Tladeni", "Cíl: %1\n"), {goal});
-                if (result.Result == InputSearchResult::Outcome::NoSignChange) {
-                    text += FillIn(
-                        Translate("Tladeni", "V intervalu %1 až %2 cíl nenalezen: výsledek je tam %3 až %4."),
-                        {LocalInput(field, from), LocalInput(field, to), LocalNumber(shown, result.LowValue),
-                         LocalNumber(shown, result.HighValue)});
-                    result_.reset();
-                } else if (result.Result == InputSearchResult::Outcome::ShotFailed) {
-                    text += FillIn(Translate("Tladeni", "Výstřel při %1 = %2 skončil hlášením: %3"),
-                                   {name, LocalInput(field, result.Input), OutcomeText(result.Failure)});
-                    result_.reset();
-                } else {
+                const bool found = result.Result == InputSearchResult::Outcome::Found;
+                BatchShot shot;
+                if (found) {
                     WeaponInputs inputs = session_.Gun()->Inputs;
                     inputs.*InputFieldMembers[field] = result.Input;
-                    const BatchShot shot = ShotRunner().Run(inputs);
-                    // Shown to the precision of its unit; "Použít" writes the exact value.
-                    const NameAndUnit input = InputNameAndUnit(field);
-                    text += input.Name + " = " + LocalInput(field, result.Input, input.Unit) + "\n";
-                    if (shot.Completed())
-                        text += FillIn(Translate("Tladeni",
-                                                 "Rychlost střely: %1 m/s, energie %2 J, maximální tlak %3 "
-                                                 "MPa, účinnost %4 %"),
-                                       {LocalNumber(ShownQuantity::Velocity, shot.MuzzleVelocity),
-                                        LocalNumber(ShownQuantity::Energy, shot.Summary.MuzzleEnergy),
-                                        LocalNumber(ShownQuantity::Pressure, shot.Summary.MaxPressure),
-                                        LocalNumber(ShownQuantity::Efficiency, shot.Details.EfficiencyPct)});
-                    if (result.AcrossJumpInput)
-                        text += Translate("Tladeni",
-                                          "\nCíl leží ve skoku výsledku (výpočet s pevným krokem); menší "
-                                          "krok výpočtu skok zmenší.");
-                    if (result.NearAnEnd)
-                        text += Translate("Tladeni", "\nNejvyšší hodnota leží u kraje intervalu.");
-                    result_ = result;
+                    shot = ShotRunner().Run(inputs);
                 }
+                const std::string text =
+                    TargetAnswerText(aim, result, field, from, to, shot, DecimalSeparator());
+                result_ = found ? std::optional(result) : std::nullopt;
                 ui_->targetResult->setText(Q(text));
                 ui_->targetApply->setEnabled(result_.has_value());
                 ShowChart(field, quantity, target, std::move(answer.Curve));
@@ -199,15 +138,11 @@ void TargetTab::SolveClick() {
 
 void TargetTab::ShowChart(int field, ShotQuantity quantity, std::optional<double> target, ChartCurve curve) {
     ChartView& chart = *ui_->targetChart;
-    const int output = quantity == ShotQuantity::Velocity ? Velocity
-                       : quantity == ShotQuantity::Energy ? Energy
-                                                          : Efficiency;
-    chart.SetTitles(std::string(InputLabel(field)), SweepOutputTitle(output), DecimalSeparator());
+    chart.SetTitles(std::string(InputLabel(field)), SweepOutputTitle(OutputOf(quantity)), DecimalSeparator());
     chart.ShowCurve(std::move(curve));
     chart.SetMarker(result_ ? std::optional(result_->Input) : std::nullopt);
     if (target)
-        chart.SetLimit(*target, FillIn(Translate("Tladeni", "cíl %1"),
-                                       {LocalNumber(SweepOutputQuantity(output), *target)}));
+        chart.SetLimit(*target, TargetLineText(quantity, *target, DecimalSeparator()));
     else
         chart.SetLimit(std::nullopt, "");
 }

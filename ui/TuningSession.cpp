@@ -112,21 +112,22 @@ void SetFieldNumber(QLineEdit& field, double value) {
     field.setText(Q(ShortestRoundTrip(value, DecimalSeparator())));
 }
 
+namespace {
+
+void ShowRange(const RangeTexts& range, QLineEdit& from, QLineEdit& to) {
+    from.setText(Q(range.From));
+    to.setText(Q(range.To));
+}
+
+} // namespace
+
 void SetRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to) {
-    // The ends to the input's decimals, as a user would type them.
-    const double value = inputs.*InputFieldMembers[field];
-    from.setText(Q(LocalInput(field, value - std::abs(value) * share)));
-    to.setText(Q(LocalInput(field, value + std::abs(value) * share)));
+    ShowRange(RangeAround(inputs, field, share, DecimalSeparator()), from, to);
 }
 
 void KeepRangeAround(const WeaponInputs& inputs, int field, double share, QLineEdit& from, QLineEdit& to) {
-    const NumberReading low = ReadNumber(from.text().toStdString(), DecimalSeparator());
-    const NumberReading high = ReadNumber(to.text().toStdString(), DecimalSeparator());
-    const double value = inputs.*InputFieldMembers[field];
-    if (low.Ok() && high.Ok() && low.Value != high.Value && std::min(low.Value, high.Value) <= value &&
-        value <= std::max(low.Value, high.Value))
-        return;
-    SetRangeAround(inputs, field, share, from, to);
+    const RangeTexts shown{from.text().toStdString(), to.text().toStdString()};
+    ShowRange(KeptRange(inputs, field, share, shown, DecimalSeparator()), from, to);
 }
 
 } // namespace ferolka

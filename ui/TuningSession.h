@@ -21,6 +21,7 @@
 #include "engine/WeaponInputs.h"
 #include "frontend/SessionBar.h"
 #include "frontend/TableCells.h"
+#include "frontend/TuningRanges.h"
 #include "ui/BackgroundJob.h"
 #include "ui/ChronographStringsModel.h"
 #include "ui/KeptShot.h"

@@ -10,29 +10,14 @@
 #include "tests/support/Examples.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
-#include "tests/web/PageLanguages.h"
-#include "web/core/PageCommands.h"
+#include "tests/web/PageRequests.h"
 
 using namespace ferolka;
 using namespace ferolka::test;
-using web::Json;
 
 namespace {
 
-Json Ask(const Json& request) {
-    return Json::parse(web::AnswerPageRequest(request.dump(), [](double, double) {}));
-}
-
-Json Call(const std::string& command, const Json& arguments, const std::string& language = "cs",
-          const std::string& decimal = ",") {
-    return Ask(
-        {{"command", command}, {"language", language}, {"decimal", decimal}, {"arguments", arguments}});
-}
-
 const std::string Reference = (ExamplesDir / "reference-4.5mm.txt").string();
-
-using Language = PageLanguage;
-const auto& Languages = PageLanguages;
 
 TEST(PageCommands, TheReferenceGunGivesTheLinesAndTheReportOfTheCommandLine) {
     for (const Language& language : Languages) {

@@ -208,7 +208,7 @@ Json ChronographMassCommand(const PageCall& call) {
 
 Json FitChronographCommand(const PageCall& call) {
     Notebook notebook = NotebookArgument(call);
-    const std::optional<TunedGun> gun = SessionGun(notebook, call.DecimalSeparator);
+    const std::optional<TunedGun> gun = ConvertedSessionGun(notebook, call.DecimalSeparator);
     if (!gun)
         ShowErrorAndAbort(
             Translate("Tladeni", "Zbraň ladění zatím není: „Převzít“ ji převezme z okna výpočtu."));

@@ -11,7 +11,10 @@
 #include "web/core/PageTexts.h"
 #include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/SweepCommands.h"
+#include "web/core/TargetCommands.h"
 #include "web/core/TrajectoryCommands.h"
+#include "web/core/TuningSettings.h"
 
 namespace ferolka::web {
 namespace {
@@ -40,6 +43,14 @@ constexpr std::array Commands = {
     PageCommand{"take-gun", TakeGunCommand},
     PageCommand{"session-bar", SessionBarCommand},
     PageCommand{"report-document", ReportDocumentCommand},
+    PageCommand{"tuning-choices", TuningChoicesCommand},
+    PageCommand{"tuning-texts", TuningTextsCommand},
+    PageCommand{"tuning-range", TuningRangeCommand},
+    PageCommand{"sweep-settings", SweepSettingsCommand},
+    PageCommand{"sweep", SweepCommand},
+    PageCommand{"slider-shot", SliderShotCommand},
+    PageCommand{"target-settings", TargetSettingsCommand},
+    PageCommand{"target", TargetCommand},
 };
 // clang-format on
 

@@ -17,6 +17,10 @@ Json PageTextsCommand(const PageCall&) {
         ChronographTabTexts(),
         TrajectoryTexts(),
         PelletDialogTexts(),
+        TuningTexts(),
+        SweepTexts(),
+        TargetTexts(),
+        StopTexts(),
     };
     // clang-format on
     Json answer = {{"groups", Json::object()}};

@@ -26,6 +26,10 @@ PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
 PageTextGroup ChronographFormTexts();
 PageTextGroup ChronographTabTexts();
+PageTextGroup TuningTexts();
+PageTextGroup SweepTexts();
+PageTextGroup TargetTexts();
+PageTextGroup StopTexts();
 
 // {"groups": {NAME: {KEY: TEXT}}} in the call's language.
 Json PageTextsCommand(const PageCall& call);

@@ -1,5 +1,6 @@
 #include "web/core/SessionCommands.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -40,7 +41,7 @@ constexpr std::array SessionPageTexts = {
 
 } // namespace
 
-std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator) {
+std::optional<TunedGun> ConvertedSessionGun(const Notebook& notebook, char separator) {
     const FieldTexts fields = WithSeparator(notebook.Gun.Fields, separator);
     auto scratch = std::make_unique<ModelParameters>();
     if (!ConvertFieldTexts(fields, separator, *scratch).Completed()) return std::nullopt;
@@ -57,6 +58,18 @@ Notebook NotebookArgument(const PageCall& call) {
     NotebookReading reading = ParseNotebook(found->dump());
     if (!reading.Ok()) ShowErrorAndAbort(NotebookText(reading, ""));
     return std::move(reading.Contents);
+}
+
+bool HasGun(const Notebook& notebook) {
+    const FieldTexts& fields = notebook.Gun.Fields;
+    return std::any_of(fields.begin(), fields.end(), [](const std::string& text) { return !text.empty(); });
+}
+
+TunedGun SessionGun(const PageCall& call, const Notebook& notebook) {
+    if (!HasGun(notebook)) ShowErrorAndAbort(NoGunText());
+    const char separator = call.DecimalSeparator;
+    return ConvertGun(notebook.Gun.WeaponName, WithSeparator(notebook.Gun.Fields, separator), separator,
+                      notebook.EnergyLimitJ);
 }
 
 Json NotebookObject(const Notebook& notebook) {
@@ -94,7 +107,7 @@ Json TakeGunCommand(const PageCall& call) {
 
 Json SessionBarCommand(const PageCall& call) {
     const Notebook notebook = NotebookArgument(call);
-    const std::optional<TunedGun> gun = SessionGun(notebook, call.DecimalSeparator);
+    const std::optional<TunedGun> gun = ConvertedSessionGun(notebook, call.DecimalSeparator);
     const FieldsComparison comparison =
         CompareFields(gun, TextArgument(call, "name"), FieldsArgument(call), call.DecimalSeparator);
     Json limits = Json::array();

@@ -20,7 +20,14 @@ Notebook NotebookArgument(const PageCall& call);
 
 // The session's gun: none before one is taken (a new notebook's fields are blank) or while its
 // texts do not convert in the page's separator; held to the notebook's energy ceiling.
-std::optional<TunedGun> SessionGun(const Notebook& notebook, char separator);
+std::optional<TunedGun> ConvertedSessionGun(const Notebook& notebook, char separator);
+
+// Whether a gun was taken over into the notebook (a new session's has no texts).
+bool HasGun(const Notebook& notebook);
+
+// The notebook's gun converted as "Převzít" converts it (with the call's separator), held to the
+// notebook's energy ceiling; a notebook without one ends the command with the tuning window's hint.
+TunedGun SessionGun(const PageCall& call, const Notebook& notebook);
 
 // The notebook as the page keeps it: the desktop's JSON, parsed.
 Json NotebookObject(const Notebook& notebook);

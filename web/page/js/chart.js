@@ -1,6 +1,8 @@
 // A chart drawn on a canvas from the core's series and the chart kit's ticks: lines over x and y,
 // zoom by dragging a frame, the point's coordinates on a click, the whole again on a double click.
 // The ticks and their labels come from the core ("ticks"); the chart only maps them to pixels.
+// A null y is a gap in its line (a shot without a result). Decorations: a level line (a limit, a
+// target) with its label and a vertical dashed marker.
 "use strict";
 
 class Chart {
@@ -18,15 +20,20 @@ class Chart {
         this.listen();
     }
 
-    // series: [{x: [...], y: [...], colour}]; the view covers them all.
-    async setSeries(series, titles = {}) {
+    // series: [{x: [...], y: [...], colour}]; the view covers them all. titles: {x, y};
+    // decorations: {level: {y, text, colour, inView}, marker: x} (inView: the view takes it in).
+    async setSeries(series, titles = {}, decorations = {}) {
         this.series = series;
         this.titles = titles;
+        this.decorations = decorations;
         let xs = [], ys = [];
         for (const line of series) {
+            const known = line.y.filter((y) => y !== null);
             xs = xs.concat([Math.min(...line.x), Math.max(...line.x)]);
-            ys = ys.concat([Math.min(...line.y), Math.max(...line.y)]);
+            if (known.length) ys = ys.concat([Math.min(...known), Math.max(...known)]);
         }
+        if (!ys.length) ys = [0, 1];
+        if (decorations.level && decorations.level.inView) ys.push(decorations.level.y);
         this.full = series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null;
         await this.setView(this.full);
     }
@@ -88,6 +95,14 @@ class Chart {
             context.textAlign = "center";
             context.fillText(this.titles.x, b.left + b.width / 2, this.canvas.height - 6);
         }
+        if (this.titles.y) {
+            context.save();
+            context.translate(12, b.top + b.height / 2);
+            context.rotate(-Math.PI / 2);
+            context.textAlign = "center";
+            context.fillText(this.titles.y, 0, 0);
+            context.restore();
+        }
         context.save();
         context.beginPath();
         context.rect(b.left, b.top, b.width, b.height);
@@ -96,19 +111,52 @@ class Chart {
             context.strokeStyle = line.colour;
             context.lineWidth = 1.5;
             context.beginPath();
+            let gap = true;
             line.x.forEach((x, i) => {
+                if (line.y[i] === null) {
+                    gap = true;
+                    return;
+                }
                 const [px, py] = this.toPixel(x, line.y[i]);
-                if (i === 0) context.moveTo(px, py);
+                if (gap) context.moveTo(px, py);
                 else context.lineTo(px, py);
+                gap = false;
             });
             context.stroke();
         }
+        this.drawDecorations(context, b);
         if (frame) {
             context.strokeStyle = "#000";
             context.setLineDash([4, 3]);
             context.strokeRect(frame.x, frame.y, frame.w, frame.h);
         }
         context.restore();
+    }
+
+    drawDecorations(context, b) {
+        const {level, marker} = this.decorations || {};
+        context.lineWidth = 1.5;
+        if (marker !== undefined && marker !== null) {
+            const [px] = this.toPixel(marker, this.view.y0);
+            context.strokeStyle = "#005ac8";
+            context.setLineDash([6, 4]);
+            context.beginPath();
+            context.moveTo(px, b.top);
+            context.lineTo(px, b.top + b.height);
+            context.stroke();
+        }
+        if (level) {
+            const [, py] = this.toPixel(this.view.x0, level.y);
+            context.strokeStyle = context.fillStyle = level.colour;
+            context.setLineDash([8, 3, 2, 3]);
+            context.beginPath();
+            context.moveTo(b.left, py);
+            context.lineTo(b.left + b.width, py);
+            context.stroke();
+            context.textAlign = "right";
+            context.fillText(level.text, b.left + b.width - 4, py - 16 >= b.top ? py - 4 : py + 14);
+        }
+        context.setLineDash([]);
     }
 
     listen() {

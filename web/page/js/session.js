@@ -25,6 +25,11 @@ const Session = {
         return this.notebook.gun;
     },
 
+    // Whether a gun was taken over (a new session's has no texts).
+    hasGun() {
+        return Object.values(this.notebook.gun.fields).some((text) => text !== "");
+    },
+
     // "Převzít": the calculation view's name and sixteen texts become the session's gun, converted
     // as "Výpočet" converts them (a text that does not convert shows the calculation's message).
     async takeGun(name, texts) {
