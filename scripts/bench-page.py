@@ -98,6 +98,10 @@ const [fields, keys, count, done] = arguments;
         Session.changed("all");
         const tab = document.getElementById("tab-sweep");
         if (tab) tab.click();
+        // Shown with another gun, the view builds itself anew: its canvases come once it has.
+        const later = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+        await later(100);
+        for (let t = 0; t < 100 && !document.getElementById("sweep-map"); ++t) await later(50);
         for (let i = 0; i < count; ++i) {
             SweepView.texts = Object.assign({}, SweepView.texts || {}, texts);
             performance.clearMeasures("ferolka-sweep");
