@@ -4,7 +4,6 @@
 
 #include "graph/GraphOperations.h"
 #include "graph/GraphPainter.h"
-#include "platform/NumberText.h"
 #include "platform/qt/Canvas.h"
 
 namespace ferolka {
@@ -37,8 +36,8 @@ CursorReadout StartDrag(GraphContext& context, int x, int y, int g) {
     const PlotFrame frame = CurrentFrame(context, g);
     const double dataX = PixelToDataX(frame, x), dataY = PixelToDataY(frame, y);
     CursorReadout readout{
-        FloatToStr(RoundToDecimals(dataX, store.XDecimals[g] + 2), context.DecimalSeparator),
-        FloatToStr(RoundToDecimals(dataY, store.YDecimals[g] + 2), context.DecimalSeparator),
+        ReadoutText(dataX, store.XDecimals[g], context.DecimalSeparator),
+        ReadoutText(dataY, store.YDecimals[g], context.DecimalSeparator),
     };
     store.ZoomStartX = dataX;
     store.ZoomStartY = dataY;

@@ -4,17 +4,10 @@
 // The plot area of a host W x H pixels runs from x = 35 (XMin) to x = W - 20 (XMax) and from
 // y = H - 35 (YMin) up to y = 20 (YMax); pixel rows grow downwards.
 
+#include "graph/AxisReadout.h"
 #include "graph/GraphStore.h"
 
 namespace ferolka {
-
-// x rounded to n >= 0 decimal places, halves away from zero; magnitudes below 1e-12 become 0.
-// Every number the graph shows as text goes through this first.
-double RoundToDecimals(double x, int n);
-
-// Decimal places of labels for an axis span d = |min - max|: 0 from 10 up, 1 from 1, 2 from 0.1,
-// 3 from 0.01, 4 from 0.001, else 5.
-int DecimalsForSpan(double d);
 
 // One graph's ranges together with its host's size: what every mapping reads.
 struct PlotFrame {
@@ -42,9 +35,9 @@ inline double PixelToDataY(const PlotFrame& f, double py) {
 }
 
 // Sets graph g's ranges to the extent of its active series (walked with the shot's stepCount),
-// with the maxima widened by 5 %, and its label decimals from the widened spans. No active series:
-// 0 to 1.05 on both axes. A flat Y series gets YMin * 0.95. The maxima start at 1e-20, so data that
-// stays below zero tops out at practically 0. Does not redraw.
+// as AutoScaledRange widens it, and its label decimals from the widened spans. No active series:
+// 0 to 1.05 on both axes. The maxima start at 1e-20, so data that stays below zero tops out at
+// practically 0. Does not redraw.
 void AutoScale(GraphStore& store, int g, int stepCount);
 
 } // namespace ferolka

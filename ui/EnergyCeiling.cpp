@@ -1,12 +1,11 @@
 #include "ui/EnergyCeiling.h"
 
-#include <cmath>
-
 #include <QInputDialog>
 #include <QLocale>
 #include <QSettings>
 
 #include "engine/ShotLimits.h"
+#include "frontend/EnergyCeiling.h"
 #include "frontend/Translation.h"
 #include "platform/qt/LocaleSeparator.h"
 
@@ -15,22 +14,17 @@ namespace ferolka {
 namespace {
 
 const QString CeilingKey = QStringLiteral("energyLimitJ");
-constexpr double LeastCeilingJ = 0.1;
-
-bool Allowed(double limitJ) {
-    return std::isfinite(limitJ) && limitJ >= LeastCeilingJ && limitJ <= MostEnergyLimit;
-}
 
 } // namespace
 
 double SavedEnergyCeiling() {
     bool ok = false;
     const double saved = QSettings().value(CeilingKey).toDouble(&ok);
-    return ok && Allowed(saved) ? saved : MaxPelletEnergy;
+    return ok ? UsableEnergyCeiling(saved) : MaxPelletEnergy;
 }
 
 void SaveEnergyCeiling(double limitJ) {
-    if (Allowed(limitJ)) QSettings().setValue(CeilingKey, limitJ);
+    if (IsAllowedEnergyCeiling(limitJ)) QSettings().setValue(CeilingKey, limitJ);
 }
 
 QInputDialog* NewEnergyCeilingDialog(QWidget* parent) {
@@ -40,7 +34,7 @@ QInputDialog* NewEnergyCeilingDialog(QWidget* parent) {
     dialog->setLabelText(QString::fromStdString(std::string(Translate(
         "Tvstup",
         "Výstřel, při kterém energie střely v hlavni přesáhne limit, skončí hlášením.\nLimit [J]:"))));
-    dialog->setDoubleRange(LeastCeilingJ, MostEnergyLimit);
+    dialog->setDoubleRange(LeastEnergyCeilingJ, MostEnergyLimit);
     dialog->setDoubleDecimals(2);
     dialog->setDoubleStep(1);
     // The spin box reads and writes the decimal separator the fields take.

@@ -5,11 +5,13 @@
 // (UnitConversion.h), and so does Enter in that field; nothing converts while the user types.
 // Modeless; closing it (Escape too) only hides it.
 
+#include <array>
 #include <memory>
 
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class Tprevody;
@@ -25,25 +27,19 @@ class Tprevody : public QWidget {
     ~Tprevody() override;
 
   private:
-    // The twelve buttons: the left one of a pair converts down (top field into bottom field),
-    // the right one up.
-    void BitBtn1Click();  // gr to g
-    void BitBtn2Click();  // g to gr
-    void BitBtn3Click();  // m to yd
-    void BitBtn4Click();  // yd to m
-    void BitBtn5Click();  // m/s to ft/s
-    void BitBtn6Click();  // ft/s to m/s
-    void BitBtn7Click();  // J to ft.lb
-    void BitBtn8Click();  // ft.lb to J
-    void BitBtn9Click();  // cm to in
-    void BitBtn10Click(); // in to cm
-    void BitBtn11Click(); // m to ft
-    void BitBtn12Click(); // ft to m
-
-    // Reads source, writes the rounded product into target; a bad source leaves target as it was.
-    void Convert(const QLineEdit* source, QLineEdit* target, double factor, int decimals);
+    // Pair pair of UnitPairs: down converts the top (metric) field into the bottom one, as the
+    // left arrow does, else the bottom into the top, as the right arrow. A bad source leaves the
+    // target as it was.
+    void Convert(int pair, bool down);
 
     std::unique_ptr<Ui::Tprevody> ui_;
+    struct PairWidgets {
+        QLineEdit* Metric;
+        QLineEdit* Imperial;
+        QPushButton* Down;
+        QPushButton* Up;
+    };
+    std::array<PairWidgets, 6> pairs_;
 };
 
 } // namespace ferolka

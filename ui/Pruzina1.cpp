@@ -1,10 +1,10 @@
 #include "ui/Pruzina1.h"
 
 #include "frontend/CommandBoundary.h"
+#include "frontend/SpringForce.h"
 #include "platform/NumberText.h"
 #include "platform/qt/LocaleSeparator.h"
 #include "ui/AccessibleNames.h"
-#include "ui/SpringForce.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Pruzina1.h"
 
@@ -30,22 +30,27 @@ Tpruzina::Tpruzina(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
 
 Tpruzina::~Tpruzina() = default;
 
+std::array<QLineEdit*, 5> Tpruzina::Fields() const {
+    return {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5};
+}
+
 void Tpruzina::FormCreate() {
     RunHandler([this] {
         const char separator = DecimalSeparator();
-        ui_->Edit1->setText(QString::fromStdString(FloatToStr(2.9, separator)));
-        ui_->Edit5->setText(QString::fromStdString(FloatToStr(81.5, separator)));
+        for (int i = 0; i < int(SpringStartValues.size()); ++i)
+            Fields()[i]->setText(QString::fromStdString(FloatToStr(SpringStartValues[i], separator)));
     });
 }
 
 void Tpruzina::Button1Click() {
     RunHandler([this] {
         const char separator = DecimalSeparator();
-        const double wire = FieldValue(ui_->Edit1, separator);
-        const double outerDiameter = FieldValue(ui_->Edit2, separator);
-        const double coils = FieldValue(ui_->Edit3, separator);
-        const double compression = FieldValue(ui_->Edit4, separator);
-        const double modulus = FieldValue(ui_->Edit5, separator);
+        const std::array<QLineEdit*, 5> fields = Fields();
+        const double wire = FieldValue(fields[0], separator);
+        const double outerDiameter = FieldValue(fields[1], separator);
+        const double coils = FieldValue(fields[2], separator);
+        const double compression = FieldValue(fields[3], separator);
+        const double modulus = FieldValue(fields[4], separator);
         const double force = SpringForceNewtons(wire, outerDiameter, coils, compression, modulus);
         ui_->Edit6->setText(QString::fromStdString(FloatToStr(force, separator)));
     });

@@ -3,9 +3,12 @@
 // thickness, outer diameter, active coils, compression and shear modulus (SpringForce.h).
 // Modeless; closing it (Escape too) only hides it, so its fields keep their texts.
 
+#include <array>
 #include <memory>
 
 #include <QWidget>
+
+class QLineEdit;
 
 namespace Ui {
 class Tpruzina;
@@ -24,6 +27,8 @@ class Tpruzina : public QWidget {
     // Writes the defaults that carry a decimal separator (2.9 mm wire, 81.5 GPa) with the
     // user's separator.
     void FormCreate();
+    // The five input fields in the order of SpringStartValues.
+    std::array<QLineEdit*, 5> Fields() const;
     // "Výpočet": reads the five fields (the first bad one stops it with its message) and
     // writes the force, rounded up to whole newtons, into the result field.
     void Button1Click();

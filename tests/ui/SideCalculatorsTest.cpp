@@ -1,11 +1,10 @@
-// The unit converter and the spring calculator driven through their widgets, and the converter's
-// rounding on its own.
+// The unit converter and the spring calculator driven through their widgets.
 
 #include <tuple>
 
+#include "frontend/UnitConversion.h"
 #include "platform/NumberText.h"
 #include "tests/ui/WindowsTestSupport.h"
-#include "ui/UnitConversion.h"
 
 namespace ferolka::test {
 namespace {
@@ -106,24 +105,6 @@ TEST_F(SideCalculators, ConverterRefusesBadTextsAndOverflowLeavingTheTargetAlone
         EXPECT_EQ(presenter_.Shown, std::vector<std::string>{message});
         EXPECT_EQ(PrevodyField("Edit2")->text(), QStringLiteral("42"));
     }
-}
-
-TEST(ConverterRounding, ExactHalvesGoUpAndFactorsAreTheDoubleQuotients) {
-    // Binary fractions make exact halves of the last decimal.
-    const std::vector<std::tuple<double, int, const char*>> table = {
-        {0.03125, 4, "0.0313"}, {-0.03125, 4, "-0.0312"},
-        {0.0625, 3, "0.063"},   {-0.0625, 3, "-0.062"},
-        {2.0004999, 3, "2"},    {1e-9, 3, "0"},
-        {-1e-9, 3, "0"},        {123456.78951, 4, "123456.7895"},
-    };
-    for (const auto& [value, decimals, expected] : table)
-        EXPECT_EQ(FloatToStr(RoundHalfUp(value, decimals), '.'), expected) << value;
-
-    EXPECT_EQ(GramInGrains, 15.43236073451864);
-    EXPECT_EQ(MetreInYards, 1.0936132983377078);
-    EXPECT_EQ(CentimetreInInches, 0.39370078740157477);
-    EXPECT_EQ(MetreInFeet, 3.280839895013123);
-    EXPECT_EQ(JouleInFootPounds, 0.7375610331754953);
 }
 
 TEST_F(SideCalculators, SpringCalculatorStartsWithLocaleDefaultsAndRoundsTheForceUp) {

@@ -119,6 +119,20 @@ TEST_F(TrajectoryCommands, TheTableIsTheCommandLinesWithTheHoldoverInCentimetres
     }
 }
 
+TEST_F(TrajectoryCommands, TheGunOfAnOpenedNotebookFliesWithEitherSeparator) {
+    // The notebook keeps the fields with the points they were typed with.
+    const std::string kept = std::string(FEROLKA_SOURCE_DIR) + "/tests/files/fixtures/kept-shots.ferolka";
+    for (const Language& language : Languages) {
+        SCOPED_TRACE(language.Name);
+        const Json opened = Call("open-notebook", {{"path", kept}, {"name", "kept-shots.ferolka"}}, language);
+        ASSERT_TRUE(opened["ok"]) << opened.dump();
+        const Json answer =
+            Call("trajectory",
+                 {{"notebook", opened["result"]["notebook"]}, {"fields", TypedFields(language)}}, language);
+        EXPECT_TRUE(answer["ok"]) << answer.dump();
+    }
+}
+
 TEST_F(TrajectoryCommands, TheRangeCardFliesTheTablesFlight) {
     const Language& language = Languages[1];
     const Json answer =

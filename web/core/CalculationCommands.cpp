@@ -1,6 +1,8 @@
 #include "web/core/CalculationCommands.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "analysis/ShotDetails.h"
@@ -10,10 +12,12 @@
 #include "files/ReportWriter.h"
 #include "frontend/CommandBoundary.h"
 #include "frontend/DetailLines.h"
+#include "frontend/EnergyCeiling.h"
 #include "frontend/FieldAtFault.h"
 #include "frontend/InputLabels.h"
 #include "frontend/MessageCatalogue.h"
 #include "frontend/ShotAxisTexts.h"
+#include "graph/AxisReadout.h"
 #include "graph/ChartAxis.h"
 #include "graph/ShotAxes.h"
 #include "platform/NumberText.h"
@@ -37,6 +41,27 @@ Json Series(const double (&values)[HistoryCapacity], int count) {
     return Json(std::vector<double>(values, values + count));
 }
 
+// The ranges the window's plot shows each pair in before a zoom (graph/GraphScale.h's AutoScale),
+// [x0, x1, y0, y1] by the same [X item][Y item] as "plotted".
+Json AutoRanges(const Json& histories) {
+    Json ranges = Json::array();
+    for (const Json& xs : histories["x"]) {
+        Json row = Json::array();
+        for (const Json& ys : histories["y"]) {
+            double xMin = 1e20, yMin = 1e20, xMax = 1e-20, yMax = 1e-20;
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                const double x = xs[i], y = ys[i];
+                xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+                yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+            }
+            const PlotRange range = AutoScaledRange(xMin, xMax, yMin, yMax);
+            row.push_back(Json::array({range.XMin, range.XMax, range.YMin, range.YMax}));
+        }
+        ranges.push_back(std::move(row));
+    }
+    return ranges;
+}
+
 constexpr std::array CalculationPageTexts = {
     PageText{"title", TextToTranslate("Tvstup", "Vnitřní balistika Ferolka - Hvozdan 2007")},
     PageText{"name", TextToTranslate("Tvstup", " Název")},
@@ -44,6 +69,16 @@ constexpr std::array CalculationPageTexts = {
     PageText{"calculate", TextToTranslate("Tvstup", "Výpočet")},
     PageText{"save", TextToTranslate("Tvstup", "Ulož")},
     PageText{"position", TextToTranslate("Tvstup", "Poloha v grafu X, Y")},
+    PageText{"positionX", TextToTranslate("Tvstup", "Poloha v grafu X")},
+    PageText{"positionY", TextToTranslate("Tvstup", "Poloha v grafu Y")},
+    PageText{"limit", TextToTranslate("Tvstup", "Limit energie")},
+    PageText{"limitAction", TextToTranslate("Tvstup", "Limit…")},
+    PageText{"limitHint",
+             TextToTranslate("Tvstup", "Limit energie střely, nad kterým výpočet výstřel zastaví")},
+    PageText{"limitPrompt",
+             TextToTranslate(
+                 "Tvstup",
+                 "Výstřel, při kterém energie střely v hlavni přesáhne limit, skončí hlášením.\nLimit [J]:")},
     PageText{"inputs", TextToTranslate("Tvstup", "Vstupní parametry")},
     PageText{"axisY", TextToTranslate("Tvstup", "Osa Y")},
     PageText{"axisX", TextToTranslate("Tvstup", "Osa X")},
@@ -115,6 +150,9 @@ Json CalculateCommand(const PageCall& call) {
     auto parameters = std::make_unique<ModelParameters>();
     auto history = std::make_unique<ShotHistory>();
     ShotSummary summary;
+    // The ceiling of "Limit energie", which the page keeps as the desktop keeps it in its settings.
+    if (call.Arguments.contains("energyLimit"))
+        parameters->EnergyLimit = UsableEnergyCeiling(NumberArgument(call, "energyLimit"));
     const ShotOutcome outcome = Calculate(fields, call.DecimalSeparator, *parameters, *history, summary);
     if (!outcome.Completed())
         return {{"message", OutcomeText(outcome)},
@@ -124,9 +162,11 @@ Json CalculateCommand(const PageCall& call) {
     Json lines = Json::array();
     for (const std::string& line : FormatSummaryLines(*history, summary))
         lines.push_back(line);
+    Json histories = Histories(*history);
+    histories["ranges"] = AutoRanges(histories);
     return {{"lines", std::move(lines)},
             {"details", FormatDetailLines(ComputeShotDetails(inputs, *history, summary))},
-            {"histories", Histories(*history)}};
+            {"histories", std::move(histories)}};
 }
 
 Json LoadReportCommand(const PageCall& call) {
@@ -143,6 +183,26 @@ Json SaveReportCommand(const PageCall& call) {
     Require(saved.Conversion);
     if (!saved.Written) ShowErrorAndAbort(CatalogueText(ReportNotSavedText));
     return {{"path", path}};
+}
+
+Json ReadoutCommand(const PageCall& call) {
+    const auto text = [&](const char* at, const char* low, const char* high) {
+        const double span = std::fabs(NumberArgument(call, high) - NumberArgument(call, low));
+        return ReadoutText(NumberArgument(call, at), DecimalsForSpan(span), call.DecimalSeparator);
+    };
+    return {{"x", text("x", "xLow", "xHigh")}, {"y", text("y", "yLow", "yHigh")}};
+}
+
+Json EnergyCeilingCommand(const PageCall& call) {
+    double limit = MaxPelletEnergy;
+    if (call.Arguments.contains("text")) {
+        // As the dialog's spin box takes it: two decimals, held within its range.
+        const double typed = RequireNumber(TextArgument(call, "text"), call.DecimalSeparator);
+        limit = std::clamp(RoundToDecimals(typed, 2), LeastEnergyCeilingJ, MostEnergyLimit);
+    } else if (call.Arguments.contains("saved")) {
+        limit = UsableEnergyCeiling(NumberArgument(call, "saved"));
+    }
+    return {{"limit", limit}, {"text", FixedText(limit, 2, call.DecimalSeparator)}};
 }
 
 Json TicksCommand(const PageCall& call) {

@@ -11,6 +11,7 @@
 #include "web/core/PageTexts.h"
 #include "web/core/ReportCommands.h"
 #include "web/core/SessionCommands.h"
+#include "web/core/SideCalculatorCommands.h"
 #include "web/core/SweepCommands.h"
 #include "web/core/TargetCommands.h"
 #include "web/core/TrajectoryCommands.h"
@@ -28,6 +29,12 @@ constexpr std::array Commands = {
     PageCommand{"load-report", LoadReportCommand},
     PageCommand{"save-report", SaveReportCommand},
     PageCommand{"ticks", TicksCommand},
+    PageCommand{"readout", ReadoutCommand},
+    PageCommand{"energy-ceiling", EnergyCeilingCommand},
+    PageCommand{"converter", ConverterPairsCommand},
+    PageCommand{"convert-unit", ConvertUnitCommand},
+    PageCommand{"spring", SpringFieldsCommand},
+    PageCommand{"spring-force", SpringForceCommand},
     PageCommand{"new-notebook", NewNotebookCommand},
     PageCommand{"open-notebook", OpenNotebookCommand},
     PageCommand{"save-notebook", SaveNotebookCommand},

@@ -13,6 +13,8 @@ Json PageTextsCommand(const PageCall&) {
     const std::array groups = {
         CalculationTexts(),
         SessionTexts(),
+        ConverterTexts(),
+        SpringTexts(),
         ChronographFormTexts(),
         ChronographTabTexts(),
         TrajectoryTexts(),

@@ -24,6 +24,8 @@ struct PageTextGroup {
 // The groups, each in the file of its view's commands.
 PageTextGroup CalculationTexts();
 PageTextGroup SessionTexts();
+PageTextGroup ConverterTexts();
+PageTextGroup SpringTexts();
 PageTextGroup ChronographFormTexts();
 PageTextGroup ChronographTabTexts();
 PageTextGroup TuningTexts();

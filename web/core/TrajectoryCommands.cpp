@@ -12,6 +12,7 @@
 #include "engine/InputFields.h"
 #include "files/PelletCatalogue.h"
 #include "frontend/CommandBoundary.h"
+#include "frontend/GunReport.h"
 #include "frontend/PelletChoiceRows.h"
 #include "frontend/PelletTexts.h"
 #include "frontend/RangeCard.h"
@@ -136,7 +137,10 @@ std::string NoGunText() {
 
 WeaponInputs GunOf(const PageCall& call, const Notebook& book) {
     if (!GunTaken(book.Gun)) ShowErrorAndAbort(NoGunText());
-    return RequireInputs(book.Gun.Fields, book.Gun.WeaponName, call.DecimalSeparator);
+    // The notebook keeps the texts as they were typed; they convert in the page's separator, as
+    // the session's do.
+    return RequireInputs(WithSeparator(book.Gun.Fields, call.DecimalSeparator), book.Gun.WeaponName,
+                         call.DecimalSeparator);
 }
 
 // Reads the field of key into the request; false with the problem when it does not read.

@@ -19,7 +19,7 @@ from selenium.webdriver.support.ui import Select
 REFERENCE = SOURCE / "examples/reference-4.5mm.txt"
 FIXTURES = SOURCE / "tests/files/fixtures"
 EXAMPLES = SOURCE / "examples/chrono"
-EXPORTS = pathlib.Path(os.environ.get("FEROLKA_CHRONOGRAPH_EXPORTS", SOURCE.parent / "shared/chronograph-exports")) / "xeroconv"
+EXPORTS = (pathlib.Path(os.environ.get("FEROLKA_CHRONOGRAPH_EXPORTS", SOURCE.parent / "shared/chronograph-exports")) / "xeroconv").resolve()
 CHRONOGRAPH_FILES = sorted(
     [path for pattern in ("labradar-*.csv", "magnetospeed-*.csv", "prochrono-*.csv", "xero-*.csv", "xero-*.fit",
                           "shotview-*.xls*") for path in FIXTURES.glob(pattern)]

@@ -6,22 +6,23 @@
 "use strict";
 
 class Chart {
-    // options: {label: accessible name, onReadout(x, y)}.
+    // options: {label: accessible name, onReadout(x, y, view)}.
     constructor(canvas, options = {}) {
         this.canvas = canvas;
         this.options = options;
         this.series = [];
         this.full = null;
         this.view = null;
-        this.margin = {left: 64, right: 16, top: 12, bottom: 40};
+        this.margin = {left: 72, right: 16, top: 12, bottom: 40};
         canvas.setAttribute("role", "img");
         if (options.label) canvas.setAttribute("aria-label", options.label);
         canvas.tabIndex = 0;
         this.listen();
     }
 
-    // series: [{x: [...], y: [...], colour}]; the view covers them all. titles: {x, y};
-    // decorations: {level: {y, text, colour, inView}, marker: x} (inView: the view takes it in).
+    // series: [{x: [...], y: [...], colour}]; titles: {x, y}; the view covers them all, or is
+    // decorations.full ({x0, x1, y0, y1}) when the core gives the ranges; decorations:
+    // {level: {y, text, colour, inView}, marker: x, full} (inView: the view takes the level in).
     async setSeries(series, titles = {}, decorations = {}) {
         this.series = series;
         this.titles = titles;
@@ -34,7 +35,7 @@ class Chart {
         }
         if (!ys.length) ys = [0, 1];
         if (decorations.level && decorations.level.inView) ys.push(decorations.level.y);
-        this.full = series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null;
+        this.full = decorations.full || (series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null);
         await this.setView(this.full);
     }
 
@@ -97,7 +98,7 @@ class Chart {
         }
         if (this.titles.y) {
             context.save();
-            context.translate(12, b.top + b.height / 2);
+            context.translate(14, b.top + b.height / 2);
             context.rotate(-Math.PI / 2);
             context.textAlign = "center";
             context.fillText(this.titles.y, 0, 0);
@@ -181,7 +182,7 @@ class Chart {
             start = null;
             if (Math.abs(x - from[0]) < 4 || Math.abs(y - from[1]) < 4) {
                 const [vx, vy] = this.fromPixel(x, y);
-                if (this.options.onReadout) this.options.onReadout(vx, vy);
+                if (this.options.onReadout) this.options.onReadout(vx, vy, this.view);
                 this.draw();
                 return;
             }

@@ -16,20 +16,48 @@ const Page = {
         return texts && key in texts ? texts[key] : key;
     },
 
-    // Shows the core's message as the desktop's box does, and waits for it to be closed.
+    // Makes box a modal: the page behind it inert, Tab cycling through box's controls, the focus
+    // back where it was when the returned function ends it.
+    holdFocus(box) {
+        const behind = [document.querySelector("header"), document.getElementById("main")];
+        behind.forEach((element) => (element.inert = true));
+        const returnTo = document.activeElement;
+        const buttons = () => Array.from(box.querySelectorAll("input, button"));
+        buttons()[0].focus();
+        const keepFocus = (event) => {
+            if (!box.contains(event.target)) buttons()[0].focus();
+        };
+        const onKey = (event) => {
+            if (event.key !== "Tab") return;
+            event.preventDefault();
+            const all = buttons();
+            const at = all.indexOf(document.activeElement);
+            all[(at + (event.shiftKey ? all.length - 1 : 1)) % all.length].focus();
+        };
+        box.addEventListener("keydown", onKey);
+        document.addEventListener("focusin", keepFocus);
+        return () => {
+            behind.forEach((element) => (element.inert = false));
+            box.removeEventListener("keydown", onKey);
+            document.removeEventListener("focusin", keepFocus);
+            if (returnTo && returnTo.focus) returnTo.focus();
+        };
+    },
+
+    // Shows the core's message as the desktop's box does, and waits for it to be closed (OK,
+    // Enter or Escape).
     showMessage(text) {
         const box = document.getElementById("message");
         document.getElementById("message-text").textContent = text;
         box.hidden = false;
         const ok = document.getElementById("message-ok");
-        const returnTo = document.activeElement;
-        ok.focus();
+        const release = this.holdFocus(box);
         return new Promise((resolve) => {
             const close = () => {
                 box.hidden = true;
                 ok.removeEventListener("click", close);
                 box.removeEventListener("keydown", onKey);
-                if (returnTo && returnTo.focus) returnTo.focus();
+                release();
                 resolve();
             };
             const onKey = (event) => {
@@ -46,18 +74,17 @@ const Page = {
     // Asks text with a button each of answers, as the desktop's question box; resolves to the
     // index of the one chosen (Escape: the last, which cancels).
     ask(text, answers) {
-        const returnTo = document.activeElement;
         const question = Page.make("p", {id: "question-text", text});
         const buttons = answers.map((answer) => Page.make("button", {type: "button", text: answer}));
         const box = Page.make("div", {id: "question", class: "dialog", role: "alertdialog", "aria-modal": "true",
                                       "aria-labelledby": "question-text"},
                               question, Page.make("div", {class: "buttons"}, ...buttons));
         document.body.append(box);
-        buttons[0].focus();
+        const release = this.holdFocus(box);
         return new Promise((resolve) => {
             const close = (index) => {
                 box.remove();
-                if (returnTo && returnTo.focus) returnTo.focus();
+                release();
                 resolve(index);
             };
             buttons.forEach((button, i) => button.addEventListener("click", () => close(i)));

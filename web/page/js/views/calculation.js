@@ -12,6 +12,9 @@ const Calculation = {
     axisY: 0,
 };
 
+// The energy ceiling of "Limit energie", kept as the desktop keeps it in its settings.
+const CeilingKey = "ferolka.energyLimit";
+
 function calculationText(key) {
     return Page.text("calculation", key);
 }
@@ -20,6 +23,7 @@ async function calculationBuild(section) {
     const layout = await Core.call("fields");
     if (!Calculation.fields) Calculation.fields = layout.fields.map(() => "0");
     Calculation.keys = layout.fields.map((field) => field.key);
+    Calculation.axisTitles = {x: layout.axisX, y: layout.axisY};
     const inputs = Page.make("fieldset", {class: "inputs"}, Page.make("legend", {text: calculationText("inputs")}));
     const name = Page.make("input", {id: "calc-name", type: "text", value: Calculation.name});
     name.addEventListener("input", () => (Calculation.name = name.value));
@@ -39,6 +43,8 @@ async function calculationBuild(section) {
         Page.make("button", {type: "button", id: "calc-load", text: calculationText("load"), onclick: calculationLoad}),
         Page.make("button", {type: "button", id: "calc-run", text: calculationText("calculate"), onclick: calculationRun}),
         Page.make("button", {type: "button", id: "calc-save", text: calculationText("save"), onclick: calculationSave}),
+        Page.make("button", {type: "button", id: "calc-limit", text: calculationText("limitAction"),
+                             title: calculationText("limitHint"), onclick: calculationLimit}),
         Page.make("button", {type: "button", id: "calc-pellet", text: calculationText("pelletAction"), onclick: pelletDialogOpen}));
     const axis = (legendKey, items, selected, onChange, group) => {
         const set = Page.make("fieldset", {class: "axis"}, Page.make("legend", {text: calculationText(legendKey)}));
@@ -52,23 +58,33 @@ async function calculationBuild(section) {
         return set;
     };
     const plotCanvas = Page.make("canvas", {id: "calc-plot", width: 640, height: 360});
-    const readout = Page.make("output", {id: "calc-readout", "aria-label": calculationText("position")});
+    const readoutX = Page.make("output", {id: "calc-readout-x", "aria-label": calculationText("positionX")});
+    const readoutY = Page.make("output", {id: "calc-readout-y", "aria-label": calculationText("positionY")});
     const memo = Page.make("pre", {id: "calc-result", "aria-live": "polite", "aria-label": calculationText("result").replace(":", "")});
     const details = Page.make("pre", {id: "calc-details"});
 
     section.append(Page.make("div", {class: "calculation"},
         Page.make("div", {class: "left"}, inputs, buttons,
-                  axis("axisY", layout.axisY, Calculation.axisY, (i) => { Calculation.axisY = i; calculationPlot(); }, "calc-y"),
-                  axis("axisX", layout.axisX, Calculation.axisX, (i) => { Calculation.axisX = i; calculationPlot(); }, "calc-x")),
+                  Page.make("div", {class: "axes"},
+                      axis("axisY", layout.axisY, Calculation.axisY, (i) => { Calculation.axisY = i; calculationPlot(); }, "calc-y"),
+                      axis("axisX", layout.axisX, Calculation.axisX, (i) => { Calculation.axisX = i; calculationPlot(); }, "calc-x"))),
         Page.make("div", {class: "right"}, plotCanvas,
-                  Page.make("fieldset", {class: "position"}, Page.make("legend", {text: calculationText("position")}), readout),
+                  Page.make("fieldset", {class: "position"}, Page.make("legend", {text: calculationText("position")}),
+                                   readoutX, readoutY),
                   memo,
                   Page.make("button", {type: "button", id: "calc-clear", text: calculationText("clear"),
                                        onclick: () => { Calculation.lines = []; calculationShowLines(); }}),
                   details)));
     Calculation.chart = new Chart(plotCanvas, {
         label: calculationText("position"),
-        onReadout: (x, y) => Core.call("readout", {x, y}).then((text) => (readout.textContent = text.text)).catch(() => {}),
+        // As the window's "Poloha v grafu": the core words the point with the precision of the span shown.
+        onReadout: (x, y, view) =>
+            Core.call("readout", {x, y, xLow: view.x0, xHigh: view.x1, yLow: view.y0, yHigh: view.y1})
+                .then((text) => {
+                    readoutX.textContent = text.x;
+                    readoutY.textContent = text.y;
+                })
+                .catch(() => {}),
     });
     Page.acceptDrops(section, calculationOpenReport);
     calculationShowLines();
@@ -85,11 +101,18 @@ async function calculationPlot() {
         await Calculation.chart.setSeries([]);
         return;
     }
-    await Calculation.chart.setSeries([{x: h.x[Calculation.axisX], y: h.y[Calculation.axisY], colour: "#ff0000"}]);
+    // Red, as the window draws the shot; the axes titled by the items chosen.
+    const [x0, x1, y0, y1] = h.ranges[Calculation.axisX][Calculation.axisY];
+    await Calculation.chart.setSeries([{x: h.x[Calculation.axisX], y: h.y[Calculation.axisY], colour: "#ff0000"}],
+                                      {x: Calculation.axisTitles.x[Calculation.axisX], y: Calculation.axisTitles.y[Calculation.axisY]},
+                                      {full: {x0, x1, y0, y1}});
 }
 
 async function calculationRun() {
-    const result = await Page.call("calculate", {name: Calculation.name, fields: Calculation.fields});
+    const args = {name: Calculation.name, fields: Calculation.fields};
+    const ceiling = localStorage.getItem(CeilingKey);
+    if (ceiling !== null) args.energyLimit = Number(ceiling);
+    const result = await Page.call("calculate", args);
     if (!result) return;
     if (result.message) {
         await Page.showMessage(result.message);
@@ -105,6 +128,38 @@ async function calculationRun() {
     calculationShowLines();
     document.getElementById("calc-details").textContent = result.details.join("\n");
     await calculationPlot();
+}
+
+// "Limit energie": the ceiling typed in the page's separator, kept in localStorage as the desktop
+// keeps it in its settings. Enter keeps it, Escape or "Zrušit" leaves it as it was.
+async function calculationLimit() {
+    const saved = localStorage.getItem(CeilingKey);
+    const shown = await Page.call("energy-ceiling", saved === null ? {} : {saved: Number(saved)});
+    if (!shown) return;
+    const input = Page.make("input", {id: "limit-value", type: "text", inputmode: "decimal", value: shown.text});
+    const ok = Page.make("button", {type: "button", text: "OK"});
+    const cancel = Page.make("button", {type: "button", text: Page.text("session", "cancel")});
+    const box = Page.make("div", {id: "limit", class: "dialog", role: "dialog", "aria-modal": "true", "aria-labelledby": "limit-title"},
+                          Page.make("h2", {id: "limit-title", text: calculationText("limit")}),
+                          Page.make("label", {for: "limit-value", class: "prompt", text: calculationText("limitPrompt")}),
+                          input, Page.make("div", {class: "buttons"}, ok, cancel));
+    document.body.append(box);
+    const release = Page.holdFocus(box);
+    input.focus();
+    input.select();
+    const keep = await new Promise((resolve) => {
+        ok.addEventListener("click", () => resolve(true));
+        cancel.addEventListener("click", () => resolve(false));
+        box.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") resolve(false);
+            else if (event.key === "Enter" && event.target === input) resolve(true);
+        });
+    });
+    box.remove();
+    release();
+    if (!keep) return;
+    const typed = await Page.call("energy-ceiling", {text: input.value});
+    if (typed) localStorage.setItem(CeilingKey, String(typed.limit));
 }
 
 async function calculationOpenReport(file) {

@@ -1,4 +1,4 @@
-#include "ui/SpringForce.h"
+#include "frontend/SpringForce.h"
 
 #include <cmath>
 

@@ -2,8 +2,11 @@
 // The unit converter's arithmetic: six unit pairs, each converted one way by a fixed factor and
 // rounded half up to a fixed number of decimals.
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "frontend/Translation.h"
 
 namespace ferolka {
 
@@ -22,6 +25,27 @@ inline constexpr double MetreInYards = 1.0 / YardInMetres;
 inline constexpr double CentimetreInInches = 1.0 / InchInCentimetres;
 inline constexpr double MetreInFeet = 1.0 / FootInMetres;
 inline constexpr double JouleInFootPounds = 1.0 / FootPoundInJoules;
+
+// A pair of the converter, as its group shows it: the metric unit's field above the imperial one,
+// each side's arrow converting into the other with its own factor.
+struct UnitPair {
+    const char* Quantity; // the group's title, in the converter's context "Tprevody"
+    const char* Metric;
+    const char* Imperial;
+    double MetricToImperial;
+    double ImperialToMetric;
+    int Decimals;
+};
+
+// The six pairs in the window's order: left column top to bottom, then the right column.
+inline constexpr std::array<UnitPair, 6> UnitPairs = {{
+    {TextToTranslate("Tprevody", "Hmotnost"), "g", "gr", GramInGrains, GrainInGrams, 4},
+    {TextToTranslate("Tprevody", "Vzdálenost"), "m", "yd", MetreInYards, YardInMetres, 3},
+    {TextToTranslate("Tprevody", "Rychlost"), "m/s", "ft/s", MetreInFeet, FootInMetres, 3},
+    {TextToTranslate("Tprevody", "Energie"), "J", "ft.lb", JouleInFootPounds, FootPoundInJoules, 3},
+    {TextToTranslate("Tprevody", "Vzdálenost"), "cm", "in", CentimetreInInches, InchInCentimetres, 3},
+    {TextToTranslate("Tprevody", "Vzdálenost"), "m", "ft", MetreInFeet, FootInMetres, 3},
+}};
 
 // The multiple of 10^-decimals nearest to value, exact halves going up (towards plus infinity,
 // negative values too). decimals is 3 or 4. Works by ceilings on value scaled by 10^decimals,

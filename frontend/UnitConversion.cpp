@@ -1,4 +1,4 @@
-#include "ui/UnitConversion.h"
+#include "frontend/UnitConversion.h"
 
 #include <cassert>
 #include <cmath>
