@@ -17,6 +17,7 @@ packages=(
     file man-db lintian desktop-file-utils appstream shared-mime-info libxml2-utils
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     emscripten node-acorn
+    chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -5,11 +5,20 @@
 #                                            tab's hint and the pages of its printed report
 #                                            into docs/screenshots/ (Czech, decimal comma) and
 #                                            docs/screenshots/en/ (English)
+#   scripts/screenshots.sh web               the page: every view's screenshot its tests take
+#                                            (Czech and English, and at a phone's width) into
+#                                            docs/screenshots/web/, from build-web/
 # Builds the grabber into build/ first. Set LC_ALL=cs_CZ.UTF-8 to see the decimal comma, and
 # LC_ALL=en_US.UTF-8 (or LANGUAGE=en) for the English windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
+if [ "$out" = web ]; then
+    scripts/build-web.sh
+    rm -f docs/screenshots/web/*.png
+    FEROLKA_WEB_SCREENSHOTS="$PWD/docs/screenshots/web" ctest --preset web -R '^web_page[.]' -j "$(nproc)"
+    exit 0
+fi
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target ferolka_grab
 grab() { xvfb-run -a -s "-screen 0 1280x1024x24" build/ui/ferolka_grab "$1"; }

@@ -16,7 +16,8 @@
 #            build-windows/), its test programs and the output contract under wine
 #            (docs/portability.md);
 #   web      the core in WebAssembly with emscripten (scripts/build-web.sh, build-web/), its test
-#            programs and the output contract under node (docs/portability.md).
+#            programs and the output contract under node (docs/portability.md), and the page in
+#            headless Chromium (web_page.*, docs/web.md).
 # scripts/test.sh runs them all in this order; scripts/test.sh asan (or any list of stages) runs
 # those alone. docs/reliability.md tells more, and how to fuzz for longer.
 set -euo pipefail
@@ -100,7 +101,7 @@ stage_windows() {
 stage_web() {
     phase "core in WebAssembly"
     FEROLKA_BUILD_JOBS="${FEROLKA_TEST_JOBS:-$(nproc)}" scripts/build-web.sh
-    phase "WebAssembly tests and the output contract under node"
+    phase "WebAssembly tests, the output contract under node and the page in Chromium"
     ctest --preset web "${jobs[@]}"
 }
 

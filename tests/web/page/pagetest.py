@@ -30,6 +30,8 @@ def start_browser(language, downloads=None):
         "download.default_directory": str(downloads or tempfile.gettempdir()),
         "download.prompt_for_download": False,
     })
+    # Every console message kept, for the tests that read browser.get_log("browser").
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     # Chromium's sandbox refuses to start as root; a user's browser keeps it.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -116,6 +118,20 @@ class PageTest(unittest.TestCase):
         if folder:
             pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
             self.browser.save_screenshot(str(pathlib.Path(folder) / (name + ".png")))
+
+
+def reference_gun_lines(test, view):
+    """Types the reference gun into the calculation view's fields, clicks its button and gives the
+    lines shown under the heading, with the lines ferolka-cli prints for it. view names the
+    labels, the decimal separator and the button's text (test_calculation's classes)."""
+    import test_calculation  # (here: it imports this module)
+    for label, value in zip(view.labels, test_calculation.reference_fields()):
+        test.type_into(label, value.replace(".", view.separator))
+    test.button(view.calculate).click()
+    memo = test.browser.find_element(By.ID, "calc-result")
+    test.wait_for(lambda b: len(memo.text.splitlines()) >= 8)
+    expected = run_cli("run", str(test_calculation.REFERENCE), language=view.cli_language).stdout.decode()
+    return memo.text.splitlines()[1:], expected.splitlines()
 
 
 def canvas_pixels(browser, element_id):
