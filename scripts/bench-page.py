@@ -72,7 +72,8 @@ const [fields, count, done] = arguments;
 
 # The notebook's sweep part (docs/notebook.md) on the reference gun, through the core alone and,
 # where the sweep view is there, through the view as "Spočítat průběh" runs it, table and curve
-# drawn (its performance measure "ferolka-sweep"). null when the core has no "sweep" command.
+# drawn (its performance measure "ferolka-sweep"), and its slider moved (the measure
+# "ferolka-slider"). null when the core has no "sweep" command.
 SWEEP_N_TIMES = """
 const [fields, keys, count, done] = arguments;
 (async () => {
@@ -81,7 +82,7 @@ const [fields, keys, count, done] = arguments;
     Object.assign(notebook.sweep, {input: "BarrelLengthMm", from: 360.0, to: 540.0, points: 101, result: "energy"});
     notebook.sweep.second = Object.assign(notebook.sweep.second || {}, {on: false});
     const texts = {from: "360", to: "540"};
-    const core = [], round = [], view = [];
+    const core = [], round = [], view = [], slider = [];
     for (let i = 0; i < count; ++i) {
         const started = performance.now();
         try {
@@ -109,8 +110,16 @@ const [fields, keys, count, done] = arguments;
             const measured = performance.getEntriesByName("ferolka-sweep");
             if (measured.length) view.push(measured[measured.length - 1].duration);
         }
+        // The slider: its shot and the marker redrawn (the view's measure "ferolka-slider").
+        for (let position = 100; position < 1000; position += 100) {
+            performance.clearMeasures("ferolka-slider");
+            document.getElementById("sweep-slider").value = String(position);
+            await sweepSliderMoved(position);
+            const measured = performance.getEntriesByName("ferolka-slider");
+            if (measured.length) slider.push(measured[measured.length - 1].duration);
+        }
     }
-    done({core, round, view});
+    done({core, round, view, slider});
 })().catch((error) => done({error: String(error)}));
 """
 
@@ -239,6 +248,10 @@ def main():
             drawn / FRAME_MS)
     else:
         print("\nThe sweep view's run and redraw: not measured, the page has no sweep view yet.")
+    if sweep["slider"]:
+        moved = statistics.median(sweep["slider"])
+        row("The sweep's slider moved, its shot shown and the marker redrawn", "%.2f ms" % moved,
+            "60 Hz frame 16.7 ms", moved / FRAME_MS)
 
 
 if __name__ == "__main__":
