@@ -2,7 +2,9 @@
 // zoom by dragging a frame, the point's coordinates on a click, the whole again on a double click.
 // The ticks and their labels come from the core ("ticks"); the chart only maps them to pixels.
 // A null y is a gap in its line (a shot without a result). Decorations: a level line (a limit, a
-// target) with its label and a vertical dashed marker.
+// target) with its label and a vertical dashed marker. Instead of a line, a series may be bars
+// ({bars: {from, width, counts}}) or marks ({marks: true}, with a bar of ± deviation where it has
+// deviations: [...]; joined: the line between them too); such a series' x and y give the range.
 "use strict";
 
 class Chart {
@@ -22,7 +24,9 @@ class Chart {
 
     // series: [{x: [...], y: [...], colour}]; titles: {x, y}; the view covers them all, or is
     // decorations.full ({x0, x1, y0, y1}) when the core gives the ranges; decorations:
-    // {level: {y, text, colour, inView}, marker: x, full} (inView: the view takes the level in).
+    // {level: {y, text, colour, inView}, marker: x, full, padding} (inView: the view takes the
+    // level in; padding: {x: [share, least], y: [share, least]} of the range added at each end,
+    // so that marks at the ends stand inside the frame).
     async setSeries(series, titles = {}, decorations = {}) {
         this.series = series;
         this.titles = titles;
@@ -30,12 +34,20 @@ class Chart {
         let xs = [], ys = [];
         for (const line of series) {
             const known = line.y.filter((y) => y !== null);
+            if (line.deviations) known.push(...line.y.flatMap((y, i) => [y - line.deviations[i], y + line.deviations[i]]));
             xs = xs.concat([Math.min(...line.x), Math.max(...line.x)]);
             if (known.length) ys = ys.concat([Math.min(...known), Math.max(...known)]);
         }
         if (!ys.length) ys = [0, 1];
         if (decorations.level && decorations.level.inView) ys.push(decorations.level.y);
         this.full = decorations.full || (series.length ? {x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys)} : null);
+        const pad = decorations.padding;
+        if (this.full && pad) {
+            const f = this.full;
+            const by = ([share, least], low, high) => Math.max((high - low) * share, least) || 1;
+            const dx = by(pad.x, f.x0, f.x1), dy = by(pad.y, f.y0, f.y1);
+            this.full = {x0: f.x0 - dx, x1: f.x1 + dx, y0: f.y0 - dy, y1: f.y1 + dy};
+        }
         await this.setView(this.full);
     }
 
@@ -108,7 +120,7 @@ class Chart {
         context.beginPath();
         context.rect(b.left, b.top, b.width, b.height);
         context.clip();
-        for (const line of this.series) {
+        for (const line of this.series.filter((series) => !series.bars && (!series.marks || series.joined))) {
             context.strokeStyle = line.colour;
             context.lineWidth = 1.5;
             context.beginPath();
@@ -125,6 +137,11 @@ class Chart {
             });
             context.stroke();
         }
+        for (const line of this.series) {
+            context.fillStyle = context.strokeStyle = line.colour;
+            if (line.bars) this.drawBars(context, line.bars);
+            if (line.marks) this.drawMarks(context, line);
+        }
         this.drawDecorations(context, b);
         if (frame) {
             context.strokeStyle = "#000";
@@ -132,6 +149,36 @@ class Chart {
             context.strokeRect(frame.x, frame.y, frame.w, frame.h);
         }
         context.restore();
+    }
+
+    drawBars(context, {from, width, counts}) {
+        context.lineWidth = 1;
+        for (const [alpha, paint] of [[0.35, "fillRect"], [1, "strokeRect"]]) {
+            context.globalAlpha = alpha;
+            counts.forEach((count, i) => {
+                const [x0, y0] = this.toPixel(from + i * width, count);
+                const [x1, y1] = this.toPixel(from + (i + 1) * width, 0);
+                context[paint](x0, y0, x1 - x0, y1 - y0);
+            });
+        }
+    }
+
+    drawMarks(context, line) {
+        line.x.forEach((x, i) => {
+            if (line.y[i] === null) return;
+            const [px, py] = this.toPixel(x, line.y[i]);
+            if (line.deviations) {
+                const deviation = line.deviations[i];
+                const [, top] = this.toPixel(x, line.y[i] + deviation);
+                const [, bottom] = this.toPixel(x, line.y[i] - deviation);
+                context.fillRect(px - 0.75, top, 1.5, bottom - top);
+                context.fillRect(px - 5, top - 0.75, 10, 1.5);
+                context.fillRect(px - 5, bottom - 0.75, 10, 1.5);
+            }
+            context.beginPath();
+            context.arc(px, py, line.joined ? 3.5 : 4, 0, 2 * Math.PI); // joined: the line shows between
+            context.fill();
+        });
     }
 
     drawDecorations(context, b) {

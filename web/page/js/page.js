@@ -139,6 +139,28 @@ const Page = {
         setTimeout(() => URL.revokeObjectURL(link.href), 1000);
     },
 
+    // A table of the core's rows: the first is the header, the others the body. options:
+    // {rowHeaders: the first column heads its row, numbers: cells after the first align right,
+    // onRow(i): a body row is picked by a click or Enter}.
+    table(rows, attributes = {}, options = {}) {
+        const table = this.make("table", attributes);
+        if (!rows || !rows.length) return table;
+        const head = this.make("tr", {}, ...rows[0].map((text) => this.make("th", {scope: "col", text})));
+        const cell = (text, i) => i === 0 && options.rowHeaders ? this.make("th", {scope: "row", text})
+                                                                 : this.make("td", i && options.numbers ? {class: "number", text} : {text});
+        const body = rows.slice(1).map((row, i) => {
+            const line = this.make("tr", {}, ...row.map(cell));
+            if (options.onRow) {
+                line.tabIndex = 0;
+                line.addEventListener("click", () => options.onRow(i));
+                line.addEventListener("keydown", (event) => { if (event.key === "Enter") options.onRow(i); });
+            }
+            return line;
+        });
+        table.append(this.make("thead", {}, head), this.make("tbody", {}, ...body));
+        return table;
+    },
+
     // An element with attributes and children.
     make(tag, attributes = {}, ...children) {
         const element = document.createElement(tag);

@@ -35,7 +35,7 @@ const Report = {
             if (block.kind === "heading") element.append(Page.make(i === 0 ? "h1" : "h2", {text: block.text}));
             else if (block.kind === "paragraph") element.append(Page.make("p", {text: block.text}));
             else if (block.kind === "keyValues") element.append(this.keyValues(block));
-            else if (block.kind === "table") element.append(this.table(block.cells));
+            else if (block.kind === "table") element.append(Page.table(block.cells, {class: "report-table"}, {numbers: true}));
             else if (block.kind === "picture") element.append(this.picture(block, document_.pictures[block.picture], charts));
         });
     },
@@ -67,20 +67,6 @@ const Report = {
             box.append(table);
         }
         return box;
-    },
-
-    // The first row is the header; cells after a row's first align right, as the desktop's.
-    table(cells) {
-        const table = Page.make("table", {class: "report-table"});
-        if (!cells.length) return table;
-        const head = Page.make("tr");
-        for (const title of cells[0]) head.append(Page.make("th", {scope: "col", text: title}));
-        table.append(Page.make("thead", {}, head));
-        const body = Page.make("tbody");
-        for (const row of cells.slice(1))
-            body.append(Page.make("tr", {}, ...row.map((cell, i) => Page.make("td", {class: i ? "number" : "", text: cell}))));
-        table.append(body);
-        return table;
     },
 
     picture(block, picture, charts) {

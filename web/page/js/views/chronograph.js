@@ -9,7 +9,7 @@
 const Chronograph = {
     chosen: -1, // the string shown, -1 none
     view: null, // the core's "chrono-view" of the notebook
-    running: false,
+    job: null, // the fit
 };
 
 function chronographText(key) {
@@ -20,55 +20,8 @@ function chronographTabText(key) {
     return Page.text("chronographTab", key);
 }
 
-// A chart with a mark at each point, so that a fit of one string shows too.
-class MarkedChart extends Chart {
-    draw(frame) {
-        super.draw(frame);
-        if (!this.view) return;
-        const context = this.canvas.getContext("2d");
-        const b = this.box();
-        context.save();
-        context.beginPath();
-        context.rect(b.left, b.top, b.width, b.height);
-        context.clip();
-        for (const line of this.series.filter((series) => series.marks)) {
-            context.fillStyle = line.colour;
-            line.x.forEach((x, i) => {
-                const [px, py] = this.toPixel(x, line.y[i]);
-                context.beginPath();
-                context.arc(px, py, 3.5, 0, 2 * Math.PI);
-                context.fill();
-            });
-        }
-        context.restore();
-    }
-
-    // The series with a margin around them: x by half a step, y by a tenth of its range.
-    async setPadded(series, titles) {
-        await this.setSeries(series, titles);
-        if (!this.full) return;
-        const f = this.full;
-        const dy = Math.max((f.y1 - f.y0) * 0.1, 0.5);
-        this.full = {x0: f.x0 - 0.5, x1: f.x1 + 0.5, y0: f.y0 - dy, y1: f.y1 + dy};
-        await this.setView(this.full);
-    }
-}
-
-function chronographTable(rows, attributes) {
-    const table = Page.make("table", attributes);
-    if (!rows.length) return table;
-    const head = Page.make("tr");
-    for (const title of rows[0]) head.append(Page.make("th", {scope: "col", text: title}));
-    table.append(Page.make("thead", {}, head));
-    const body = Page.make("tbody");
-    for (const row of rows.slice(1)) {
-        const line = Page.make("tr");
-        row.forEach((cell, i) => line.append(Page.make(i === 0 ? "th" : "td", i === 0 ? {scope: "row", text: cell} : {text: cell})));
-        body.append(line);
-    }
-    table.append(body);
-    return table;
-}
+// The margin around the strings' marks: x by half a shot, y by a tenth of its range.
+const chronographPadding = {padding: {x: [0, 0.5], y: [0.1, 0.5]}};
 
 async function chronographBuild(section) {
     section.append(Session.bar());
@@ -86,11 +39,10 @@ async function chronographBuild(section) {
     const second = Page.make("select", {id: "chrono-second"});
     const calibrate = Page.make("button", {type: "button", id: "chrono-calibrate", text: chronographText("calibrate"),
                                            onclick: chronographFit});
-    const stop = Page.make("button", {type: "button", id: "chrono-stop", text: chronographText("stop"), disabled: "",
-                                      onclick: chronographStop});
     const apply = Page.make("button", {type: "button", id: "chrono-apply", text: chronographText("apply"),
                                        "aria-label": chronographText("applyName"), disabled: "", onclick: chronographApply});
-    const progress = Page.make("progress", {id: "chrono-progress", "aria-label": chronographTabText("working"), hidden: ""});
+    const job = TuningJob.of(Chronograph, {id: "chrono", label: chronographTabText("working"), stop: chronographText("stop"),
+                                           keepStop: true, disables: [calibrate], onRunning: (running) => running && chronographWorking()});
     const fitted = Page.make("output", {id: "chrono-fitted", "aria-label": chronographText("fitted"), "aria-live": "polite"});
     const result = Page.make("div", {id: "chrono-result", class: "chrono-table", role: "region",
                                      "aria-label": chronographText("result")});
@@ -112,16 +64,16 @@ async function chronographBuild(section) {
             Page.make("div", {class: "chrono-form"},
                 Page.make("label", {for: "chrono-input", text: chronographText("input")}), input,
                 Page.make("label", {for: "chrono-second", text: chronographText("second")}), second),
-            Page.make("div", {class: "buttons"}, calibrate, stop, apply, progress),
+            Page.make("div", {class: "buttons"}, calibrate, apply), job.element,
             fitted, result),
         Page.make("div", {class: "chrono-pictures"}, picture, fitPicture)));
 
-    Chronograph.chart = new MarkedChart(section.querySelector("#chrono-chart"), {label: chronographText("chart")});
-    Chronograph.fitChart = new MarkedChart(section.querySelector("#chrono-fit-chart"), {label: chronographText("result")});
+    Chronograph.chart = new Chart(section.querySelector("#chrono-chart"), {label: chronographText("chart")});
+    Chronograph.fitChart = new Chart(section.querySelector("#chrono-fit-chart"), {label: chronographText("result")});
     input.addEventListener("change", () => chronographSetInputs());
     second.addEventListener("change", () => chronographSetInputs());
     chronographAcceptDrops(section);
-    chronographRunning(Chronograph.running); // a fit goes on across a change of language
+    if (job.running) chronographWorking(); // a fit goes on across a change of language
     await chronographRefresh();
 }
 
@@ -265,7 +217,7 @@ async function chronographShowString() {
         await Chronograph.chart.setSeries([]);
         return;
     }
-    figures.replaceChildren(chronographTable(string.figures, {id: "chrono-figures-table"}));
+    figures.replaceChildren(Page.table(string.figures, {id: "chrono-figures-table"}, {rowHeaders: true}));
     const p = string.picture;
     const shots = p.velocities.map((_, i) => i + 1);
     const level = (value) => ({x: [shots[0], shots[shots.length - 1]], y: [value, value]});
@@ -273,22 +225,22 @@ async function chronographShowString() {
         Object.assign(level(p.meanValue + p.deviation), {colour: "#9bb8e0"}),
         Object.assign(level(p.meanValue - p.deviation), {colour: "#9bb8e0"}),
         Object.assign(level(p.meanValue), {colour: "#000000"}),
-        {x: shots, y: p.velocities, colour: "#d00000", marks: true},
+        {x: shots, y: p.velocities, colour: "#d00000", marks: true, joined: true},
     ];
     title.textContent = p.title;
     notes.replaceChildren(Page.make("span", {class: "chrono-swatch mean", text: "— " + p.mean}),
                           Page.make("span", {class: "chrono-swatch band", text: "— " + p.band}),
                           Page.make("br"), p.notes.join(" "));
-    await Chronograph.chart.setPadded(series, {x: p.x});
+    await Chronograph.chart.setSeries(series, {x: p.x}, chronographPadding);
 }
 
 async function chronographShowFit() {
     const fit = Chronograph.view.fit;
     const apply = document.getElementById("chrono-apply");
     const picture = document.getElementById("chrono-fit-picture");
-    if (Chronograph.running) return;
+    if (Chronograph.job.running) return;
     document.getElementById("chrono-fitted").textContent = fit ? fit.fitted.join("\n") : "";
-    document.getElementById("chrono-result").replaceChildren(fit ? chronographTable(fit.table, {id: "chrono-result-table"}) : "");
+    document.getElementById("chrono-result").replaceChildren(fit ? Page.table(fit.table, {id: "chrono-result-table"}, {rowHeaders: true}) : "");
     apply.disabled = !fit;
     picture.hidden = !fit;
     if (!fit) return;
@@ -296,44 +248,27 @@ async function chronographShowFit() {
     document.getElementById("chrono-fit-legend").replaceChildren(
         Page.make("span", {class: "chrono-swatch measured", text: "● " + c.measuredTitle}),
         Page.make("span", {class: "chrono-swatch predicted", text: "● " + c.predictedTitle}));
-    await Chronograph.fitChart.setPadded([{x: c.x, y: c.measured, colour: "#d00000", marks: true},
-                                          {x: c.x, y: c.predicted, colour: "#0050c0", marks: true}], {x: c.xTitle});
+    await Chronograph.fitChart.setSeries([{x: c.x, y: c.measured, colour: "#d00000", marks: true, joined: true},
+                                          {x: c.x, y: c.predicted, colour: "#0050c0", marks: true, joined: true}],
+                                         {x: c.xTitle}, chronographPadding);
 }
 
-function chronographRunning(running) {
-    Chronograph.running = running;
-    document.getElementById("chrono-calibrate").disabled = running;
-    document.getElementById("chrono-stop").disabled = !running;
-    const progress = document.getElementById("chrono-progress");
-    progress.hidden = !running;
-    progress.removeAttribute("value");
-    if (running) {
-        document.getElementById("chrono-apply").disabled = true;
-        document.getElementById("chrono-fitted").textContent = chronographTabText("working");
-        document.getElementById("chrono-result").replaceChildren();
-        document.getElementById("chrono-fit-picture").hidden = true;
-    }
+// While the fit runs, its values, table and picture wait for it.
+function chronographWorking() {
+    document.getElementById("chrono-apply").disabled = true;
+    document.getElementById("chrono-fitted").textContent = chronographTabText("working");
+    document.getElementById("chrono-result").replaceChildren();
+    document.getElementById("chrono-fit-picture").hidden = true;
 }
 
 async function chronographFit() {
     chronographSetInputs();
-    chronographRunning(true);
-    const result = await Page.call("chrono-fit", {notebook: Session.notebook}, {
-        long: true,
-        onProgress: (done, total) => {
-            if (done > 0) document.getElementById("chrono-progress").value = done / total;
-        },
-    });
-    chronographRunning(false);
+    const result = await Chronograph.job.run("chrono-fit", {notebook: Session.notebook});
     if (result) {
         Session.notebook = result.notebook;
         Session.changed("fits");
     }
     await chronographRefresh();
-}
-
-function chronographStop() {
-    Core.stop();
 }
 
 // The values found into the session's gun and the calculation view's fields.

@@ -50,7 +50,7 @@ async function compareBuild(section) {
                   Page.make("ul", {id: "compare-legend", class: "legend", "aria-label": compareText("chart")}),
                   Page.make("p", {id: "compare-hint", class: "hint", text: compareText("hint")}),
                   Page.make("div", {id: "compare-table", class: "table-box"}))));
-    Compare.chart = new TuningChart(canvas, {label: compareText("chart")});
+    Compare.chart = new Chart(canvas, {label: compareText("chart")});
     if (!Compare.listening) {
         Compare.listening = true;
         Session.onChange((part) => {
@@ -88,7 +88,7 @@ async function compareShow(answer) {
     const series = compared.shots.filter((shot) => shot.x.length).map((shot) => ({x: shot.x, y: shot.y, colour: shot.colour}));
     await Compare.chart.setSeries(series, {x: compared.xTitle});
     const table = document.getElementById("compare-table");
-    table.replaceChildren(kept.length ? TuningKit.table(compared.header, compared.rows, compareText("table")) : "");
+    table.replaceChildren(kept.length ? Page.table([compared.header, ...compared.rows], {class: "cells", "aria-label": compareText("table")}, {rowHeaders: true}) : "");
 }
 
 async function compareAdd() {

@@ -5,7 +5,7 @@
 
 const Ladder = {
     result: null, // the last fit's values, table and picture
-    running: false,
+    job: null,
     listening: false,
 };
 
@@ -22,7 +22,7 @@ async function ladderBuild(section) {
                   Page.make("canvas", {id: "ladder-chart", width: 720, height: 420}),
                   Page.make("ul", {id: "ladder-legend", class: "legend", "aria-label": ladderText("chart")}),
                   Page.make("div", {id: "ladder-table", class: "table-box"}))));
-    Ladder.chart = new TuningChart(document.getElementById("ladder-chart"), {label: ladderText("chart")});
+    Ladder.chart = new Chart(document.getElementById("ladder-chart"), {label: ladderText("chart")});
     if (!Ladder.listening) {
         Ladder.listening = true;
         Session.onChange((part) => {
@@ -50,8 +50,9 @@ async function ladderShowSettings() {
                          Page.make("td", {}, value));
     });
     const run = Page.make("button", {type: "button", id: "ladder-run", text: plain(ladderText("run")), onclick: ladderRun});
-    const stop = Page.make("button", {type: "button", id: "ladder-stop", text: plain(ladderText("stop")),
-                                      "aria-label": ladderText("stopName"), onclick: () => Core.stop()});
+    const job = TuningJob.of(Ladder, {id: "ladder", label: plain(ladderText("run")), stop: ladderText("stop"),
+                                      stopName: ladderText("stopName"), keepStop: true,
+                                      disables: [run]});
     panel.replaceChildren(
         TuningKit.row("ladder-varied", plain(ladderText("varied")), TuningKit.select("ladder-varied", fields.inputs, fields.varied, edited)),
         TuningKit.row("ladder-fit", plain(ladderText("fit")), TuningKit.select("ladder-fit", fields.inputs, fields.fit, edited)),
@@ -61,10 +62,8 @@ async function ladderShowSettings() {
                   Page.make("thead", {}, Page.make("tr", {}, Page.make("th", {scope: "col", text: ladderText("strings")}),
                                                    Page.make("th", {scope: "col", text: ladderText("value")}))),
                   Page.make("tbody", {}, ...strings)),
-        Page.make("div", {class: "buttons"}, run, stop),
-        Page.make("progress", {id: "ladder-progress", "aria-label": plain(ladderText("run"))}),
+        Page.make("div", {class: "buttons"}, run), job.element,
         Page.make("pre", {id: "ladder-fitted", "aria-label": ladderText("fitted")}));
-    ladderShowRunning();
     ladderShowFitted();
 }
 
@@ -90,12 +89,6 @@ async function ladderSettingsEdited() {
     });
 }
 
-function ladderShowRunning() {
-    document.getElementById("ladder-run").disabled = Ladder.running;
-    document.getElementById("ladder-stop").disabled = !Ladder.running;
-    document.getElementById("ladder-progress").hidden = !Ladder.running;
-}
-
 function ladderShowFitted() {
     const fitted = document.getElementById("ladder-fitted");
     fitted.textContent = Ladder.result ? Ladder.result.fitted.join("\n") : "";
@@ -103,19 +96,11 @@ function ladderShowFitted() {
 }
 
 async function ladderRun() {
-    if (Ladder.running) return;
-    Ladder.running = true;
-    ladderShowRunning();
-    try {
-        const result = await Page.call("ladder", {notebook: Session.notebook}, {long: true});
-        if (result) {
-            Ladder.result = result;
-            Session.notebook = result.notebook;
-            Session.changed("ladder_fits");
-        }
-    } finally {
-        Ladder.running = false;
-        ladderShowRunning();
+    const result = await Ladder.job.run("ladder", {notebook: Session.notebook});
+    if (result) {
+        Ladder.result = result;
+        Session.notebook = result.notebook;
+        Session.changed("ladder_fits");
     }
     ladderShowFitted();
     await ladderShow();
@@ -126,7 +111,7 @@ async function ladderRun() {
 async function ladderShow() {
     const result = Ladder.result;
     document.getElementById("ladder-table").replaceChildren(
-        result ? TuningKit.table(result.header, result.rows, ladderText("table")) : "");
+        result ? Page.table([result.header, ...result.rows], {class: "cells", "aria-label": ladderText("table")}, {rowHeaders: true}) : "");
     const legend = document.getElementById("ladder-legend");
     if (!result) {
         document.getElementById("ladder-title").textContent = "";
@@ -142,13 +127,8 @@ async function ladderShow() {
         curve.x.push(x);
         curve.y.push(picture.curveVelocity[i]);
     });
-    const low = picture.means.map((mean, i) => mean - picture.deviations[i]);
-    const high = picture.means.map((mean, i) => mean + picture.deviations[i]);
-    const strings = {x: picture.values, y: low.concat(high), colour: picture.stringsColour, marks: true, deviations: picture.deviations};
-    await Ladder.chart.setSeries([curve, strings], {x: picture.xTitle});
-    // The marks' own y are the means; the range above covers their bars.
-    strings.y = picture.means;
-    Ladder.chart.draw();
+    const strings = {x: picture.values, y: picture.means, colour: picture.stringsColour, marks: true, deviations: picture.deviations};
+    await Ladder.chart.setSeries([curve, strings], {x: picture.xTitle}, {padding: {x: [0.05, 0], y: [0.05, 0]}});
     legend.replaceChildren(
         Page.make("li", {}, Page.make("span", {class: "swatch", style: "background:" + picture.stringsColour, "aria-hidden": "true"}),
                   Page.make("span", {text: picture.stringsLegend})),

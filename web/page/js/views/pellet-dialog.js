@@ -12,7 +12,7 @@ async function pelletDialogOpen() {
     const calibre = Page.make("select", {id: "pellet-calibre"});
     calibre.append(Page.make("option", {value: "-1", text: text("all")}));
     catalogue.calibres.forEach((label, i) => calibre.append(Page.make("option", {value: String(i), text: label})));
-    const table = Page.make("table", {id: "pellet-table", class: "cells", "aria-label": text("table")});
+    const rows = Page.make("div", {class: "pellet-rows"});
     const choose = (pellet) => {
         const set = (key, value) => {
             const i = Calculation.keys.indexOf(key);
@@ -27,12 +27,13 @@ async function pelletDialogOpen() {
         const wanted = Number(calibre.value);
         const shown = catalogue.pellets.map((pellet, i) => [pellet, catalogue.rows[i + 1]])
             .filter(([pellet]) => wanted < 0 || pellet.calibreIndex === wanted);
-        trajectoryFillTable(table, [catalogue.rows[0]].concat(shown.map(([, row]) => row)), (i) => choose(shown[i][0]));
+        rows.replaceChildren(Page.table([catalogue.rows[0]].concat(shown.map(([, row]) => row)),
+                                        {id: "pellet-table", class: "cells", "aria-label": text("table")}, {onRow: (i) => choose(shown[i][0])}));
     };
     calibre.addEventListener("change", show);
     dialog.append(Page.make("h2", {text: text("title")}),
                   Page.make("div", {class: "field"}, Page.make("label", {for: "pellet-calibre", text: text("calibre")}), calibre),
-                  Page.make("div", {class: "pellet-rows"}, table));
+                  rows);
     if (catalogue.problems.length)
         dialog.append(Page.make("pre", {id: "pellet-problems", "aria-label": text("problems"), text: catalogue.problems.join("\n")}));
     dialog.append(Page.make("div", {class: "buttons"}, Page.make("button", {type: "button", text: "OK", onclick: () => dialog.close()})));

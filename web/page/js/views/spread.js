@@ -5,7 +5,7 @@
 
 const Spread = {
     result: null, // the last string's histogram, figures and share over the limit
-    running: false,
+    job: null,
 };
 
 function spreadText(key) {
@@ -34,21 +34,20 @@ async function spreadBuild(section) {
         return input;
     };
     const run = Page.make("button", {type: "button", id: "spread-run", text: plain(spreadText("run")), onclick: spreadRun});
-    const stop = Page.make("button", {type: "button", id: "spread-stop", text: plain(Page.text("ladder", "stop")), onclick: () => Core.stop()});
-    const progress = Page.make("progress", {id: "spread-progress", max: 1, value: 0, "aria-label": plain(spreadText("run"))});
+    const job = TuningJob.of(Spread, {id: "spread", label: plain(spreadText("run")), stop: Page.text("ladder", "stop"), keepStop: true,
+                                      disables: [run]});
     const canvas = Page.make("canvas", {id: "spread-chart", width: 720, height: 400});
     section.append(Session.bar(), Page.make("div", {class: "tuning"},
         Page.make("div", {class: "panel"},
                   Page.make("p", {id: "spread-sd-title", class: "caption", text: plain(spreadText("deviations"))}), deviations,
                   TuningKit.row("spread-shots", plain(spreadText("shots")), whole("spread-shots", fields.shots)),
                   TuningKit.row("spread-seed", plain(spreadText("seed")), whole("spread-seed", fields.seed)),
-                  Page.make("div", {class: "buttons"}, run, stop), progress),
+                  Page.make("div", {class: "buttons"}, run), job.element),
         Page.make("div", {class: "results"},
                   Page.make("h2", {id: "spread-title", class: "chart-title"}), canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}),
                   Page.make("div", {id: "spread-figures", class: "table-box"}),
                   Page.make("p", {id: "spread-over", "aria-label": spreadText("overLimit")}))));
-    Spread.chart = new TuningChart(canvas, {label: spreadText("chart")});
-    spreadShowRunning();
+    Spread.chart = new Chart(canvas, {label: spreadText("chart")});
     await spreadShow();
 }
 
@@ -71,28 +70,9 @@ async function spreadSettingsEdited() {
     });
 }
 
-function spreadShowRunning() {
-    document.getElementById("spread-run").disabled = Spread.running;
-    document.getElementById("spread-stop").disabled = !Spread.running;
-    document.getElementById("spread-progress").hidden = !Spread.running;
-}
-
 async function spreadRun() {
-    if (Spread.running) return;
-    const progress = document.getElementById("spread-progress");
-    progress.value = 0;
-    Spread.running = true;
-    spreadShowRunning();
-    try {
-        const result = await Page.call("spread", {notebook: Session.notebook}, {
-            long: true,
-            onProgress: (done, total) => (progress.value = total > 0 ? done / total : 0),
-        });
-        if (result) Spread.result = result;
-    } finally {
-        Spread.running = false;
-        spreadShowRunning();
-    }
+    const result = await Spread.job.run("spread", {notebook: Session.notebook});
+    if (result) Spread.result = result;
     await spreadShow();
 }
 
@@ -100,7 +80,7 @@ async function spreadShow() {
     const result = Spread.result;
     document.getElementById("spread-hint").hidden = !!result;
     document.getElementById("spread-figures").replaceChildren(
-        result ? TuningKit.table(result.header, result.rows, spreadText("figures")) : "");
+        result ? Page.table([result.header, ...result.rows], {class: "cells", "aria-label": spreadText("figures")}, {rowHeaders: true}) : "");
     document.getElementById("spread-over").textContent = result ? result.overLimit : "";
     document.getElementById("spread-title").textContent = result ? result.yTitle : "";
     if (!result) {

@@ -37,7 +37,7 @@ async function sweepBuild(section) {
     const settings = Session.notebook.sweep;
     if (!SweepView.texts) SweepView.texts = (await Core.call("tuning-texts", {notebook: Session.notebook})).sweep;
     const texts = SweepView.texts;
-    const job = (SweepView.job = new TuningJob());
+    const job = TuningJob.of(SweepView);
 
     const number = (id, key) => {
         const input = Page.make("input", {id, type: "text", inputmode: "decimal", value: texts[key]});
@@ -206,21 +206,7 @@ async function sweepDrawCurve(marker) {
 }
 
 function sweepShowTable(rows) {
-    const holder = document.getElementById("sweep-table");
-    holder.replaceChildren();
-    if (!rows.length) return;
-    const table = Page.make("table", {id: "sweep-rows"});
-    const head = Page.make("tr");
-    for (const title of rows[0]) head.append(Page.make("th", {scope: "col", text: title}));
-    table.append(Page.make("thead", {}, head));
-    const body = Page.make("tbody");
-    for (const row of rows.slice(1)) {
-        const line = Page.make("tr");
-        for (const cell of row) line.append(Page.make("td", {text: cell}));
-        body.append(line);
-    }
-    table.append(body);
-    holder.append(table);
+    document.getElementById("sweep-table").replaceChildren(rows.length ? Page.table(rows, {id: "sweep-rows"}) : "");
 }
 
 // The point of the curve nearest the click: its readout.

@@ -24,7 +24,7 @@ async function targetBuild(section) {
     const settings = Session.notebook.target;
     if (!TargetView.texts) TargetView.texts = (await Core.call("tuning-texts", {notebook: Session.notebook})).target;
     const texts = TargetView.texts;
-    const job = (TargetView.job = new TuningJob());
+    const job = TuningJob.of(TargetView);
     const number = (id, key, name) => {
         const input = Page.make("input", {id, type: "text", inputmode: "decimal", value: texts[key]});
         if (name) input.setAttribute("aria-label", name);

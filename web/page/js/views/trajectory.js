@@ -12,6 +12,7 @@ const Trajectory = {
     fit: null,
     choice: null,
     card: null,
+    job: null, // the pellets compared
 };
 
 const trajectoryFields = [
@@ -139,20 +140,22 @@ async function trajectoryBuild(section) {
 
     const actions = Page.make("div", {class: "buttons"},
         Page.make("button", {type: "button", id: "traj-card", text: trajectoryText("rangeCard"), onclick: trajectoryRangeCard}),
-        Page.make("button", {type: "button", id: "traj-compare", text: trajectoryText("comparePellets"), onclick: trajectoryComparePellets}),
-        Page.make("button", {type: "button", id: "traj-stop", text: trajectoryText("stop"), hidden: "", onclick: () => Core.stop()}));
+        Page.make("button", {type: "button", id: "traj-compare", text: trajectoryText("comparePellets"), onclick: trajectoryComparePellets}));
     const status = Page.make("p", {id: "traj-status", role: "status"});
+    const job = TuningJob.of(Trajectory, {id: "traj", label: trajectoryText("computing"), stop: trajectoryText("stop"),
+                                          onRunning: (running) => (status.textContent = running ? trajectoryText("computing") : "")});
+    if (job.running) status.textContent = trajectoryText("computing");
 
     const chart = (id, key, title) => Page.make("figure", {class: "traj-chart"},
         Page.make("figcaption", {text: trajectoryText(title)}), Page.make("canvas", {id, width: 380, height: 260}),
         Page.make("p", {class: "traj-legend", id: id + "-legend"}));
     const charts = Page.make("div", {class: "traj-charts"}, chart("traj-drop", "dropChart", "height"), chart("traj-energy", "energyChart", "energy"));
-    const table = Page.make("table", {id: "traj-table", class: "cells", "aria-label": trajectoryText("table")});
+    const table = Page.table([], {id: "traj-table", class: "cells", "aria-label": trajectoryText("table")});
     const choice = Page.make("div", {id: "traj-choice", class: "wide-table"});
     const card = Page.make("div", {id: "traj-card-view"});
 
     section.append(Session.bar(), Page.make("div", {class: "trajectory"},
-        Page.make("div", {class: "traj-left"}, velocity, pellet, fit, conditions, actions, status),
+        Page.make("div", {class: "traj-left"}, velocity, pellet, fit, conditions, actions, job.element, status),
         Page.make("div", {class: "traj-right"}, charts, table, choice, card)));
     Trajectory.drop = new Chart(section.querySelector("#traj-drop"), {label: trajectoryText("dropChart")});
     Trajectory.energy = new Chart(section.querySelector("#traj-energy"), {label: trajectoryText("energyChart")});
@@ -160,23 +163,6 @@ async function trajectoryBuild(section) {
     if (Trajectory.choice) trajectoryShowChoice();
     if (Trajectory.card) trajectoryShowCard();
     await trajectoryUpdate(false);
-}
-
-function trajectoryFillTable(table, rows, onRow) {
-    table.replaceChildren();
-    if (!rows || !rows.length) return;
-    const head = Page.make("thead"), body = Page.make("tbody");
-    head.append(Page.make("tr", {}, ...rows[0].map((title) => Page.make("th", {scope: "col", text: title}))));
-    rows.slice(1).forEach((row, i) => {
-        const line = Page.make("tr", {}, ...row.map((cell) => Page.make("td", {text: cell})));
-        if (onRow) {
-            line.tabIndex = 0;
-            line.addEventListener("click", () => onRow(i));
-            line.addEventListener("keydown", (event) => { if (event.key === "Enter") onRow(i); });
-        }
-        body.append(line);
-    });
-    table.append(head, body);
 }
 
 // Redraws from the fields; tell: a problem is shown in the message box (else the view waits).
@@ -197,7 +183,8 @@ async function trajectoryUpdate(tell) {
     Trajectory.result = result;
     const gunVelocity = document.getElementById("traj-gun-velocity");
     if (gunVelocity) gunVelocity.textContent = result.trajectory.velocity_source === "model" ? result.velocity : "";
-    trajectoryFillTable(document.getElementById("traj-table"), result.rows);
+    document.getElementById("traj-table").replaceWith(
+        Page.table(result.rows, {id: "traj-table", class: "cells", "aria-label": trajectoryText("table")}));
     const distance = trajectoryText("distance");
     // The grey lines, named as the tab's charts name them.
     document.getElementById("traj-drop-legend").textContent = "— " + result.sightLabel;
@@ -258,43 +245,26 @@ async function trajectoryFitBc() {
 }
 
 function trajectoryShowFit() {
-    const table = Page.make("table", {class: "cells", "aria-label": trajectoryText("fitTable")});
-    trajectoryFillTable(table, Trajectory.fit.rows);
+    const table = Page.table(Trajectory.fit.rows, {class: "cells", "aria-label": trajectoryText("fitTable")});
     document.getElementById("traj-fit-result").replaceChildren(Page.make("p", {id: "traj-fit-line", text: Trajectory.fit.line}), table);
-}
-
-// A long job with its progress and "Zastavit".
-async function trajectoryLong(command, args, options) {
-    const status = document.getElementById("traj-status");
-    const stop = document.getElementById("traj-stop");
-    status.textContent = trajectoryText("computing");
-    stop.hidden = false;
-    try {
-        return await Page.call(command, args, Object.assign({long: true, onProgress: (done, total) => {
-            status.textContent = trajectoryText("computing") + " " + done + " / " + total;
-        }}, options));
-    } finally {
-        status.textContent = "";
-        stop.hidden = true;
-    }
 }
 
 async function trajectoryComparePellets() {
     const [args, options] = trajectoryArguments();
-    const result = await trajectoryLong("pellet-choice", args, options);
+    const result = await Trajectory.job.run("pellet-choice", args, options);
     if (!result) return;
     Trajectory.choice = result;
     trajectoryShowChoice();
 }
 
 function trajectoryShowChoice() {
-    const table = Page.make("table", {id: "traj-choice-table", class: "cells", "aria-label": trajectoryText("pelletTable")});
     // A row picked is the pellet flown, as in the tab.
-    trajectoryFillTable(table, Trajectory.choice.rows, (i) => {
-        const name = Trajectory.choice.pellets[i];
-        document.getElementById("traj-pellet").value = name;
-        trajectoryPelletChosen(name);
-    });
+    const table = Page.table(Trajectory.choice.rows, {id: "traj-choice-table", class: "cells", "aria-label": trajectoryText("pelletTable")},
+                             {onRow: (i) => {
+                                 const name = Trajectory.choice.pellets[i];
+                                 document.getElementById("traj-pellet").value = name;
+                                 trajectoryPelletChosen(name);
+                             }});
     document.getElementById("traj-choice").replaceChildren(
         Page.make("h3", {text: trajectoryText("pelletTable")}), Page.make("p", {text: Trajectory.choice.heading}), table);
 }
