@@ -16,6 +16,11 @@ const Page = {
         return texts && key in texts ? texts[key] : key;
     },
 
+    // A desktop's text without its keyboard accelerator ("&Od:" is "Od:", "&&" an "&").
+    plain(text) {
+        return text.replace(/&(.)/g, "$1");
+    },
+
     // Makes box a modal: the page behind it inert, Tab cycling through box's controls, the focus
     // back where it was when the returned function ends it.
     holdFocus(box) {
@@ -106,27 +111,34 @@ const Page = {
     },
 
     // Asks for a file; resolves to {name, bytes} or null.
-    chooseFile(accept) {
+    async chooseFile(accept) {
+        return (await this.chooseFiles(accept, false))[0] || null;
+    },
+
+    // Asks for files (one unless multiple); resolves to [{name, bytes}].
+    chooseFiles(accept, multiple = true) {
         return new Promise((resolve) => {
             const input = document.createElement("input");
             input.type = "file";
+            input.multiple = multiple;
             if (accept) input.accept = accept;
-            input.addEventListener("change", async () => {
-                const file = input.files[0];
-                resolve(file ? {name: file.name, bytes: new Uint8Array(await file.arrayBuffer())} : null);
-            });
+            input.addEventListener("change", async () => resolve(await this.read(input.files)));
             input.click();
         });
     },
 
-    // Calls onFile({name, bytes}) for a file dropped on element.
-    acceptDrops(element, onFile) {
+    // Calls onFiles([{name, bytes}]) for the files dropped on element (the first alone unless all).
+    acceptDrops(element, onFiles, all = false) {
         element.addEventListener("dragover", (event) => event.preventDefault());
         element.addEventListener("drop", async (event) => {
             event.preventDefault();
-            const file = event.dataTransfer.files[0];
-            if (file) onFile({name: file.name, bytes: new Uint8Array(await file.arrayBuffer())});
+            const files = Array.from(event.dataTransfer.files).slice(0, all ? undefined : 1);
+            if (files.length) onFiles(await this.read(files));
         });
+    },
+
+    read(files) {
+        return Promise.all(Array.from(files).map(async (file) => ({name: file.name, bytes: new Uint8Array(await file.arrayBuffer())})));
     },
 
     download(name, bytes) {

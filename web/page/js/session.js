@@ -132,7 +132,7 @@ const Session = {
         });
         const ceiling = Page.make("output", {class: "session-ceiling", "aria-label": text("ceilingName")});
         const comparison = Page.make("output", {class: "session-comparison", "aria-label": text("comparisonName")});
-        const take = Page.make("button", {type: "button", class: "take-gun", text: text("take").replace("&", ""),
+        const take = Page.make("button", {type: "button", class: "take-gun", text: Page.plain(text("take")),
                                           title: text("takeHint")});
         take.addEventListener("click", () => this.takeGun(Calculation.name, Calculation.fields));
         const button = (key, action) => Page.make("button", {type: "button", class: "session-" + key, text: text(key),
@@ -142,7 +142,7 @@ const Session = {
                                    button("saveAs", this.saveAs), button("print", this.print));
         const element = Page.make("div", {class: "session-bar"}, notebook,
                                   Page.make("div", {class: "session-line"}, gun,
-                                            Page.make("label", {for: id, text: text("limit").replace("&", "")}), limit,
+                                            Page.make("label", {for: id, text: Page.plain(text("limit"))}), limit,
                                             ceiling),
                                   Page.make("div", {class: "session-line"}, comparison, take));
         const shown = {element, gun, limit, ceiling, comparison};

@@ -29,7 +29,7 @@ class TuningJob {
         this.progress = Page.make("progress", {...id("progress"), max: "1", value: "0",
                                                "aria-label": o.label || Page.text("tuning", "progress")});
         this.stopButton = Page.make("button", {...id("stop"), type: "button", class: "stop",
-                                               text: withoutAccelerator(o.stop || Page.text("stop", "stop")),
+                                               text: Page.plain(o.stop || Page.text("stop", "stop")),
                                                ...(o.stopName ? {"aria-label": o.stopName} : {})});
         this.stopButton.addEventListener("click", () => this.stop());
         this.element = Page.make("div", {class: "job"}, this.progress, this.stopButton);
@@ -69,11 +69,6 @@ class TuningJob {
     stop() {
         if (this.running) Core.stop();
     }
-}
-
-// The accelerator of a desktop's text ("&Od:") is no part of the page's.
-function withoutAccelerator(text) {
-    return text.replace(/&(.)/g, "$1");
 }
 
 // A tuning view follows the session's gun as the desktop's tabs do: at once when it is shown,

@@ -1,13 +1,7 @@
-// What the comparison, spread and ladder views share: texts without the desktop's accelerator
-// marks, a select and a form's row.
+// What the comparison, spread and ladder views share: a select and a form's row.
 "use strict";
 
 const TuningKit = {
-    // The window's text without its "&" (the desktop's keyboard accelerator).
-    plain(text) {
-        return text.replace(/&(?!&)/, "");
-    },
-
     // A select of items with the chosen index, calling onChange(index).
     select(id, items, chosen, onChange) {
         const select = Page.make("select", {id});

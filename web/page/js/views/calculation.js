@@ -86,7 +86,7 @@ async function calculationBuild(section) {
                 })
                 .catch(() => {}),
     });
-    Page.acceptDrops(section, calculationOpenReport);
+    Page.acceptDrops(section, ([file]) => calculationOpenReport(file));
     calculationShowLines();
     await calculationPlot();
 }

@@ -13,7 +13,7 @@ const Chronograph = {
 };
 
 function chronographText(key) {
-    return Page.text("chronograph", key).replace("&", "");
+    return Page.plain(Page.text("chronograph", key));
 }
 
 function chronographTabText(key) {
@@ -72,35 +72,19 @@ async function chronographBuild(section) {
     Chronograph.fitChart = new Chart(section.querySelector("#chrono-fit-chart"), {label: chronographText("result")});
     input.addEventListener("change", () => chronographSetInputs());
     second.addEventListener("change", () => chronographSetInputs());
-    chronographAcceptDrops(section);
+    Page.acceptDrops(section, chronographOpen, true); // every file dropped, in turn
     if (job.running) chronographWorking(); // a fit goes on across a change of language
     await chronographRefresh();
 }
 
-// Every file dropped, in turn.
-function chronographAcceptDrops(element) {
-    element.addEventListener("dragover", (event) => event.preventDefault());
-    element.addEventListener("drop", async (event) => {
-        event.preventDefault();
-        await chronographOpen(Array.from(event.dataTransfer.files));
-    });
-}
-
-function chronographChoose() {
-    const chooser = document.createElement("input");
-    chooser.type = "file";
-    chooser.multiple = true;
-    chooser.accept = ".csv,.txt,.fit,.xlsx,.xls";
-    chooser.addEventListener("change", () => chronographOpen(Array.from(chooser.files)));
-    chooser.click();
+async function chronographChoose() {
+    await chronographOpen(await Page.chooseFiles(".csv,.txt,.fit,.xlsx,.xls"));
 }
 
 // Each file read by the core into the notebook's strings; one that cannot be read shows the
 // desktop's message naming it, and the others are read still.
 async function chronographOpen(files) {
-    for (const file of files) {
-        const bytes = new Uint8Array(await file.arrayBuffer());
-        const name = file.name;
+    for (const {name, bytes} of files) {
         const result = await Page.call("chrono-open", {notebook: Session.notebook, path: "/in/" + name, name},
                                        {files: {[name]: bytes}});
         if (!result) continue;

@@ -20,7 +20,7 @@ function compareShots() {
 }
 
 async function compareBuild(section) {
-    const plain = TuningKit.plain;
+    const plain = Page.plain;
     const add = Page.make("button", {type: "button", id: "compare-add", text: plain(compareText("add")), onclick: compareAdd});
     const list = Page.make("select", {id: "compare-shots", size: 4, "aria-label": compareText("shots")});
     list.addEventListener("change", () => {

@@ -38,7 +38,7 @@ async function ladderShowSettings() {
     const fields = await Page.call("ladder-fields", {notebook: Session.notebook});
     const panel = document.getElementById("ladder-panel");
     if (!fields || !panel) return;
-    const plain = TuningKit.plain;
+    const plain = Page.plain;
     const edited = () => ladderSettingsEdited();
     const points = Page.make("input", {id: "ladder-points", type: "text", inputmode: "numeric", value: fields.points, size: 6});
     points.addEventListener("change", edited);
@@ -136,4 +136,4 @@ async function ladderShow() {
                   Page.make("span", {text: picture.curveLegend})));
 }
 
-Page.addView({key: "ladder", title: () => TuningKit.plain(ladderText("title")), build: ladderBuild});
+Page.addView({key: "ladder", title: () => Page.plain(ladderText("title")), build: ladderBuild});

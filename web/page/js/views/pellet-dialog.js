@@ -7,7 +7,7 @@ async function pelletDialogOpen() {
     const [args, options] = trajectoryCatalogueArguments();
     const catalogue = await Page.call("pellet-catalogue", args, options);
     if (!catalogue) return;
-    const text = (key) => Page.text("pelletDialog", key).replace("&", "");
+    const text = (key) => Page.plain(Page.text("pelletDialog", key));
     const dialog = Page.make("dialog", {id: "pellet-dialog", "aria-label": text("title")});
     const calibre = Page.make("select", {id: "pellet-calibre"});
     calibre.append(Page.make("option", {value: "-1", text: text("all")}));

@@ -14,7 +14,7 @@ function spreadText(key) {
 }
 
 async function spreadBuild(section) {
-    const plain = TuningKit.plain;
+    const plain = Page.plain;
     const fields = await Page.call("spread-fields", {notebook: Session.notebook});
     if (!fields) return;
     const rows = fields.labels.map((label, i) => {

@@ -13,7 +13,7 @@ const SweepView = {
 };
 
 function sweepText(key) {
-    return withoutAccelerator(Page.text("sweep", key));
+    return Page.plain(Page.text("sweep", key));
 }
 
 function sweepSelect(id, items, selected, onChange) {
@@ -277,5 +277,5 @@ Session.onChange((part) => {
     else SweepView.stale = true;
 });
 
-Page.addView({key: "sweep", title: () => withoutAccelerator(Page.text("tuning", "sweepTitle")), build: sweepBuild,
+Page.addView({key: "sweep", title: () => Page.plain(Page.text("tuning", "sweepTitle")), build: sweepBuild,
               shown: followGun("sweep", SweepView, sweepGunChanged, sweepBuild)});

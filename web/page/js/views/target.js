@@ -13,7 +13,7 @@ const TargetView = {
 };
 
 function targetText(key) {
-    return withoutAccelerator(Page.text("target", key));
+    return Page.plain(Page.text("target", key));
 }
 
 const TargetGoals = [["energy", "energyOn", "energy"], ["velocity", "velocityOn", "velocity"],
@@ -139,5 +139,5 @@ async function targetGunChanged() {
     if (TargetView.searched) await targetSolve();
 }
 
-Page.addView({key: "target", title: () => withoutAccelerator(Page.text("tuning", "targetTitle")), build: targetBuild,
+Page.addView({key: "target", title: () => Page.plain(Page.text("tuning", "targetTitle")), build: targetBuild,
               shown: followGun("target", TargetView, targetGunChanged, targetBuild)});

@@ -24,7 +24,7 @@ const trajectoryFields = [
 ];
 
 function trajectoryText(key) {
-    return Page.text("trajectory", key).replace("&", "");
+    return Page.plain(Page.text("trajectory", key));
 }
 
 // The catalogue call's arguments and files: the user's own file beside the shipped one.
