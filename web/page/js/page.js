@@ -11,9 +11,13 @@ const Page = {
         this.views.push(view);
     },
 
-    text(group, key) {
-        const texts = this.texts[group];
-        return texts && key in texts ? texts[key] : key;
+    // The text of key in group, or in the first of groups ([...]) that has it; else key itself.
+    text(groups, key) {
+        for (const group of [].concat(groups)) {
+            const texts = this.texts[group];
+            if (texts && key in texts) return texts[key];
+        }
+        return key;
     },
 
     // A desktop's text without its keyboard accelerator ("&Od:" is "Od:", "&&" an "&").

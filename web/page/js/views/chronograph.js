@@ -64,7 +64,7 @@ async function chronographBuild(section) {
             Page.make("div", {class: "chrono-form"},
                 Page.make("label", {for: "chrono-input", text: chronographText("input")}), input,
                 Page.make("label", {for: "chrono-second", text: chronographText("second")}), second),
-            Page.make("div", {class: "buttons"}, calibrate, apply), job.element,
+            Page.make("div", {class: "buttons"}, calibrate, apply, job.element),
             fitted, result),
         Page.make("div", {class: "chrono-pictures"}, picture, fitPicture)));
 

@@ -11,8 +11,7 @@ const Compare = {
 };
 
 function compareText(key) {
-    const texts = Page.texts["compare-window"];
-    return Page.text(texts && key in texts ? "compare-window" : "compare", key);
+    return Page.text(["compare-window", "compare"], key);
 }
 
 function compareShots() {

@@ -10,8 +10,7 @@ const Ladder = {
 };
 
 function ladderText(key) {
-    const texts = Page.texts["ladder-window"];
-    return Page.text(texts && key in texts ? "ladder-window" : "ladder", key);
+    return Page.text(["ladder-window", "ladder"], key);
 }
 
 async function ladderBuild(section) {
@@ -62,7 +61,7 @@ async function ladderShowSettings() {
                   Page.make("thead", {}, Page.make("tr", {}, Page.make("th", {scope: "col", text: ladderText("strings")}),
                                                    Page.make("th", {scope: "col", text: ladderText("value")}))),
                   Page.make("tbody", {}, ...strings)),
-        Page.make("div", {class: "buttons"}, run), job.element,
+        Page.make("div", {class: "buttons"}, run, job.element),
         Page.make("pre", {id: "ladder-fitted", "aria-label": ladderText("fitted")}));
     ladderShowFitted();
 }

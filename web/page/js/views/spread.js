@@ -9,8 +9,7 @@ const Spread = {
 };
 
 function spreadText(key) {
-    const texts = Page.texts["spread-window"];
-    return Page.text(texts && key in texts ? "spread-window" : "spread", key);
+    return Page.text(["spread-window", "spread"], key);
 }
 
 async function spreadBuild(section) {
@@ -42,7 +41,7 @@ async function spreadBuild(section) {
                   Page.make("p", {id: "spread-sd-title", class: "caption", text: plain(spreadText("deviations"))}), deviations,
                   TuningKit.row("spread-shots", plain(spreadText("shots")), whole("spread-shots", fields.shots)),
                   TuningKit.row("spread-seed", plain(spreadText("seed")), whole("spread-seed", fields.seed)),
-                  Page.make("div", {class: "buttons"}, run), job.element),
+                  Page.make("div", {class: "buttons"}, run, job.element)),
         Page.make("div", {class: "results"},
                   Page.make("h2", {id: "spread-title", class: "chart-title"}), canvas, Page.make("p", {id: "spread-hint", class: "hint", text: spreadText("hint")}),
                   Page.make("div", {id: "spread-figures", class: "table-box"}),

@@ -138,13 +138,14 @@ async function trajectoryBuild(section) {
     unit.addEventListener("change", () => { Session.notebook.trajectory.click_unit = unit.value; Session.changed("trajectory"); });
     conditions.querySelector("#traj-click").after(unit);
 
-    const actions = Page.make("div", {class: "buttons"},
-        Page.make("button", {type: "button", id: "traj-card", text: trajectoryText("rangeCard"), onclick: trajectoryRangeCard}),
-        Page.make("button", {type: "button", id: "traj-compare", text: trajectoryText("comparePellets"), onclick: trajectoryComparePellets}));
     const status = Page.make("p", {id: "traj-status", role: "status"});
     const job = TuningJob.of(Trajectory, {id: "traj", label: trajectoryText("computing"), stop: trajectoryText("stop"),
                                           onRunning: (running) => (status.textContent = running ? trajectoryText("computing") : "")});
     if (job.running) status.textContent = trajectoryText("computing");
+    const actions = Page.make("div", {class: "buttons"},
+        Page.make("button", {type: "button", id: "traj-card", text: trajectoryText("rangeCard"), onclick: trajectoryRangeCard}),
+        Page.make("button", {type: "button", id: "traj-compare", text: trajectoryText("comparePellets"), onclick: trajectoryComparePellets}),
+        job.element);
 
     const chart = (id, key, title) => Page.make("figure", {class: "traj-chart"},
         Page.make("figcaption", {text: trajectoryText(title)}), Page.make("canvas", {id, width: 380, height: 260}),
@@ -155,7 +156,7 @@ async function trajectoryBuild(section) {
     const card = Page.make("div", {id: "traj-card-view"});
 
     section.append(Session.bar(), Page.make("div", {class: "trajectory"},
-        Page.make("div", {class: "traj-left"}, velocity, pellet, fit, conditions, actions, job.element, status),
+        Page.make("div", {class: "traj-left"}, velocity, pellet, fit, conditions, actions, status),
         Page.make("div", {class: "traj-right"}, charts, table, choice, card)));
     Trajectory.drop = new Chart(section.querySelector("#traj-drop"), {label: trajectoryText("dropChart")});
     Trajectory.energy = new Chart(section.querySelector("#traj-energy"), {label: trajectoryText("energyChart")});
