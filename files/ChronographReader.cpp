@@ -86,21 +86,6 @@ std::string FromUtf16(std::string_view bytes, Utf16 order) {
     return out;
 }
 
-// The text without the byte-order marks a phone app writes at the start of any line (and at the
-// end of the last): a zero-width character that no cell means.
-std::string WithoutByteOrderMarks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, ByteOrderMark.size()) == ByteOrderMark) {
-            i += ByteOrderMark.size() - 1;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 std::string WithoutZeroBytes(std::string_view text) {
     std::string out;
     for (char c : text)

@@ -83,6 +83,22 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
+// The text without the byte-order marks a phone app writes at the start of any line (and at the
+// end of the last): a zero-width character that no cell means. The chronograph reader drops them
+// before it splits the lines.
+inline std::string WithoutByteOrderMarks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, ByteOrderMark.size()) == ByteOrderMark) {
+            i += ByteOrderMark.size() - 1;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 // ASCII letters in lower case; other bytes as they are.
 inline std::string Lower(std::string_view text) {
     std::string lower(text);

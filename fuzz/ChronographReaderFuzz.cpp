@@ -8,6 +8,7 @@
 
 #include "files/ChronographReader.h"
 #include "files/FitDecoder.h"
+#include "files/TextFile.h"
 #include "files/XlsxReader.h"
 #include "fuzz/ChronographChecks.h"
 #include "fuzz/FuzzSupport.h"
@@ -46,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     RequireReading(reading, bytes);
     // Line ends do not matter, except to a file that holds other control bytes (refused anyway,
-    // perhaps on a line counted differently).
+    // perhaps on a line counted differently). The marks go first, as the reader drops them before
+    // it splits the lines: a CR, a mark and an LF are one line end.
     if (reading.Outcome != ChronographOutcome::Binary && !MayBeUtf16(bytes))
-        Require(SameReading(reading, ParseChronograph(WithCrLf(bytes))), "line ends change nothing");
+        Require(SameReading(reading, ParseChronograph(WithCrLf(text_file::WithoutByteOrderMarks(bytes)))),
+                "line ends change nothing");
     return 0;
 }
