@@ -21,7 +21,7 @@ expected="$root/tests/contract/expected"
 
 case "$mode" in
 record) out="$expected"; rm -rf "$out" ;;
-check) out="${3:-$(mktemp -d)}" ;;
+check) out="${3:-}"; scratch=""; [ -n "$out" ] || { out="$(mktemp -d)"; scratch="$out"; } ;;
 *) echo "usage: $0 record|check CLI [DIR]" >&2; exit 2 ;;
 esac
 mkdir -p "$out"
@@ -108,9 +108,11 @@ same_outputs() {
 if [ "$mode" = check ]; then
     if same_outputs >"$out.diff" 2>&1; then
         echo "output contract: every case as recorded${skipped[*]:+ (${#skipped[@]} cases that draw or read workbooks not run: ${skipped[*]})}"
+        # A folder of its own making goes once it has shown nothing differs (every run made one).
+        [ -z "$scratch" ] || rm -rf "$scratch" "$scratch.diff"
     else
         cat "$out.diff"
-        echo "output contract: outputs differ from tests/contract/expected (above)" >&2
+        echo "output contract: outputs differ from tests/contract/expected (above); they are in $out" >&2
         exit 1
     fi
 fi
