@@ -202,8 +202,9 @@ std::optional<SpreadsheetReading> Unpacked(std::string_view bytes) {
 
 // More than this from the child is no chronograph's workbook (its cells repeat a long text).
 constexpr std::size_t LargestReading = 256 * 1024 * 1024;
-// A child that has not finished by then is stopped (libfreexl on a crafted file).
-constexpr unsigned ChildSeconds = 30;
+// A child that has not finished by then is stopped (libfreexl on a crafted file loops; a
+// chronograph's workbook of a few kilobytes takes milliseconds).
+constexpr unsigned ChildSeconds = 3;
 
 } // namespace
 
@@ -226,6 +227,8 @@ SpreadsheetReading ReadXls(const std::filesystem::path& path) {
     }
     if (child == 0) {
         ::close(pipeEnds[0]);
+        // The alarm must end the child whatever handler the parent had (a fuzzer's, a test's).
+        ::signal(SIGALRM, SIG_DFL);
         ::alarm(ChildSeconds);
         const std::string out = Serialized(ReadHere(path));
         for (std::size_t at = 0; at < out.size();) {
