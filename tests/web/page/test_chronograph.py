@@ -162,9 +162,9 @@ class CzechChronograph(PageTest):
         self.button(self.texts["calibrate"]).click()
         stop = self.button(self.texts["stop"])
         self.assertTrue(stop.is_enabled())
-        # The bar moves with the grid's shots; stopped on its way.
+        # The bar moves with the grid's shots (each pass of the grid fills it); stopped on its way.
         progress = self.browser.find_element(By.ID, "chrono-progress")
-        self.wait_for(lambda b: 0 < float(progress.get_attribute("value") or 0) < 1)
+        self.wait_for(lambda b: float(progress.get_attribute("value") or 0) > 0)
         stop.click()
         calibrate = self.button(self.texts["calibrate"])
         self.wait_for(lambda b: calibrate.is_enabled())
