@@ -113,8 +113,13 @@ std::string AnswerPageRequest(std::string_view request, const ProgressReport& pr
     if (finished) {
         answer = Json{{"ok", true}, {"result", std::move(result)}};
     } else {
-        answer = Refusal(presenter.Messages.empty() ? std::string() : presenter.Messages.back());
-        presenter.Messages.pop_back();
+        // The last message shown is the one the command ended with.
+        std::string message;
+        if (!presenter.Messages.empty()) {
+            message = std::move(presenter.Messages.back());
+            presenter.Messages.pop_back();
+        }
+        answer = Refusal(std::move(message));
     }
     if (!presenter.Messages.empty()) answer["messages"] = presenter.Messages;
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
